@@ -1,0 +1,3 @@
+#include "common/LineBuffer.h"
+
+char g_LineBuffer[g_LineBufferSize + 1] = {};

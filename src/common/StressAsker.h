@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The two stress questions. The window answers them with dialogs, the tool at
+// the terminal, the tests from a script. Words are cp1251.
+class CStressAsker {
+ public:
+  virtual ~CStressAsker() = default;
+  // Which letter of word (no marks, at most 64 bytes) is stressed: 1-based
+  // index, 0 when the user confirmed without a choice, -1 when the user
+  // declined (closed the question).
+  virtual int AskLetter(const std::string& word) = 0;
+  // Which of two forms is right: 1 the stored one, 2 the new one, 3 both.
+  virtual int AskTrueStress(const std::string& stored, const std::string& newForm) = 0;
+};
+
+// The installed asker; nullptr when none is installed (then no question is asked).
+CStressAsker* GetStressAsker();
+
+class CScopedStressAsker {
+ public:
+  explicit CScopedStressAsker(CStressAsker& asker);
+  ~CScopedStressAsker();
+  CScopedStressAsker(const CScopedStressAsker&) = delete;
+  CScopedStressAsker& operator=(const CScopedStressAsker&) = delete;
+
+ private:
+  CStressAsker* m_previous;
+};

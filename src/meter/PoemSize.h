@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// One classical foot: its stress scheme, length and Russian name (cp1251).
+class CPoemSize {
+ public:
+  virtual ~CPoemSize() = default;
+
+  // Lays the foot over scheme; writes the pattern ("|" between complete feet)
+  // and its number of stresses, returns the score. A scheme shorter than the
+  // foot scores 0 and leaves stresses and pattern untouched.
+  int Fit(const std::string& scheme, int& stresses, std::string& pattern) const;
+
+  std::string m_footScheme;
+  int m_length = 0;
+  std::string m_name;
+};
+
+constexpr int g_FootCount = 5;
+// Foot index of a dolnik fit; it has no entry in the table.
+constexpr int FOOT_DOLNIK = 10;
+
+extern std::array<CPoemSize, g_FootCount> g_PoemSizes;
+
+void InitPoemSizes();
+
+// Likeness of two stress schemes, 0 to 100; not symmetric.
+int CompareSchemes(const std::string& a, const std::string& b);
+
+// The pattern without its "|" foot marks.
+std::string RemoveBars(const std::string& pattern);

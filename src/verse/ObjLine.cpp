@@ -1,0 +1,141 @@
+#include "verse/ObjLine.h"
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/MessageSink.h"
+
+namespace {
+
+constexpr unsigned char kLowerBe = 0xE1;
+constexpr unsigned char kOpeningGuillemet = 0xAB;
+
+int IsWordLetter(char c) { return IsLetter(c, 0, 1); }
+
+}  // namespace
+
+std::vector<std::string> TokenizeLine(const std::string& line) {
+  std::vector<std::string> tokens;
+  std::string token;
+  bool inside = true;
+  const std::size_t length = line.size();
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = line[i];
+    const bool letter = IsWordLetter(c) != 0;
+    if (inside) {
+      token += c;
+      if (!letter) {
+        inside = false;
+      }
+      continue;
+    }
+    if (letter) {
+      if (HasVowel(token) == 0) {
+        token += c;
+        inside = true;
+      } else if (IsLetter(token.back(), 1, 1) != 0) {
+        token += c;
+      } else if (static_cast<unsigned char>(CharToLower(c)) == kLowerBe && i + 1 < length &&
+                 IsWordLetter(line[i + 1]) == 0) {
+        token += c;
+        inside = true;
+      } else {
+        tokens.push_back(std::move(token));
+        token.assign(1, c);
+        inside = true;
+      }
+      continue;
+    }
+    if (static_cast<unsigned char>(c) == kOpeningGuillemet) {
+      tokens.push_back(std::move(token));
+      token.assign(1, c);
+      inside = true;
+      continue;
+    }
+    token += c;
+  }
+  tokens.push_back(std::move(token));
+  return tokens;
+}
+
+CObjLine::~CObjLine() { Clear(); }
+
+int CObjLine::Parse(const std::string& line) {
+  m_verse = 0;
+  m_text = line;
+  if (line.empty() || HasVowel(line) == 0) {
+    Clear();
+    return 1;
+  }
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
+      static const std::string caption = Cp1251FromUtf8("Неправильно поставлено ударение");
+      ShowMessage(caption, line);
+      return 0;
+    }
+  }
+  for (const std::string& token : TokenizeLine(line)) {
+    auto word = std::make_unique<CObjWord>();
+    word->Create(token);
+    m_words.push_back(std::move(word));
+  }
+  m_verse = 1;
+  return 1;
+}
+
+int CObjLine::GetSyllableCount() const {
+  if (m_verse == 0) {
+    return 0;
+  }
+  int count = 0;
+  for (const auto& word : m_words) {
+    count += word->GetCount();
+  }
+  return count;
+}
+
+std::string CObjLine::GetScheme() const {
+  std::string scheme;
+  if (m_verse == 0) {
+    return scheme;
+  }
+  for (const auto& word : m_words) {
+    for (const auto& syllable : word->m_syllables) {
+      scheme += syllable->IsStressed() != 0 ? '/' : '-';
+    }
+  }
+  return scheme;
+}
+
+std::string CObjLine::GetSyllable(int index) const {
+  if (m_verse == 0) {
+    return {};
+  }
+  if (index >= 0) {
+    int k = 0;
+    for (const auto& word : m_words) {
+      for (const auto& syllable : word->m_syllables) {
+        if (k == index) {
+          return syllable->GetText();
+        }
+        ++k;
+      }
+    }
+  }
+  return " ";
+}
+
+std::string CObjLine::GetText() const {
+  if (m_verse == 0) {
+    return m_text;
+  }
+  std::string text;
+  text.reserve(m_text.size());
+  for (const auto& word : m_words) {
+    for (const auto& syllable : word->m_syllables) {
+      text += syllable->GetText();
+    }
+  }
+  return text;
+}
+
+void CObjLine::Clear() { m_words.clear(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "verse/ObjSyllable.h"
+
+// A word of a line with the blanks and punctuation up to the next word (a
+// token), cut into syllables.
+class CObjWord {
+ public:
+  virtual ~CObjWord();
+
+  // Splits the token into syllables. Every "*" must be followed by a vowel.
+  void Create(const std::string& token);
+  int GetCount() const;
+  void Clear();
+
+  std::vector<std::unique_ptr<CObjSyllable>> m_syllables;
+};

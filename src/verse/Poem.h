@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meter/LineAnalysisRes.h"
+#include "meter/ObjSizeCounter.h"
+#include "verse/ObjLine.h"
+
+class CLineSource;
+
+// The poem under analysis: its lines, then the analysis state and the report.
+class CPoem {
+ public:
+  virtual ~CPoem();
+
+  // Text intake: 1 when the poem holds at least four verse lines, else 0 with the poem cleared.
+  int ReadText(const CLineSource& edit);
+  void Clear();
+
+  // The analysis; returns the HTML report (cp1251).
+  std::string Analyse();
+  void FitLine(const CObjLine& line, CLineAnalysisRes& result) const;
+  void AnalyseStanza();
+  int FitDolnik(int count, const std::string* schemes, int& stresses, std::string& pattern);
+  void AnalyseRhythm();
+
+  // The report.
+  std::string BuildReport();
+  void AppendCell(std::string& page, const std::string& text, const std::string& colour, int perChar) const;
+  int GetMaxSyllableCount() const;
+
+  std::vector<std::unique_ptr<CObjLine>> m_lines;
+  int m_lineCount = 0;
+  int m_verseCount = 0;
+
+  std::vector<CLineAnalysisRes> m_lineResults;
+  int m_stanzaLength = 0;
+  std::vector<CObjSizeCounter> m_stanzaSizes;  // empty: no stanza table
+  int m_recognised = 0;
+  int m_sameStresses = 0;
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "common/LineSource.h"
+#include "support/TestSupport.h"
+#include "verse/Poem.h"
+
+namespace {
+
+const char* const kTooFew = "В тексте должно быть не менее четырех строк";
+
+struct Outcome {
+  int result;
+  std::vector<std::string> messages;  // "caption: text", UTF-8
+  std::size_t lines;
+  int verseCount;
+};
+
+Outcome Read(const std::string& utf8) {
+  CRecordingSink sink;
+  CPoem poem;
+  const CTextLines edit(W(utf8));
+  Outcome out;
+  out.result = poem.ReadText(edit);
+  for (const auto& [caption, text] : sink.m_messages) {
+    out.messages.push_back(U(caption) + ": " + U(text));
+  }
+  out.lines = poem.m_lines.size();
+  out.verseCount = poem.m_verseCount;
+  return out;
+}
+
+TEST(Poem, ReadTextCases) {
+  const std::string tooFew = std::string("Ошибка: ") + kTooFew;
+  struct Case {
+    const char* name;
+    std::string text;
+    int result;
+    std::vector<std::string> messages;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"empty field", "", 0, {tooFew}, 0},
+      {"three lines", "Вод*а\nЛун*а\nРек*а", 0, {tooFew}, 0},
+      {"four lines, one empty", "Вод*а\n\nЛун*а\nРек*а", 0, {tooFew}, 0},
+      {"four verse lines", "Вод*а\nЛун*а\nРек*а\nТрав*а", 1, {}, 4},
+      {"text ends with a line break", "Вод*а\r\nЛун*а\r\nРек*а\r\nТрав*а\r\n", 1, {}, 5},
+      {"separators between stanzas", "Вод*а\nЛун*а\n* * *\nРек*а\n\nТрав*а", 1, {}, 6},
+      {"separators do not count", "Вод*а\nЛун*а\n* * *\nРек*а\n\n", 0, {tooFew}, 0},
+      {"malformed mark, three lines", "м*р\nб\nв", 0, {tooFew}, 0},
+      {"malformed mark only reported",
+       "Вод*а\nм*р и мир\nРек*а\n\n",
+       0,
+       {"Неправильно поставлено ударение: м*р и мир"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome out = Read(c.text);
+    EXPECT_EQ(out.result, c.result);
+    EXPECT_EQ(out.messages, c.messages);
+    EXPECT_EQ(out.lines, c.lines);
+  }
+  EXPECT_EQ(Read("Вод*а\r\nЛун*а\r\nРек*а\r\nТрав*а\r\n").verseCount, 4);
+}
+
+// A source that records which lines were read.
+class CCountingLines : public CTextLines {
+ public:
+  using CTextLines::CTextLines;
+  int GetLine(int index, char* buffer, int maxChars) const override {
+    m_read.push_back(index);
+    return CTextLines::GetLine(index, buffer, maxChars);
+  }
+  mutable std::vector<int> m_read;
+};
+
+TEST(Poem, StopsReadingAtTheMalformedLine) {
+  CRecordingSink sink;
+  CPoem poem;
+  const CCountingLines edit(W("Вод*а\nм*р и мир\nЛун*а\nРек*а\nТрав*а\nЗем*ля"));
+  EXPECT_EQ(poem.ReadText(edit), 0);
+  EXPECT_EQ(edit.m_read, (std::vector<int>{0, 1}));
+  EXPECT_EQ(sink.m_messages.size(), 1U);
+  EXPECT_TRUE(poem.m_lines.empty());
+}
+
+TEST(Poem, LongLineIsCutAt256Bytes) {
+  std::string longLine;
+  while (longLine.size() < 300) {
+    longLine += W("мама ");
+  }
+  const std::string text = longLine + "\n" + W("Вод*а\nЛун*а\nРек*а");
+  CRecordingSink sink;
+  CPoem poem;
+  ASSERT_EQ(poem.ReadText(CTextLines(text)), 1);
+  EXPECT_EQ(poem.m_lines[0]->m_text, longLine.substr(0, 256));
+  EXPECT_EQ(poem.m_lineCount, 4);
+}
+
+TEST(Poem, ClearReleasesTheStanzaTable) {
+  CPoem poem;
+  poem.m_stanzaLength = 2;
+  poem.m_stanzaSizes.resize(2);
+  poem.m_lineCount = 7;
+  poem.Clear();
+  EXPECT_EQ(poem.m_stanzaLength, 0);
+  EXPECT_TRUE(poem.m_stanzaSizes.empty());
+  EXPECT_EQ(poem.m_lineCount, 7);
+}
+
+}  // namespace
