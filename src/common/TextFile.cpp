@@ -1,0 +1,82 @@
+#include "common/TextFile.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteStream(const fs::path& path, std::string_view bytes, std::ios::openmode mode) {
+  std::ofstream out(path, mode);
+  if (!out) {
+    return false;
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  const bool ok = static_cast<bool>(out);
+  out.close();
+  return ok && !out.fail();
+}
+
+fs::path TemporaryPathFor(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  fs::path temp = target;
+  temp += ".tmp" + std::to_string(stamp % 1000000007ULL) + "-" + std::to_string(counter++);
+  return temp;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::path target = path;
+  if (fs::is_symlink(target, error)) {
+    target = fs::weakly_canonical(target, error);
+    if (error) {
+      return false;
+    }
+  }
+  const fs::file_status status = fs::status(target, error);
+  const bool exists = fs::exists(status);
+  if (exists && !fs::is_regular_file(status)) {
+    if (fs::is_directory(status)) {
+      return false;
+    }
+    return WriteStream(target, bytes, std::ios::binary | std::ios::out | std::ios::trunc);
+  }
+
+  const fs::path temp = TemporaryPathFor(target);
+  if (!WriteStream(temp, bytes, std::ios::binary | std::ios::out | std::ios::trunc)) {
+    fs::remove(temp, error);
+    return false;
+  }
+  if (exists) {
+    fs::permissions(temp, status.permissions(), fs::perm_options::replace, error);
+  }
+  fs::rename(temp, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+int WriteTextFile(const std::string& fileName, const std::string& text) {
+  return WriteFileAtomically(fs::path(fileName), text) ? 1 : 0;
+}
+
+std::string IntToString(int value) { return std::to_string(value); }
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
