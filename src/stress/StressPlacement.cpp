@@ -1,0 +1,147 @@
+#include "stress/StressPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineBuffer.h"
+#include "common/LineSource.h"
+#include "common/StopAsking.h"
+#include "stress/StressDatabase.h"
+
+namespace {
+
+constexpr char kLowerYo = static_cast<char>(0xB8);
+constexpr char kUpperYo = static_cast<char>(0xA8);
+
+// Short words that never take a mark, in lower case.
+const std::array<std::string, 13>& UnstressedWords() {
+  static const std::array<std::string, 13> words = {
+      Cp1251FromUtf8("но"), Cp1251FromUtf8("на"),  Cp1251FromUtf8("не"), Cp1251FromUtf8("ни"), Cp1251FromUtf8("до"),
+      Cp1251FromUtf8("по"), Cp1251FromUtf8("под"), Cp1251FromUtf8("за"), Cp1251FromUtf8("из"), Cp1251FromUtf8("со"),
+      Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"),  Cp1251FromUtf8("от")};
+  return words;
+}
+
+bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Reads a whole line, however long, from the source.
+std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
+  std::vector<char> buffer;
+  std::size_t size = static_cast<std::size_t>(knownLength) * 2;
+  while (true) {
+    buffer.resize(size);
+    const int copied = edit.GetLine(index, buffer.data(), static_cast<int>(size));
+    if (copied < static_cast<int>(size)) {
+      return std::string(buffer.data(), static_cast<std::size_t>(std::max(copied, 0)));
+    }
+    size *= 2;
+  }
+}
+
+}  // namespace
+
+void PlaceStressInWord(std::string& word) {
+  std::string plain;
+  plain.reserve(word.size());
+  for (const char c : word) {
+    if (c != kStressMark) {
+      plain += c;
+    }
+  }
+  if (plain.size() < 2) {
+    word = std::move(plain);
+    return;
+  }
+  const std::string lower = StringToLower(plain);
+  const auto& unstressed = UnstressedWords();
+  if (std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end()) {
+    word = std::move(plain);
+    return;
+  }
+  int position = 0;
+  const int count = CountVowels(plain, position);
+  if (count == 0) {
+    word = std::move(plain);
+    return;
+  }
+  if (count == 1) {
+    plain.insert(static_cast<std::size_t>(position), 1, kStressMark);
+    word = std::move(plain);
+    return;
+  }
+  std::size_t yo = plain.find(kLowerYo);
+  if (yo == std::string::npos) {
+    yo = plain.find(kUpperYo);
+  }
+  if (yo != std::string::npos) {
+    plain.insert(yo, 1, kStressMark);
+    word = std::move(plain);
+    return;
+  }
+  g_StressDatabase.PlaceStress(word);
+}
+
+void PlaceStressesInLine(std::string& line) {
+  if (line.size() < 2 || HasVowel(line) == 0) {
+    return;
+  }
+  std::string out;
+  out.reserve(line.size() + line.size() / 4);
+  std::size_t i = 0;
+  while (i < line.size()) {
+    std::size_t end = i;
+    while (end < line.size() && !IsWordChar(line[end])) {
+      ++end;
+    }
+    out.append(line, i, end - i);
+    i = end;
+    while (end < line.size() && IsWordChar(line[end])) {
+      ++end;
+    }
+    if (end > i) {
+      std::string word = line.substr(i, end - i);
+      PlaceStressInWord(word);
+      out += word;
+      i = end;
+    }
+  }
+  line = std::move(out);
+}
+
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit) {
+  g_StopAsking = 0;
+  const int count = edit.GetLineCount();
+  std::vector<std::string> result;
+  result.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const int copied = std::clamp(edit.GetLine(i, g_LineBuffer, g_LineBufferSize), 0, g_LineBufferSize);
+    g_LineBuffer[copied] = '\0';
+    std::string line(g_LineBuffer, static_cast<std::size_t>(copied));
+    std::string rest;
+    if (copied == g_LineBufferSize) {
+      // A longer line: the part past the buffer is kept as it is, and so is a
+      // word that the buffer cuts in two.
+      rest = ReadWholeLine(edit, i, g_LineBufferSize).substr(line.size());
+      if (!rest.empty() && IsWordChar(rest.front())) {
+        std::size_t cut = line.size();
+        while (cut > 0 && IsWordChar(line[cut - 1])) {
+          --cut;
+        }
+        rest.insert(0, line, cut);
+        line.resize(cut);
+      }
+    }
+    PlaceStressesInLine(line);
+    result.push_back(line + rest);
+  }
+  g_StressDatabase.Save();
+  return result;
+}
+
+std::string RemoveStressMarks(std::string text) {
+  std::erase(text, kStressMark);
+  return text;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CLineSource;
+
+// Places, corrects or removes the marks of one word (letters, "-" and "*").
+void PlaceStressInWord(std::string& word);
+// Places marks in every word of a line; everything between the words stays as it is.
+void PlaceStressesInLine(std::string& line);
+// One placement run over a text: questions start allowed again, each line is
+// placed in turn, and the dictionary is saved at the end. Returns the new
+// lines in order, without line breaks.
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit);
+// Removes every "*".
+std::string RemoveStressMarks(std::string text);
