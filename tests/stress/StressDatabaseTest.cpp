@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <random>
+
+#include "StressTestSupport.h"
+#include "app/Settings.h"
+#include "common/Alphabet.h"
+#include "common/Letters.h"
+#include "common/StopAsking.h"
+#include "stress/StressDatabase.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class StressDatabaseTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetStressState(); }
+  void TearDown() override { ResetStressState(); }
+
+  // The entries as UTF-8 lines.
+  static std::vector<std::string> Entries(const CStressDatabase& db) {
+    std::vector<std::string> lines;
+    for (const CStressEntry& entry : db.GetEntries()) {
+      lines.push_back(U(entry.m_marked));
+    }
+    return lines;
+  }
+
+  CTempDir m_dir;
+};
+
+// ---- the file ----
+
+TEST_F(StressDatabaseTest, LoadsAndSavesTheExampleFile) {
+  const auto path = m_dir.Path() / "StressData.txt";
+  WriteBytes(path, ReadBytes(StressData("three-words.txt")));
+  CStressDatabase db;
+  db.Load(path);
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок", "молок*о", "м*оре"}));
+  ASSERT_TRUE(db.Save());
+  const std::string expected = ReadBytes(StressData("three-words.expected"));
+  EXPECT_EQ(expected.size(), 25U);
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(StressDatabaseTest, LoadAcceptsAnyCaseOrderAndLineEnd) {
+  // Upper case, a duplicate, a line without a mark, empty lines, lone LF and
+  // CR, a trailing blank, a line of marks only, no line end at the end.
+  const auto path = m_dir.Path() / "words.txt";
+  WriteBytes(path, ReadBytes(StressData("messy.txt")));
+  CStressDatabase db;
+  db.Load(path);
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(path), ReadBytes(StressData("messy.expected")));
+}
+
+TEST_F(StressDatabaseTest, LoadReadsTheCurrentDirectory) {
+  const auto previous = std::filesystem::current_path();
+  WriteBytes(m_dir.Path() / "StressData.txt", ReadBytes(StressData("three-words.txt")));
+  std::filesystem::current_path(m_dir.Path());
+  CStressDatabase db;
+  db.Load();
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(db.GetEntries().size(), 3U);
+  EXPECT_EQ(std::filesystem::path(db.m_path), m_dir.Path() / "StressData.txt");
+}
+
+TEST_F(StressDatabaseTest, MissingFileKeepsTheEntriesWithoutAMessage) {
+  CRecordingSink sink;
+  CStressDatabase db;
+  db.AddWord(W("м*оре"));
+  db.Load(m_dir.Path() / "missing.txt");
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
+  EXPECT_TRUE(sink.m_messages.empty());
+}
+
+TEST_F(StressDatabaseTest, LoadReplacesTheEntries) {
+  const auto path = m_dir.Path() / "StressData.txt";
+  WriteBytes(path, W("р*ека\r\n"));
+  CStressDatabase db;
+  db.AddWord(W("м*оре"));
+  db.Load(path);
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"р*ека"}));
+}
+
+TEST_F(StressDatabaseTest, EmptyDictionaryNeverTouchesTheFile) {
+  const auto path = m_dir.Path() / "StressData.txt";
+  WriteBytes(path, "old");
+  CStressDatabase db;
+  db.Load(m_dir.Path() / "StressData.txt");
+  db.Clear();
+  EXPECT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(path), "old");
+
+  CStressDatabase fresh;
+  fresh.Load(m_dir.Path() / "none.txt");
+  EXPECT_TRUE(fresh.Save());
+  EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "none.txt"));
+}
+
+TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
+  CStressDatabase db;
+  db.Load(m_dir.Path() / "no-such-folder" / "StressData.txt");
+  db.AddWord(W("м*оре"));
+  EXPECT_FALSE(db.Save());
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
+  EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path()));
+
+  std::filesystem::create_directory(m_dir.Path() / "no-such-folder");
+  EXPECT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "no-such-folder" / "StressData.txt"), W("м*оре\r\n"));
+}
+
+// ---- learning ----
+
+TEST_F(StressDatabaseTest, AddWordKeepsTheEntriesSorted) {
+  CStressDatabase db;
+  for (const char* word : {"ж*ук", "ёж*ик", "е*ль", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "НЕТ*", "нет"}) {
+    db.AddWord(W(word));
+  }
+  EXPECT_EQ(Entries(db),
+            (std::vector<std::string>{"е*ль", "ёж*ик", "ж*ук", "м*ор", "м*оре", "нет*", "ы*ять", "ь*ять", "ъ*ять"}));
+}
+
+TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int strdlg;
+    std::deque<int> answers;  // empty: the question is closed
+    const char* expected;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"з*амок", "з*амок", 1, {}, "з*амок", false},     // the same form
+      {"з*амок", "ЗАМ*ОК", 1, {1}, "з*амок", true},     // keep the stored form
+      {"з*амок", "зам*ок", 1, {2}, "зам*ок", true},     // take the new form
+      {"з*амок", "зам*ок", 1, {3}, "*з*амок", true},    // both
+      {"з*амок", "зам*ок", 1, {}, "*з*амок", true},     // closed: the preset answer
+      {"з*амок", "зам*ок", 0, {2}, "з*амок", false},    // not asking: the stored form wins
+      {"з*амок", "з*ам*ок", 1, {2}, "*з*амок", false},  // two marks make it ambiguous
+      {"з*ам*ок", "зам*ок", 1, {2}, "з*ам*ок", false},  // an ambiguous entry stays
+      {"з*ам*ок", "з*амок", 1, {2}, "з*ам*ок", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    CScriptedAsker asker;
+    asker.m_forms = c.answers;
+    g_Settings.m_strdlg = c.strdlg;
+    CStressDatabase db;
+    db.AddWord(W(c.first));
+    db.AddWord(W(c.second));
+    EXPECT_EQ(Entries(db), std::vector<std::string>{U(W(c.expected))});
+    const std::vector<std::string> question{"form " + W(c.first) + " " + StringToLower(W(c.second))};
+    EXPECT_EQ(asker.m_asked, c.asked ? question : std::vector<std::string>{});
+  }
+}
+
+TEST_F(StressDatabaseTest, FormQuestionIsAskedAfterTheStressQuestionWasDeclined) {
+  CScriptedAsker asker;
+  asker.m_forms = {2};
+  g_StopAsking = 1;
+  CStressDatabase db;
+  db.AddWord(W("з*амок"));
+  db.AddWord(W("зам*ок"));
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"зам*ок"}));
+}
+
+TEST_F(StressDatabaseTest, WithoutAnAskerAConflictCountsAsClosed) {
+  CStressDatabase db;
+  db.AddWord(W("з*амок"));
+  db.AddWord(W("зам*ок"));
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок"}));
+}
+
+TEST_F(StressDatabaseTest, WordsWithoutMarksAreNotLearnt) {
+  CStressDatabase db;
+  db.AddWord(W("море"));
+  db.AddWord("");
+  EXPECT_TRUE(db.GetEntries().empty());
+}
+
+// Loading a file and importing a list settle the words in one batch; it must
+// end exactly as AddWord one word at a time, asking the same questions in the
+// same order.
+TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
+  std::mt19937 random(20261215);
+  const std::string letters = W("аомрМО-");
+  const auto randomWord = [&] {
+    std::string word;
+    const int length = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < length; ++i) {
+      if (random() % 4 == 0) {
+        word += '*';
+      }
+      word += letters[random() % letters.size()];
+    }
+    return word;
+  };
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    g_Settings.m_strdlg = static_cast<int>(round % 3 != 0);
+    std::vector<std::string> before;
+    std::vector<std::string> words;
+    for (int i = 0; i < 40; ++i) {
+      before.push_back(randomWord());
+    }
+    for (int i = 0; i < 200; ++i) {
+      words.push_back(randomWord());
+    }
+    if (round % 5 == 0) {
+      std::sort(words.begin(), words.end(),
+                [](const std::string& a, const std::string& b) { return CompareWords(a, b) < 0; });
+    }
+    std::deque<int> answers;
+    for (int i = 0; i < 300; ++i) {
+      answers.push_back(1 + static_cast<int>(random() % 4));
+    }
+
+    CStressDatabase one;
+    CStressDatabase batch;
+    for (const std::string& word : before) {
+      one.AddWord(word);
+      batch.AddWord(word);
+    }
+    std::vector<std::string> oneAsked;
+    {
+      CScriptedAsker asker;
+      asker.m_forms = answers;
+      for (const std::string& word : words) {
+        one.AddWord(word);
+      }
+      oneAsked = asker.m_asked;
+    }
+    CScriptedAsker asker;
+    asker.m_forms = answers;
+    const std::size_t oldCount = batch.GetEntries().size();
+    const CStressDatabase::CAddCounts counts = batch.AddWords(words);
+    EXPECT_EQ(batch.GetFileBytes(), one.GetFileBytes());
+    EXPECT_EQ(asker.m_asked, oneAsked);
+    EXPECT_EQ(counts.added, batch.GetEntries().size() - oldCount);
+    const auto marked =
+        std::count_if(words.begin(), words.end(), [](const std::string& w) { return HasStressMark(w); });
+    EXPECT_EQ(counts.added + counts.merged, static_cast<std::size_t>(marked));
+    for (std::size_t i = 1; i < batch.GetEntries().size(); ++i) {
+      EXPECT_LT(CompareWords(batch.GetEntries()[i - 1].m_plain, batch.GetEntries()[i].m_plain), 0);
+    }
+  }
+}
+
+// ---- marking a word of the text ----
+
+TEST_F(StressDatabaseTest, PlaceStressKeepsTheWordsOwnCase) {
+  g_Settings.m_strdlg = 0;
+  CStressDatabase db;
+  db.AddWord(W("м*оре"));
+  db.AddWord(W("кто-т*о"));
+  for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
+           {"Море", "М*оре"}, {"МОРЕ", "М*ОРЕ"}, {"мОрЕ", "м*ОрЕ"}, {"кто-то", "кто-т*о"}, {"моря", "моря"}}) {
+    std::string word = W(in);
+    db.PlaceStress(word);
+    EXPECT_EQ(U(word), out) << in;
+  }
+}
+
+TEST_F(StressDatabaseTest, PlaceStressAsksAboutAnAmbiguousWordAndLearnsNothing) {
+  CStressDatabase db;
+  db.AddWord(W("з*ам*ок"));
+  CScriptedAsker asker;
+  asker.m_letters = {4};
+  std::string word = W("Замок");
+  db.PlaceStress(word);
+  EXPECT_EQ(U(word), "Зам*ок");
+  EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("Замок")}));
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*ам*ок"}));
+
+  g_Settings.m_strdlg = 0;
+  std::string again = W("замок");
+  db.PlaceStress(again);
+  EXPECT_EQ(U(again), "замок");
+  EXPECT_EQ(asker.m_asked.size(), 1U);
+}
+
+TEST_F(StressDatabaseTest, PlaceStressOfAnUnknownWord) {
+  struct Case {
+    int strdlg;
+    int stopAsking;
+    std::deque<int> letters;
+    const char* expectedWord;
+    std::vector<std::string> expectedEntries;
+  };
+  const Case cases[] = {
+      {1, 0, {2}, "Р*ека", {"м*оре", "р*ека"}},  // asked, marked and learnt in its place
+      {1, 0, {0}, "Река", {"м*оре"}},            // confirmed without a choice
+      {1, 0, {}, "Река", {"м*оре"}},             // declined
+      {0, 0, {2}, "Река", {"м*оре"}},            // asking off
+      {1, 1, {2}, "Река", {"м*оре"}},            // asking stopped in this run
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expectedWord);
+    CScriptedAsker asker;
+    asker.m_letters = c.letters;
+    g_Settings.m_strdlg = c.strdlg;
+    g_StopAsking = c.stopAsking;
+    CStressDatabase db;
+    db.AddWord(W("м*оре"));
+    std::string word = W("Река");
+    db.PlaceStress(word);
+    EXPECT_EQ(U(word), c.expectedWord);
+    EXPECT_EQ(Entries(db), c.expectedEntries);
+  }
+}
+
+TEST_F(StressDatabaseTest, PlaceStressLearnsAWordTheUserMarked) {
+  CScriptedAsker asker;
+  CStressDatabase db;
+  db.AddWord(W("м*оре"));
+  std::string word = W("Мол*око");
+  db.PlaceStress(word);
+  EXPECT_EQ(U(word), "Мол*око");
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"мол*око", "м*оре"}));
+  EXPECT_TRUE(asker.m_asked.empty());
+}
+
+TEST_F(StressDatabaseTest, KeyThatDiffersOnlyInOtherBytesIsNotFound) {
+  // "мо-ре" and "мо?ре" are one key for learning, but a word is found only
+  // by its own bytes.
+  g_Settings.m_strdlg = 0;
+  CStressDatabase db;
+  db.AddWord(W("м*о-ре"));
+  db.AddWord(W("мо?р*е"));
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*о-ре"}));
+  std::string word = W("мо?ре");
+  db.PlaceStress(word);
+  EXPECT_EQ(U(word), "мо?ре");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "StressTestSupport.h"
+#include "app/Settings.h"
+#include "common/Cp1251.h"
+#include "common/LineSource.h"
+#include "common/StopAsking.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class StressPlacementTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetStressState();
+    g_StressDatabase.Load(m_dir.Path() / "StressData.txt");
+  }
+  void TearDown() override { ResetStressState(); }
+
+  // One placement run over a UTF-8 text, lines joined with CR LF.
+  static std::string Run(const std::string& utf8) {
+    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(W(utf8)));
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      text += (i > 0 ? "\r\n" : "") + lines[i];
+    }
+    return U(text);
+  }
+
+  CTempDir m_dir;
+};
+
+TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
+  g_Settings.m_strdlg = 0;
+  g_StressDatabase.AddWord(W("м*оре"));
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      // One letter, no vowel: marks dropped.
+      {"я", "я"},
+      {"*я", "я"},
+      {"в*", "в"},
+      {"*", ""},
+      {"вз*гл", "взгл"},
+      // The unstressed words, whole words only.
+      {"п*од", "под"},
+      {"Под*", "Под"},
+      {"ПОД", "ПОД"},
+      {"н*а", "на"},
+      {"не*", "не"},
+      {"*от", "от"},
+      {"подарок", "подарок"},
+      {"по-моему", "по-моему"},
+      // One vowel.
+      {"мой", "м*ой"},
+      {"МОЙ", "М*ОЙ"},
+      {"м*о*й", "м*ой"},
+      {"*мой", "м*ой"},
+      // ё and Ё.
+      {"зелёный", "зел*ёный"},
+      {"з*елёный", "зел*ёный"},
+      {"Ёлка", "*Ёлка"},
+      {"*Ёлка", "*Ёлка"},
+      {"ЗЕЛЁНЫЙ", "ЗЕЛ*ЁНЫЙ"},
+      // The dictionary.
+      {"Море", "М*оре"},
+      {"мол*око", "мол*око"},
+      {"река", "река"},
+  };
+  for (const Case& c : cases) {
+    std::string word = W(c.in);
+    PlaceStressInWord(word);
+    EXPECT_EQ(U(word), c.out) << c.in;
+  }
+  EXPECT_EQ(g_StressDatabase.GetEntries().size(), 2U);  // мол*око was learnt
+}
+
+TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
+  g_Settings.m_strdlg = 0;
+  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("кто-т*о"));
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"я", "я"},
+      {"в к* 12", "в к* 12"},  // no vowel: unchanged, marks included
+      {"*", "*"},
+      {"Я и *я, в*!", "Я и я, в!"},
+      {"  Море, (мой) — кто-то; sea 42 Море", "  М*оре, (м*ой) — кто-т*о; sea 42 М*оре"},
+      {"«Мой»...", "«М*ой»..."},
+      {"мой\tдом ", "м*ой\tд*ом "},
+  };
+  for (const Case& c : cases) {
+    std::string line = W(c.in);
+    PlaceStressesInLine(line);
+    EXPECT_EQ(U(line), c.out) << c.in;
+  }
+}
+
+TEST_F(StressPlacementTest, TextKeepsItsLines) {
+  g_Settings.m_strdlg = 0;
+  EXPECT_EQ(Run("мой дом\r\nлес\nсад"), "м*ой д*ом\r\nл*ес\r\nс*ад");
+  EXPECT_EQ(Run("мой дом\r\n"), "м*ой д*ом\r\n");
+  EXPECT_EQ(Run(""), "");
+}
+
+TEST_F(StressPlacementTest, QuestionsComeInTextOrderAndTheDictionaryIsSaved) {
+  CScriptedAsker asker;
+  asker.m_letters = {2, 2, 4};
+  EXPECT_EQ(Run("Река и поле,\r\nгора, река"), "Р*ека и п*оле,\r\nгор*а, р*ека");
+  EXPECT_EQ(asker.m_asked,
+            (std::vector<std::string>{"letter " + W("Река"), "letter " + W("поле"), "letter " + W("гора")}));
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("гор*а\r\nп*оле\r\nр*ека\r\n"));
+}
+
+TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {
+  CScriptedAsker asker;
+  asker.m_letters = {-1, 2};
+  EXPECT_EQ(Run("река поле гора"), "река поле гора");
+  EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("река")}));
+  EXPECT_EQ(g_StopAsking, 1);
+
+  asker.m_asked.clear();
+  EXPECT_EQ(Run("поле"), "п*оле");
+  EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("поле")}));
+}
+
+TEST_F(StressPlacementTest, FormQuestionStillComesAfterDeclining) {
+  g_StressDatabase.AddWord(W("з*амок"));
+  CScriptedAsker asker;
+  asker.m_letters = {-1};
+  asker.m_forms = {2};
+  EXPECT_EQ(Run("река зам*ок"), "река зам*ок");
+  EXPECT_EQ(asker.m_asked,
+            (std::vector<std::string>{"letter " + W("река"), "form " + W("з*амок") + " " + W("зам*ок")}));
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("зам*ок\r\n"));
+}
+
+TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
+  g_Settings.m_strdlg = 0;
+  Run("мой дом");
+  EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "StressData.txt"));
+  g_StressDatabase.AddWord(W("м*оре"));
+  Run("мой дом");
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("м*оре\r\n"));
+}
+
+TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
+  g_Settings.m_strdlg = 0;
+  // 255 bytes of words, then "молоко" across the 256-byte mark, then more.
+  // 63 words and three blanks fill 255 bytes; "молоко" then crosses the
+  // 256-byte mark and stays unmarked with the rest of the line.
+  std::string head;
+  std::string expectedHead;
+  for (int i = 0; i < 63; ++i) {
+    head += W("мой ");
+    expectedHead += W("м*ой ");
+  }
+  head += "   ";
+  expectedHead += "   ";
+  ASSERT_EQ(head.size(), 255U);
+  const std::string tail = W("молоко и мой дом") + std::string(300, '.') + W(" сад");
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")));
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0], expectedHead + tail);
+  EXPECT_EQ(U(lines[1]), "л*ес");
+
+  // A line of one word longer than the buffer stays as it was.
+  const std::string giant(400, static_cast<char>(0xEE));
+  EXPECT_EQ(PlaceStressesInText(CTextLines(giant)), std::vector<std::string>{giant});
+}
+
+TEST_F(StressPlacementTest, CharactersOutsideCp1251ComeBackInPlace) {
+  g_Settings.m_strdlg = 0;
+  g_StressDatabase.AddWord(W("м*оре"));
+  // An emoji, a Latin letter with a diacritic, an accent after a consonant
+  // (it splits the word) and one after a vowel (a stress mark).
+  const std::string original = "Море 🌊 и café,\nм\u0301ой дом — мо\u0301й";
+  const CLosslessText lossless = Cp1251FromUtf8Lossless(original);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(lossless.text));
+  std::string placed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    placed += (i > 0 ? "\n" : "") + lines[i];
+  }
+  EXPECT_EQ(Utf8FromCp1251Lossless(placed, lossless.unmapped), "М*оре 🌊 и café,\nм\u0301*ой д*ом — м*ой");
+  EXPECT_EQ(Utf8FromCp1251Lossless(RemoveStressMarks(placed), lossless.unmapped),
+            "Море 🌊 и café,\nм\u0301ой дом — мой");
+}
+
+TEST(RemoveStressMarks, RemovesEveryMark) {
+  EXPECT_EQ(RemoveStressMarks(W("мой дом, sea")), W("мой дом, sea"));
+  EXPECT_EQ(RemoveStressMarks(W("*м*ой д*ом * в* **\r\n*")), W("мой дом  в \r\n"));
+  EXPECT_EQ(RemoveStressMarks(""), "");
+}
+
+}  // namespace
