@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "app/DesktopOpener.h"
+#include "app/MessageBoxSink.h"
+#include "stress/DialogStressAsker.h"
+
+class QAction;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolBar;
+
+// The main window: the "File" menu, a toolbar of five buttons and the edit
+// field with the poem. Every command runs to its end before the next one.
+// Esc and Enter never close it; "Выход" and the window's close command do.
+class CRitmovidDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // opener shows the report; the desktop's viewer when none is given.
+  explicit CRitmovidDlg(QWidget* parent = nullptr, CDocumentOpener* opener = nullptr);
+  ~CRitmovidDlg() override;
+
+  void OnCheckRhythm();
+  void OnPlaceStresses();
+  void OnRemoveStresses();
+  void OnSettings();
+  void OnClear();
+  void OnExit();
+  void OnReadme();
+  void OnAbout();
+
+  // Enter does nothing; Esc closes only after a close request.
+  void accept() override;
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void OnInitDialog();
+  void CreateMenu();
+  void CreateToolbar();
+  // Replaces the whole text of the field as one step that undo takes back.
+  void ReplaceText(const QString& text);
+
+  std::string m_text;  // the text (cp1251) as the last stress placement found it
+  QPlainTextEdit* m_edit = nullptr;
+  QMenuBar* m_menuBar = nullptr;
+  QToolBar* m_toolbar = nullptr;
+  int m_bCloseRequested = 0;
+
+  CMessageBoxSink m_messageSink;
+  CScopedMessageSink m_messageScope;
+  CDialogStressAsker m_asker;
+  CScopedStressAsker m_askerScope;
+  CDesktopOpener m_desktopOpener;
+  CDocumentOpener* m_opener;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "common/StressAsker.h"
+
+// Asks the stress questions with the two dialogs, modal over the main window.
+class CDialogStressAsker : public CStressAsker {
+ public:
+  explicit CDialogStressAsker(QWidget* parent = nullptr) : m_parent(parent) {}
+
+  int AskLetter(const std::string& word) override;
+  int AskTrueStress(const std::string& stored, const std::string& newForm) override;
+
+ private:
+  QPointer<QWidget> m_parent;
+};
