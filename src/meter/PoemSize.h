@@ -26,6 +26,9 @@ extern std::array<CPoemSize, g_FootCount> g_PoemSizes;
 
 void InitPoemSizes();
 
+// The name of a foot index: the table's name, "дольник" for FOOT_DOLNIK, else empty.
+std::string GetFootName(int foot);
+
 // Likeness of two stress schemes, 0 to 100; not symmetric.
 int CompareSchemes(const std::string& a, const std::string& b);
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The dolnik search: among all sequences of feet cut to the target length, the
+// first one (depth first, feet in table order) whose mean score against the
+// schemes is highest. It walks that tree in that order and cuts every subtree
+// whose upper bound cannot beat the best so far, so within its work budget the
+// result equals that of visiting every candidate.
+//
+// The work budget bounds the time on pathological input (very long lines, many
+// lines). One unit is one syllable of one scheme compared; past the budget the
+// search stops and keeps the best candidate found so far, and IsExact() is false.
+class CDolnikSearch {
+ public:
+  // About 0.2 s of work; every position of up to 28 syllables and 100 lines
+  // needs far less (see bench/meter).
+  static constexpr std::int64_t kDefaultBudget = 400'000'000;
+
+  CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget = kDefaultBudget);
+
+  void Run();
+
+  // The best pattern with "|" between complete feet, empty when nothing scored above 0.
+  const std::string& GetBestPattern() const { return m_bestPattern; }
+  int GetBestScore() const { return m_bestScore; }
+  bool IsExact() const { return m_exact; }
+  std::int64_t GetWork() const { return m_work; }
+
+ private:
+  struct CFootGain;
+
+  void Prepare();
+  void Descend(int position, double relaxed, const int* totals);
+  int Evaluate(const int* totals) const;
+  int RelaxedBound(double relaxed) const;
+  int SchemeBound(int position, const int* totals) const;
+  std::string PatternOf(const std::vector<int>& feet) const;
+
+  int m_target;  // candidate length: the target length, at least 1
+  std::vector<std::string> m_schemes;
+  int m_count;
+  std::int64_t m_budget;
+
+  // Per scheme: its divisor, and 0 for a scheme that always scores 0.
+  std::vector<int> m_divisor;
+  // m_gain[((p * 2) + c) * count + i]: points scheme i gives character c ("/" 0, "-" 1) at position p.
+  std::vector<int> m_gain;
+  // Relaxed (fractions kept) gain of each foot laid from position p, and the best remainder from p.
+  std::vector<double> m_footRelaxed;  // [p * 5 + k]
+  std::vector<double> m_restRelaxed;  // [p], p up to the target
+  // Per scheme, the most points the syllables from boundary p onwards can give it alone.
+  std::vector<int> m_restScheme;  // [p * count + i]
+  std::vector<int> m_totals;      // one row of count per depth
+
+  std::vector<int> m_feet;
+  std::vector<int> m_bestFeet;
+  int m_threshold = 0;  // a candidate must score above this to be kept
+  bool m_found = false;
+  std::int64_t m_work = 0;
+  bool m_exact = true;
+
+  std::string m_bestPattern;
+  int m_bestScore = 0;
+};
+
+// The length a position's lines should have: the most frequent scheme length,
+// the shorter on a tie.
+int DolnikTargetLength(int count, const std::string* schemes);

@@ -1,0 +1,81 @@
+#include "meter/PoemSize.h"
+
+#include <algorithm>
+
+#include "common/Cp1251.h"
+
+std::array<CPoemSize, g_FootCount> g_PoemSizes;
+
+void InitPoemSizes() {
+  struct Entry {
+    const char* scheme;
+    const char* name;
+  };
+  static constexpr Entry kFeet[g_FootCount] = {
+      {"-/", "ямб"}, {"/-", "хорей"}, {"/--", "дактиль"}, {"-/-", "амфибрахий"}, {"--/", "анапест"},
+  };
+  for (int k = 0; k < g_FootCount; ++k) {
+    CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
+    foot.m_footScheme = kFeet[k].scheme;
+    foot.m_length = static_cast<int>(foot.m_footScheme.size());
+    foot.m_name = Cp1251FromUtf8(kFeet[k].name);
+  }
+}
+
+std::string GetFootName(int foot) {
+  if (foot == FOOT_DOLNIK) {
+    return Cp1251FromUtf8("дольник");
+  }
+  if (foot >= 0 && foot < g_FootCount) {
+    return g_PoemSizes[static_cast<std::size_t>(foot)].m_name;
+  }
+  return {};
+}
+
+int CompareSchemes(const std::string& a, const std::string& b) {
+  const std::size_t shorter = std::min(a.size(), b.size());
+  const std::size_t longer = std::max(a.size(), b.size());
+  int total = 0;
+  for (std::size_t i = 0; i < shorter; ++i) {
+    if (a[i] == b[i]) {
+      total += 100;
+    } else if (a[i] == '-') {
+      total += 30;
+    }
+  }
+  if (shorter > 0) {
+    total /= static_cast<int>(longer);
+  }
+  return total;
+}
+
+std::string RemoveBars(const std::string& pattern) {
+  std::string plain;
+  plain.reserve(pattern.size());
+  for (const char c : pattern) {
+    if (c != '|') {
+      plain.push_back(c);
+    }
+  }
+  return plain;
+}
+
+int CPoemSize::Fit(const std::string& scheme, int& stresses, std::string& pattern) const {
+  const int n = static_cast<int>(scheme.size());
+  if (m_length <= 0 || n < m_length) {
+    return 0;
+  }
+  stresses = 0;
+  pattern.clear();
+  for (int j = 0; j < n; ++j) {
+    const char c = m_footScheme[static_cast<std::size_t>(j % m_length)];
+    pattern.push_back(c);
+    if (c == '/') {
+      ++stresses;
+    }
+    if ((j + 1) % m_length == 0 && j + 1 < n) {
+      pattern.push_back('|');
+    }
+  }
+  return CompareSchemes(scheme, RemoveBars(pattern));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/LineSource.h"
+#include "meter/PoemSize.h"
+#include "support/TestSupport.h"
+#include "verse/Poem.h"
+
+// Fills the foot table, as the program does before any analysis.
+class MeterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitPoemSizes(); }
+};
+
+// A verse line whose stress scheme is the given one: one word per syllable, "а" or "*а".
+inline std::string LineOfScheme(const std::string& scheme) {
+  std::string line;
+  for (const char c : scheme) {
+    if (!line.empty()) {
+      line += ' ';
+    }
+    line += c == '/' ? W("*а") : W("а");
+  }
+  return line;
+}
+
+// A poem of the given schemes, read from text and fitted line by line, ready for AnalyseStanza.
+inline void ReadAndFit(CPoem& poem, const std::vector<std::string>& schemes) {
+  std::string text;
+  for (const std::string& scheme : schemes) {
+    text += LineOfScheme(scheme) + "\n";
+  }
+  const CTextLines edit(text);
+  ASSERT_EQ(poem.ReadText(edit), 1);
+  poem.m_lineResults.assign(static_cast<std::size_t>(poem.m_verseCount), CLineAnalysisRes{});
+  std::size_t k = 0;
+  for (const auto& line : poem.m_lines) {
+    if (line->IsVerse() != 0) {
+      poem.FitLine(*line, poem.m_lineResults[k++]);
+    }
+  }
+}
