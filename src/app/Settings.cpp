@@ -1,6 +1,10 @@
 #include "app/Settings.h"
 
+#include <array>
 #include <filesystem>
+
+#include "app/Archive.h"
+#include "common/TextFile.h"
 
 namespace {
 
@@ -10,8 +14,71 @@ std::string SettingsPath() {
   return (dir / "Settings.dat").string();
 }
 
+struct COptionKey {
+  const char* key;
+  int CSettings::*option;
+};
+
+// The options in the order they are written.
+constexpr std::array<COptionKey, 6> kOptions = {{
+    {"m_checksize", &CSettings::m_checksize},
+    {"m_error", &CSettings::m_error},
+    {"m_scheme", &CSettings::m_scheme},
+    {"m_syllmake", &CSettings::m_syllmake},
+    {"m_stress", &CSettings::m_stress},
+    {"m_strdlg", &CSettings::m_strdlg},
+}};
+
 }  // namespace
 
 CSettings g_Settings;
 
 CSettings::CSettings() : m_path(SettingsPath()) {}
+
+void CSettings::Load() {
+  m_path = SettingsPath();
+  std::string bytes;
+  if (!ReadWholeFile(m_path, bytes)) {
+    return;
+  }
+  CArchive ar(bytes);
+  Serialize(ar);
+}
+
+bool CSettings::Save() {
+  CArchive ar;
+  Serialize(ar);
+  return WriteFileAtomically(m_path, ar.GetBuffer());
+}
+
+void CSettings::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteString("{");
+    for (const COptionKey& option : kOptions) {
+      SerializeInt(ar, this->*option.option, option.key);
+    }
+    ar.WriteString("}");
+    return;
+  }
+  std::string key;
+  ar.ReadString(key);  // the opening "{", not compared
+  if (!ar.ReadString(key)) {
+    return;
+  }
+  while (key != "}") {
+    const COptionKey* known = nullptr;
+    for (const COptionKey& option : kOptions) {
+      if (key == option.key) {
+        known = &option;
+      }
+    }
+    if (known != nullptr) {
+      SerializeInt(ar, this->*known->option);
+    } else {
+      SkipBlock(ar);
+    }
+    if (!ar.ReadString(key)) {
+      return;
+    }
+  }
+}

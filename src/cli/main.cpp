@@ -1,0 +1,59 @@
+// ritmovid-cli: the rhythm check and the stress commands without a window.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+
+namespace {
+
+struct CCommandEntry {
+  std::string_view name;
+  std::string_view usage;
+  int (*run)(const std::vector<std::string>& args, CCliIo& io);
+};
+
+// The commands, in the order the usage lists them.
+const CCommandEntry kCommands[] = {
+    {"check", "check POEM [-o OUT] [--settings FILE] [--encoding utf-8|cp1251]", RunCheck},
+    {"scan", "scan POEM [--encoding utf-8|cp1251]", RunScan},
+    // Stress commands (StressCommands.cpp): place, strip, dict.
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: ritmovid-cli COMMAND [ARGS]\n\nCommands:\n";
+  for (const CCommandEntry& command : kCommands) {
+    out << "  ritmovid-cli " << command.usage << '\n';
+  }
+  out << "\nPOEM is a file or - for standard input, read as UTF-8 when it is valid UTF-8\n"
+         "and as cp1251 otherwise. \"ritmovid-cli COMMAND --help\" describes a command.\n"
+         "Exit status: 0 done, 1 the poem was refused, 2 usage or file error.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  CCliIo io{std::cin, std::cout, std::cerr};
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintUsage(std::cerr);
+    return kExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintUsage(std::cout);
+    return kExitOk;
+  }
+  for (const CCommandEntry& command : kCommands) {
+    if (args[0] == command.name) {
+      const int status = command.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+      std::cout.flush();
+      return status;
+    }
+  }
+  PrintError(io, "unknown command " + args[0]);
+  PrintUsage(std::cerr);
+  return kExitUsage;
+}

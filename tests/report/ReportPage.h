@@ -1,0 +1,50 @@
+#pragma once
+
+// The bytes of report pages, written out from their description cell by cell,
+// and a poem whose analysis state the test fills in by hand.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "verse/Poem.h"
+
+namespace report_page {
+
+// A cell with one colour run; text is UTF-8.
+std::string Cell(const std::string& utf8, const std::string& colour);
+// A cell with one run per character: "." white, "|" silver.
+std::string PerChar(const std::string& text, const std::string& colour);
+std::string Bold(const std::string& utf8);
+std::string Row(std::initializer_list<std::string> cells);
+std::string Row(const std::vector<std::string>& cells);
+std::string Table(const std::vector<std::string>& rows);
+std::string Page(const std::vector<std::string>& tables);
+
+}  // namespace report_page
+
+// One hand-made line result.
+struct CFakeResult {
+  int syllableCount;
+  std::string scheme;
+  std::string pattern;
+  std::string corrected = {};
+};
+
+// Reads the poem (UTF-8 lines) and sets its analysis state without running the
+// analysis.
+void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,
+              int stresses, const std::string& footUtf8, int recognised, int sameStresses);
+
+// Keeps the options as they were and restores them afterwards.
+class CSettingsGuard {
+ public:
+  CSettingsGuard() : m_saved(g_Settings) {}
+  ~CSettingsGuard() { g_Settings = m_saved; }
+  CSettingsGuard(const CSettingsGuard&) = delete;
+  CSettingsGuard& operator=(const CSettingsGuard&) = delete;
+
+ private:
+  CSettings m_saved;
+};

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include "ReportPage.h"
+#include "common/LineSource.h"
+#include "support/TestSupport.h"
+
+using namespace report_page;
+
+namespace {
+
+const std::string B = "Black";
+const std::string Wh = "White";
+const std::string S = "Silver";
+const std::string Bl = "Blue";
+const std::string R = "Red";
+
+const char* const kFourLines = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит";
+const char* const kFourLinesLong = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит он\nРек*а молч*ит";
+
+const CFakeResult kRegular{4, "-/-/", "-/|-/"};
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetOptions(int syllmake, int stress, int scheme, int checksize, int error) {
+    g_Settings.m_syllmake = syllmake;
+    g_Settings.m_stress = stress;
+    g_Settings.m_scheme = scheme;
+    g_Settings.m_checksize = checksize;
+    g_Settings.m_error = error;
+  }
+  void SetUp() override { SetOptions(1, 1, 1, 1, 1); }
+
+  CSettingsGuard m_guard;
+  CPoem m_poem;
+};
+
+// The syllables of a line row, as marked syllables with the bars between them.
+std::vector<std::string> MarkedRow(const std::vector<std::string>& syllables, const std::string& count,
+                                   const std::string& stresses, const std::string& scheme) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    cells.push_back(Cell(syllables[i], B));
+    if (i + 1 < syllables.size()) {
+      cells.push_back(i % 2 == 1 ? Cell("||", S) : Cell("|", S));
+    }
+  }
+  for (const std::string& cell :
+       {Cell(" ", B), PerChar(count, B), Cell(" ", B), PerChar(stresses, B), Cell(" ", B), PerChar(scheme, B)}) {
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::string Heading(int blanks) {
+  std::vector<std::string> cells(static_cast<std::size_t>(blanks), Cell(" ", B));
+  for (const std::string& cell : {Cell("...", Wh), Cell("Слогов", Bl), Cell("...", Wh), Cell("Ударных", Bl),
+                                  Cell("...", Wh), Cell("Схема", Bl)}) {
+    cells.push_back(cell);
+  }
+  return Row(cells);
+}
+
+TEST_F(ReportTest, WorkedExampleAllLinesRegular) {
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  const std::string expected = Page({
+      Table({Heading(7), Row(MarkedRow({"Во", Bold("да "), "бе", Bold("жит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Лу", Bold("на "), "го", Bold("рит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Ту", Bold("ман "), "ле", Bold("жит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Ре", Bold("ка "), "мол", Bold("чит")}, "4", "2", "-/-/")), Row({Cell(" ", Wh)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell("2-стопный ямб", Bl)}), Row({PerChar("-/|-/", B)}),
+             Row({PerChar("-/|-/", B)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell(" ", Wh)}), Row({Cell("Ошибок нет", Bl)})}),
+  });
+  const std::string page = m_poem.BuildReport();
+  EXPECT_EQ(U(page), U(expected));
+  EXPECT_EQ(page, expected);
+  // The opening bytes, literally.
+  EXPECT_TRUE(page.starts_with(
+      "<html>\r\n<head>\r\n<title>HTML</title>\r\n</head>\r\n<body>\r\n<table border=0 cellpadding=1 cellspacing=1 "
+      ">\r\n<tr>\r\n<td><nowrap><font size=3 color=\"Black\"><tt> </tt></font></nowrap></td>\r\n"));
+}
+
+TEST_F(ReportTest, WorkedExampleSuperfluousSyllable) {
+  FillPoem(m_poem, kFourLinesLong, {kRegular, kRegular, {5, "-/-/-", "-/|-/", "-/-/"}, kRegular}, 2, 2, "ямб", 1, 1);
+  // M is 5: the short lines end in a blank syllable after a single bar.
+  const auto shortRow = [](std::vector<std::string> syllables) {
+    syllables.push_back(" ");
+    std::vector<std::string> cells = MarkedRow(syllables, "4", "2", "-/-/");
+    cells[7] = Cell("|", S);
+    return Row(cells);
+  };
+  std::vector<std::string> longRow = MarkedRow({"Ту", Bold("ман "), "ле", Bold("жит "), "он"}, "5", "2", "-/-/-");
+  longRow[7] = Cell("|", S);
+  const std::string expected = Page({
+      Table({Heading(9), shortRow({"Во", Bold("да "), "бе", Bold("жит")}),
+             shortRow({"Лу", Bold("на "), "го", Bold("рит")}), Row(longRow),
+             shortRow({"Ре", Bold("ка "), "мол", Bold("чит")}), Row({Cell(" ", Wh)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell("2-стопный ямб", Bl)}), Row({PerChar("-/|-/", B)}),
+             Row({PerChar("-/|-/", B)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell(" ", Wh)}),
+             Row({Cell("В строке: ", R), Cell("....", Wh), Cell("Ту", B), Cell("|", S), Cell("ман ", B), Cell("|", S),
+                  Cell("ле", B), Cell("|", S), Cell("жит ", B), Cell("|", S), Cell("он", B), Cell("....", Wh),
+                  Cell("5 слогов", R)}),
+             Row({Cell("Должно быть: ", R), Cell("....", Wh), Cell("Ту", B), Cell("|", S), Cell("ман ", B),
+                  Cell("|", S), Cell("ле", B), Cell("|", S), Cell("жит ", B), Cell("|", S), Cell(" ", Wh),
+                  Cell("....", Wh), Cell("4 слогов", R)}),
+             Row({Cell(" ", Wh)})}),
+  });
+  const std::string page = m_poem.BuildReport();
+  EXPECT_EQ(U(page), U(expected));
+}
+
+TEST_F(ReportTest, AllOptionsOffShowsOnlyTheLineTable) {
+  SetOptions(0, 0, 0, 0, 0);
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  const auto line = [](const std::string& text) { return Row({Cell(text, B), Cell(" ", B), PerChar("4", B)}); };
+  const std::string expected =
+      Page({Table({Row({Cell(" ", B), Cell("...", Wh), Cell("Слогов", Bl)}), line("Вода бежит"), line("Луна горит"),
+                   line("Туман лежит"), line("Река молчит"), Row({Cell(" ", Wh)})})});
+  EXPECT_EQ(U(m_poem.BuildReport()), U(expected));
+}
+
+// Each option on its own: what it adds to the page with every other option on.
+TEST_F(ReportTest, EachOptionSwitchesItsPart) {
+  const std::string metre = Cell("2-стопный ямб", Bl);
+  const std::string noErrors = Cell("Ошибок нет", Bl);
+  const std::string marked = Cell(Bold("да "), B);
+  const std::string wholeLine = Cell("Вода бежит", B);
+  struct Case {
+    const char* option;
+    int CSettings::*member;
+    std::vector<std::string> onlyWhenOn;
+    std::vector<std::string> onlyWhenOff;
+  };
+  const Case cases[] = {
+      {"m_syllmake", &CSettings::m_syllmake, {marked, Cell("||", S)}, {wholeLine}},
+      {"m_stress", &CSettings::m_stress, {Cell("Ударных", Bl), Cell(" ", B) + PerChar("2", B)}, {}},
+      {"m_scheme", &CSettings::m_scheme, {Cell("Схема", Bl), PerChar("-/-/", B)}, {}},
+      {"m_checksize", &CSettings::m_checksize, {metre, PerChar("-/|-/", B)}, {}},
+      {"m_error", &CSettings::m_error, {noErrors}, {}},
+  };
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    for (const int on : {1, 0}) {
+      SetOptions(1, 1, 1, 1, 1);
+      g_Settings.*c.member = on;
+      const std::string page = m_poem.BuildReport();
+      for (const std::string& fragment : c.onlyWhenOn) {
+        EXPECT_EQ(page.find(fragment) != std::string::npos, on == 1) << U(fragment);
+      }
+      for (const std::string& fragment : c.onlyWhenOff) {
+        EXPECT_EQ(page.find(fragment) != std::string::npos, on == 0) << U(fragment);
+      }
+    }
+  }
+  // m_strdlg plays no part.
+  SetOptions(1, 1, 1, 1, 1);
+  const std::string before = m_poem.BuildReport();
+  g_Settings.m_strdlg = 0;
+  EXPECT_EQ(m_poem.BuildReport(), before);
+}
+
+TEST_F(ReportTest, UnrecognisedRhythm) {
+  SetOptions(1, 0, 0, 0, 0);
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 0, 1);
+  const auto line = [](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    return Row({Cell(a, B), Cell(" | ", S), Cell(b, B), Cell(" | ", S), Cell(c, B), Cell(" | ", S), Cell(d, B),
+                Cell(" ", B), PerChar("4", B)});
+  };
+  const std::string expected = Page({
+      Table({Row({Cell(" ", B), Cell(" ", B), Cell(" ", B), Cell(" ", B), Cell(" ", B), Cell(" ", B), Cell(" ", B),
+                  Cell("...", Wh), Cell("Слогов", Bl)}),
+             line("Во", "да ", "бе", "жит"), line("Лу", "на ", "го", "рит"), line("Ту", "ман ", "ле", "жит"),
+             line("Ре", "ка ", "мол", "чит"), Row({Cell(" ", Wh)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell("Структура строфы не распознана", R)}), Row({Cell("...", Wh)})}),
+  });
+  EXPECT_EQ(U(m_poem.BuildReport()), U(expected));
+}
+
+TEST_F(ReportTest, SeparatorLinesTakeNoResult) {
+  SetOptions(0, 0, 0, 0, 1);
+  // The second verse line is one syllable short; its error rows must name it,
+  // not the separator before it.
+  FillPoem(m_poem, "Вод*а беж*ит\n* * *\nЛун*а гор\nТум*ан леж*ит\n\nРек*а молч*ит",
+           {kRegular, {3, "-/-", "-/|-/", "-/-/"}, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  const std::string page = m_poem.BuildReport();
+  EXPECT_NE(page.find(Row({Cell("* * *", B), Cell("...", Wh)})), std::string::npos);
+  EXPECT_NE(page.find(Row({Cell("", B), Cell("...", Wh)})), std::string::npos);
+  EXPECT_NE(page.find(Row({Cell("Луна гор", B), Cell(" ", B), PerChar("3", B)})), std::string::npos);
+  EXPECT_NE(page.find(Cell("Лу", B) + Cell("|", S) + Cell("на ", B) + Cell("|", S) + Cell("гор", B) + Cell("|", S) +
+                      Cell(" ", B) + Cell("....", Wh) + Cell("3 слогов", R)),
+            std::string::npos);
+  EXPECT_EQ(page.find(Cell("Ошибок нет", Bl)), std::string::npos);
+}
+
+TEST_F(ReportTest, DifferentFeetPerPosition) {
+  SetOptions(0, 0, 0, 1, 0);
+  FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/-|/"}, kRegular, kRegular, kRegular}, 2, 2, "дольник", 1, 0);
+  m_poem.m_stanzaSizes[1].m_stresses = 3;
+  const std::string page = m_poem.BuildReport();
+  const std::string expected =
+      Table({Row({Cell("...", Wh)}), Row({Cell("...", Wh)}),
+             Row({PerChar("-/-|/", B), Cell(" ", Wh), Cell("2-стопный ", Bl), Cell("дольник", Bl)}),
+             Row({PerChar("-/|-/", B), Cell(" ", Wh), Cell("3-стопный ", Bl), Cell("дольник", Bl)})}) +
+      "</body>\r\n";
+  EXPECT_TRUE(page.ends_with(expected + "</html>\r\n")) << U(page);
+}
+
+// The second row of an error block, for lines and corrections of every shape.
+TEST_F(ReportTest, ErrorRowsAlignTheLineWithItsCorrection) {
+  SetOptions(0, 0, 0, 0, 1);
+  struct Case {
+    const char* name;
+    const char* line;
+    CFakeResult result;
+    std::vector<std::string> aligned;  // the M cells, bars left out
+    const char* count;
+  };
+  const Case cases[] = {
+      {"missing inside", "Вод*а бж*ит", {3, "-//", "-/|-/", "-/-/"}, {"Во", "да ", "ДО", "бжит"}, "4 слогов"},
+      {"missing at the end", "Вод*а б*е", {3, "-/-", "-/|-/", "-/-/"}, {"Во", "да ", "бе", "ДО"}, "4 слогов"},
+      {"superfluous inside",
+       "Вод*а он беж*ит",
+       {5, "-/--/", "-/|-/", "-/-/"},
+       {"Во", "да ", "он ", "...", "жит"},
+       "4 слогов"},
+      {"two missing", "Вод*а", {2, "-/", "-/|-/|-/", "-/-/-/"}, {"Во", "да", "ДО", "ДО"}, "6 слогов"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPoem poem;
+    const std::string text = std::string(c.line) + "\nВод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит";
+    FillPoem(poem, text, {c.result, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+    std::vector<std::string> cells = {Cell("Должно быть: ", R), Cell("....", Wh)};
+    for (std::size_t i = 0; i < c.aligned.size(); ++i) {
+      const std::string& a = c.aligned[i];
+      cells.push_back(a == "ДО" || a == "..." ? Cell(a, R) : a == " " ? Cell(a, Wh) : Cell(a, B));
+      if (i + 1 < c.aligned.size()) {
+        cells.push_back(Cell("|", S));
+      }
+    }
+    cells.push_back(Cell("....", Wh));
+    cells.push_back(Cell(c.count, R));
+    EXPECT_NE(poem.BuildReport().find(Row(cells)), std::string::npos) << U(poem.BuildReport());
+  }
+}
+
+TEST_F(ReportTest, MarkedSyllablesFollowThePattern) {
+  SetOptions(1, 0, 0, 0, 0);
+  struct Case {
+    const char* name;
+    std::string pattern;
+    std::vector<std::string> cells;  // syllables and separators of the first line
+  };
+  const Case cases[] = {
+      {"iamb", "-/|-/", {"Во", "|", Bold("да "), "||", "бе", "|", Bold("жит")}},
+      {"empty pattern", "", {"Во", "|", "да ", "|", "бе", "|", "жит"}},
+      {"short pattern read again", "/-", {Bold("Во"), "|", "да ", "|", Bold("бе"), "|", "жит"}},
+      {"bar at the end of the pattern", "/-|", {Bold("Во"), "|", "да ", "||", Bold("бе"), "|", "жит"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPoem poem;
+    FillPoem(poem, kFourLines, {{4, "-/-/", c.pattern}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+    std::vector<std::string> cells;
+    for (const std::string& text : c.cells) {
+      cells.push_back(text == "|" || text == "||" ? Cell(text, S) : Cell(text, B));
+    }
+    cells.push_back(Cell(" ", B));
+    cells.push_back(PerChar("4", B));
+    EXPECT_NE(poem.BuildReport().find(Row(cells)), std::string::npos);
+  }
+}
+
+TEST_F(ReportTest, PoemTextsAreEscaped) {
+  FillPoem(m_poem, "<b>Вод*а</b> & беж*ит\n<script>\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит",
+           {{4, "-/-/", "-/|-/", "-/-/-"}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  const std::string page = m_poem.BuildReport();
+  EXPECT_EQ(page.find("<script>"), std::string::npos);
+  EXPECT_EQ(page.find("<b>"), std::string::npos);
+  EXPECT_NE(page.find(Cell("&lt;script&gt;", B)), std::string::npos);
+  EXPECT_NE(page.find(Cell("&lt;b&gt;Во", B)), std::string::npos);
+  EXPECT_NE(page.find(Cell(Bold("да&lt;/b&gt; &amp; "), B)), std::string::npos);
+  // The error rows escape too.
+  EXPECT_NE(page.find(Cell("&lt;b&gt;Во", B) + Cell("|", S) + Cell("да&lt;/b&gt; &amp; ", B)), std::string::npos);
+
+  g_Settings.m_syllmake = 0;
+  EXPECT_NE(m_poem.BuildReport().find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)), std::string::npos);
+}
+
+TEST_F(ReportTest, TooFewVerseLinesPage) {
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  for (const int verseCount : {1, 0}) {
+    m_poem.m_verseCount = verseCount;
+    EXPECT_EQ(U(m_poem.BuildReport()), U(Page({Table({Row({Cell("Нечего проверять...", R)})})})));
+  }
+}
+
+TEST_F(ReportTest, BuiltOutsideTheAnalysisWithoutResults) {
+  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  m_poem.m_lineResults.clear();
+  m_poem.m_stanzaSizes.clear();
+  const std::string page = m_poem.BuildReport();  // must not read past the arrays
+  EXPECT_TRUE(page.ends_with("</html>\r\n"));
+  EXPECT_NE(page.find(Cell("0-стопный ", Bl)), std::string::npos);
+}
+
+TEST(AppendCell, Runs) {
+  const CPoem poem;
+  struct Case {
+    std::string text;
+    int perChar;
+    std::string expected;
+  };
+  const std::string run = "<nowrap><font size=3 color=\"";
+  const Case cases[] = {
+      {"Во", 0, "<td>" + run + "Black\"><tt>" + W("Во") + "</tt></font></nowrap></td>\r\n"},
+      {"", 0, "<td>" + run + "Black\"><tt></tt></font></nowrap></td>\r\n"},
+      {"", 1, "<td></td>\r\n"},
+      {"12", 1,
+       "<td>" + run + "Black\"><tt>1</tt></font></nowrap>" + run + "Black\"><tt>2</tt></font></nowrap></td>\r\n"},
+      {".|-", 1,
+       "<td>" + run + "White\"><tt>.</tt></font></nowrap>" + run + "Silver\"><tt>|</tt></font></nowrap>" + run +
+           "Black\"><tt>-</tt></font></nowrap></td>\r\n"},
+      {".|", 0, "<td>" + run + "Black\"><tt>.|</tt></font></nowrap></td>\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string page = "x";
+    poem.AppendCell(page, W(c.text), "Black", c.perChar);
+    EXPECT_EQ(page, "x" + c.expected) << c.text << " perChar " << c.perChar;
+  }
+}
+
+TEST(GetMaxSyllableCount, LongestLineVerseOrNot) {
+  CPoem poem;
+  EXPECT_EQ(poem.GetMaxSyllableCount(), 0);
+  CRecordingSink sink;
+  ASSERT_EQ(poem.ReadText(CTextLines(W("Вод*а\n* * *\nТум*ан леж*ит он\nЛун*а\nРек*а"))), 1);
+  EXPECT_EQ(poem.GetMaxSyllableCount(), 5);
+}
+
+}  // namespace
