@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <numeric>
-#include <optional>
 #include <system_error>
 
 #include "app/Settings.h"
 #include "common/Alphabet.h"
 #include "common/Letters.h"
-#include "common/LineSource.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
 #include "common/TextFile.h"
@@ -35,6 +34,40 @@ bool KeyLess(const CStressEntry& entry, const std::string& plain) { return Compa
 // Makes an entry ambiguous without recording where its second stress is.
 void MakeAmbiguous(CStressEntry& entry) { entry.m_marked.insert(0, 1, kStressMark); }
 
+bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return false;
+  }
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) {
+    return ReadWholeFile(path, bytes);
+  }
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
+// CR LF, a lone LF and a lone CR each end a line; empty lines are dropped.
+std::vector<std::string> SplitNonEmptyLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  lines.reserve(bytes.size() / 10);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+      ++end;
+    }
+    if (end > start) {
+      lines.emplace_back(bytes.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 void CStressDatabase::Load() {
@@ -46,12 +79,11 @@ void CStressDatabase::Load() {
 void CStressDatabase::Load(const std::filesystem::path& path) {
   m_path = path.string();
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadFile(path, bytes)) {
     return;
   }
   Clear();
-  // CR LF, a lone LF and a lone CR each end a line; empty lines are skipped.
-  std::vector<std::string> lines = SplitLines(bytes);
+  std::vector<std::string> lines = SplitNonEmptyLines(bytes);
   bytes = std::string();
   AddWords(std::move(lines));
 }
@@ -134,12 +166,17 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
   std::vector<CStressEntry> items;
   items.reserve(words.size());
   for (std::string& word : words) {
-    if (HasStressMark(word) == 0) {
-      continue;
+    std::string plain;
+    plain.reserve(word.size());
+    for (char& c : word) {
+      c = CharToLower(c);
+      if (c != kStressMark) {
+        plain += c;
+      }
     }
-    std::string marked = StringToLower(std::move(word));
-    std::string plain = RemoveMarks(marked);
-    items.emplace_back(std::move(marked), std::move(plain));
+    if (plain.size() != word.size()) {
+      items.emplace_back(std::move(word), std::move(plain));
+    }
   }
   words = std::vector<std::string>();
   if (items.empty()) {
@@ -170,22 +207,22 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
   }
 
   // Settle the words in their own order, so the questions come as the words do.
-  std::vector<std::optional<CStressEntry>> created(stored.size());
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  std::vector<std::uint32_t> created(stored.size(), kNone);  // the item that made the group's entry
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::uint32_t group = groupOf[i];
     CStressEntry* target = stored[group];
-    if (target == nullptr && created[group]) {
-      target = &*created[group];
+    if (target == nullptr && created[group] != kNone) {
+      target = &items[created[group]];
     }
     if (target != nullptr) {
       SettleConflict(*target, items[i].m_marked, items[i].GetMarkCount());
       ++counts.merged;
     } else {
-      created[group] = std::move(items[i]);
+      created[group] = static_cast<std::uint32_t>(i);
       ++counts.added;
     }
   }
-  items = std::vector<CStressEntry>();
   if (counts.added == 0) {
     return counts;
   }
@@ -194,14 +231,15 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
   std::vector<CStressEntry> merged;
   merged.reserve(m_entries.size() + counts.added);
   auto old = m_entries.begin();
-  for (std::optional<CStressEntry>& entry : created) {
-    if (!entry) {
+  for (const std::uint32_t item : created) {
+    if (item == kNone) {
       continue;
     }
-    while (old != m_entries.end() && KeyLess(*old, entry->m_plain)) {
+    CStressEntry& entry = items[item];
+    while (old != m_entries.end() && KeyLess(*old, entry.m_plain)) {
       merged.push_back(std::move(*old++));
     }
-    merged.push_back(std::move(*entry));
+    merged.push_back(std::move(entry));
   }
   std::move(old, m_entries.end(), std::back_inserter(merged));
   m_entries = std::move(merged);
