@@ -50,6 +50,84 @@ std::string Page(const std::vector<std::string>& tables) {
   return page + "</body>\r\n</html>\r\n";
 }
 
+const char* const kFourLines = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит";
+const char* const kFourLinesLong = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит он\nРек*а молч*ит";
+
+namespace {
+
+const std::string B = "Black";
+const std::string Wh = "White";
+const std::string S = "Silver";
+const std::string Bl = "Blue";
+const std::string R = "Red";
+
+// The cells of a line row: marked syllables with the bars of -/|-/ between them.
+std::vector<std::string> MarkedRow(const std::vector<std::string>& syllables, const std::string& count,
+                                   const std::string& stresses, const std::string& scheme) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    cells.push_back(Cell(syllables[i], B));
+    if (i + 1 < syllables.size()) {
+      cells.push_back(i % 2 == 1 ? Cell("||", S) : Cell("|", S));
+    }
+  }
+  for (const std::string& cell :
+       {Cell(" ", B), PerChar(count, B), Cell(" ", B), PerChar(stresses, B), Cell(" ", B), PerChar(scheme, B)}) {
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::string Heading(int blanks) {
+  std::vector<std::string> cells(static_cast<std::size_t>(blanks), Cell(" ", B));
+  for (const std::string& cell : {Cell("...", Wh), Cell("Слогов", Bl), Cell("...", Wh), Cell("Ударных", Bl),
+                                  Cell("...", Wh), Cell("Схема", Bl)}) {
+    cells.push_back(cell);
+  }
+  return Row(cells);
+}
+
+}  // namespace
+
+std::string WorkedExamplePage() {
+  return Page({
+      Table({Heading(7), Row(MarkedRow({"Во", Bold("да "), "бе", Bold("жит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Лу", Bold("на "), "го", Bold("рит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Ту", Bold("ман "), "ле", Bold("жит")}, "4", "2", "-/-/")),
+             Row(MarkedRow({"Ре", Bold("ка "), "мол", Bold("чит")}, "4", "2", "-/-/")), Row({Cell(" ", Wh)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell("2-стопный ямб", Bl)}), Row({PerChar("-/|-/", B)}),
+             Row({PerChar("-/|-/", B)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell(" ", Wh)}), Row({Cell("Ошибок нет", Bl)})}),
+  });
+}
+
+std::string WorkedExampleLongPage() {
+  // M is 5: the short lines end in a blank syllable after a single bar.
+  const auto shortRow = [](std::vector<std::string> syllables) {
+    syllables.push_back(" ");
+    std::vector<std::string> cells = MarkedRow(syllables, "4", "2", "-/-/");
+    cells[7] = Cell("|", S);
+    return Row(cells);
+  };
+  std::vector<std::string> longRow = MarkedRow({"Ту", Bold("ман "), "ле", Bold("жит "), "он"}, "5", "2", "-/-/-");
+  longRow[7] = Cell("|", S);
+  return Page({
+      Table({Heading(9), shortRow({"Во", Bold("да "), "бе", Bold("жит")}),
+             shortRow({"Лу", Bold("на "), "го", Bold("рит")}), Row(longRow),
+             shortRow({"Ре", Bold("ка "), "мол", Bold("чит")}), Row({Cell(" ", Wh)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell("2-стопный ямб", Bl)}), Row({PerChar("-/|-/", B)}),
+             Row({PerChar("-/|-/", B)})}),
+      Table({Row({Cell("...", Wh)}), Row({Cell(" ", Wh)}),
+             Row({Cell("В строке: ", R), Cell("....", Wh), Cell("Ту", B), Cell("|", S), Cell("ман ", B), Cell("|", S),
+                  Cell("ле", B), Cell("|", S), Cell("жит ", B), Cell("|", S), Cell("он", B), Cell("....", Wh),
+                  Cell("5 слогов", R)}),
+             Row({Cell("Должно быть: ", R), Cell("....", Wh), Cell("Ту", B), Cell("|", S), Cell("ман ", B),
+                  Cell("|", S), Cell("ле", B), Cell("|", S), Cell("жит ", B), Cell("|", S), Cell(" ", Wh),
+                  Cell("....", Wh), Cell("4 слогов", R)}),
+             Row({Cell(" ", Wh)})}),
+  });
+}
+
 }  // namespace report_page
 
 void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,

@@ -22,6 +22,13 @@ std::string Row(const std::vector<std::string>& cells);
 std::string Table(const std::vector<std::string>& rows);
 std::string Page(const std::vector<std::string>& tables);
 
+// The worked example: four lines of two-foot iamb, all regular, all options
+// on; and the same with a superfluous syllable in the third line.
+extern const char* const kFourLines;
+extern const char* const kFourLinesLong;
+std::string WorkedExamplePage();
+std::string WorkedExampleLongPage();
+
 }  // namespace report_page
 
 // One hand-made line result.

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "ReportPage.h"
+#include "common/LineSource.h"
+#include "meter/PoemSize.h"
+#include "report/AnalysisDriver.h"
+#include "support/TestSupport.h"
+
+using namespace report_page;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitPoemSizes();
+    for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,
+                                   &CSettings::m_syllmake, &CSettings::m_stress}) {
+      g_Settings.*option = 1;
+    }
+  }
+  static void Read(CPoem& poem, const std::string& utf8) {
+    CRecordingSink sink;
+    ASSERT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
+  }
+
+  CSettingsGuard m_guard;
+};
+
+// The analysis gives the state the worked example supposes, so the real
+// driver reproduces both pages.
+TEST_F(DriverTest, WorkedExamplesEndToEnd) {
+  const std::pair<const char*, std::string> cases[] = {
+      {kFourLines, WorkedExamplePage()},
+      {kFourLinesLong, WorkedExampleLongPage()},
+  };
+  for (const auto& [text, page] : cases) {
+    CPoem poem;
+    Read(poem, text);
+    EXPECT_EQ(U(poem.Analyse()), U(page)) << text;
+    EXPECT_TRUE(poem.m_lineResults.empty());
+    EXPECT_EQ(poem.m_stanzaLength, 2);  // the stanza state outlives the call
+    EXPECT_EQ(poem.m_stanzaSizes.size(), 2u);
+  }
+}
+
+TEST_F(DriverTest, RunningTwiceGivesTheSameReport) {
+  CPoem poem;
+  Read(poem, "Т*учи над п*олем плыв*ут\nВ*етер кач*ает трав*у\nЛ*ес над рек*ою шум*ит он\nН*очь опуск*ается в н*ас");
+  const std::string first = poem.Analyse();
+  EXPECT_EQ(poem.Analyse(), first);
+}
+
+// Separators and empty lines get no result and do not shift the positions.
+TEST_F(DriverTest, SeparatorsDoNotShiftPositions) {
+  const std::string plain = "Вод*а беж*ит\nЛун*а гор*ит он\nТум*ан леж*ит\nРек*а молч*ит\nТрав*а шурш*ит\nЗар*я";
+  const std::string separated =
+      "Вод*а беж*ит\n\nЛун*а гор*ит он\n* * *\nТум*ан леж*ит\n\n\nРек*а молч*ит\nТрав*а шурш*ит\n--\nЗар*я\n";
+  CPoem a;
+  CPoem b;
+  Read(a, plain);
+  Read(b, separated);
+  AnalysePoem(a);
+  AnalysePoem(b);
+  ASSERT_EQ(a.m_lineResults.size(), 6u);
+  ASSERT_EQ(b.m_lineResults.size(), 6u);
+  EXPECT_EQ(a.m_stanzaLength, b.m_stanzaLength);
+  EXPECT_EQ(a.m_recognised, b.m_recognised);
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(a.m_lineResults[k].m_pattern, b.m_lineResults[k].m_pattern) << k;
+    EXPECT_EQ(a.m_lineResults[k].m_corrected, b.m_lineResults[k].m_corrected) << k;
+  }
+}
+
+// The options only choose what the report shows; the analysis always runs.
+TEST_F(DriverTest, OptionsOffStillAnalyseCompletely) {
+  for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,
+                                 &CSettings::m_syllmake, &CSettings::m_stress, &CSettings::m_strdlg}) {
+    g_Settings.*option = 0;
+  }
+  CPoem poem;
+  Read(poem, kFourLinesLong);
+  const std::string page = poem.Analyse();
+  EXPECT_EQ(poem.m_recognised, 1);
+  EXPECT_EQ(poem.m_stanzaLength, 2);
+  EXPECT_EQ(page.find(W("слогов")), std::string::npos);
+  EXPECT_LT(page.size(), WorkedExampleLongPage().size() / 3);
+}
+
+}  // namespace
