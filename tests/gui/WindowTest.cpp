@@ -1,0 +1,499 @@
+// The main window driven through its real widgets: menu, toolbar, commands,
+// the dialogs they open and the files they write.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "app/DialogUnits.h"
+#include "app/RitmovidDlg.h"
+#include "app/Settings.h"
+#include "common/StopAsking.h"
+#include "stress/StressDatabase.h"
+
+namespace {
+
+const QString kPoemFile = QStringLiteral(RITMOVID_TEST_DATA "/gui/poem.txt");
+
+QByteArray Cp1251Bytes(const QString& text) { return QByteArray::fromStdString(W(text)); }
+
+// "Settings.dat" with all six options on.
+QByteArray AllOnSettings() {
+  QByteArray bytes = QByteArray::fromHex("017B");
+  for (const char* key : {"m_checksize", "m_error", "m_scheme", "m_syllmake", "m_stress", "m_strdlg"}) {
+    bytes += char(std::strlen(key));
+    bytes += key;
+    bytes += QByteArray::fromHex("017B015B04000000015D01000000017D");
+  }
+  bytes += QByteArray::fromHex("017D");
+  return bytes;
+}
+
+// A step that checks a message box and presses its OK button.
+CModalScript::CStep ExpectMessage(const QString& caption, const QString& text) {
+  return [caption, text](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->buttons().size(), 1);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  };
+}
+
+CModalScript::CStep ClickLetter(int index) {
+  return [index](QWidget* modal) {
+    QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskStr"));
+    QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("letterBox%1").arg(index)), Qt::LeftButton);
+  };
+}
+
+CModalScript::CStep PressKey(const char* dialog, Qt::Key key) {
+  return [dialog, key](QWidget* modal) {
+    QCOMPARE(modal->objectName(), QLatin1String(dialog));
+    QTest::keyClick(modal, key);
+  };
+}
+
+}  // namespace
+
+class CWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void CaptionMenuAndTooltips();
+  void LayoutFollowsTheSize();
+  void EditFieldKeepsLinesAsTyped();
+  void EscAndEnterNeverClose();
+  void ExitClosesWithoutSaving();
+  void TitleBarCloseClosesAtOnce();
+  void StartupReadsBothFiles();
+  void CheckWritesTheReportOfTheTool();
+  void CheckRefusesTooFewLines();
+  void CheckRefusesAMalformedMark();
+  void CheckReportsAFailedWrite();
+  void PlaceAsksAndLearns();
+  void PlaceStopsAskingAfterEsc();
+  void PlaceAndRemoveKeepEveryOtherCharacter();
+  void ClearEmptiesTheField();
+  void SettingsOkWritesTheFile();
+  void SettingsCancelChangesNothing();
+  void AboutAndDescription();
+
+ private:
+  // The window over a fresh directory, shown, reporting to m_opener.
+  void Open();
+  QPlainTextEdit* Edit() { return Child<QPlainTextEdit>(m_window.get(), QStringLiteral("m_edit")); }
+  // The text as the field holds it (toPlainText would turn a no-break space into a blank).
+  QString Text() { return Edit()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')); }
+  void Click(const char* button) {
+    auto* tool = Child<QToolButton>(m_window.get(), QLatin1String(button));
+    QVERIFY(tool != nullptr);
+    QTest::mouseClick(tool, Qt::LeftButton);
+  }
+
+  std::unique_ptr<CTempWorkDir> m_dir;
+  CRecordingOpener m_opener;
+  std::unique_ptr<CRitmovidDlg> m_window;
+};
+
+void CWindowTest::init() {
+  m_dir = std::make_unique<CTempWorkDir>();
+  QVERIFY(m_dir->IsValid());
+  g_Settings.m_checksize = g_Settings.m_error = g_Settings.m_scheme = 1;
+  g_Settings.m_syllmake = g_Settings.m_stress = g_Settings.m_strdlg = 1;
+  g_StressDatabase.Clear();
+  g_StopAsking = 0;
+  m_opener.m_paths.clear();
+}
+
+void CWindowTest::cleanup() {
+  m_window.reset();
+  m_dir.reset();
+}
+
+void CWindowTest::Open() {
+  m_window = std::make_unique<CRitmovidDlg>(nullptr, &m_opener);
+  m_window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void CWindowTest::CaptionMenuAndTooltips() {
+  Open();
+  QCOMPARE(m_window->windowTitle(), QStringLiteral("Ritmovid"));
+  const Qt::WindowFlags flags = m_window->windowFlags();
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+
+  auto* bar = Child<QMenuBar>(m_window.get(), QStringLiteral("menuBar"));
+  QVERIFY(bar != nullptr);
+  QStringList menus;
+  for (const QAction* action : bar->actions()) {
+    menus << action->text();
+  }
+  QCOMPARE(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Help")}));
+
+  QStringList items;
+  for (const QAction* action : Child<QMenu>(m_window.get(), QStringLiteral("fileMenu"))->actions()) {
+    items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  const QStringList expected = {QStringLiteral("Проверка ритма"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Расставить ударения"),
+                                QStringLiteral("Убрать ударения"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Очистить окно "),
+                                QStringLiteral("-"),
+                                QStringLiteral("Настройки"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Выход")};
+  QCOMPARE(items, expected);
+
+  const QList<QAction*> help = Child<QMenu>(m_window.get(), QStringLiteral("helpMenu"))->actions();
+  QCOMPARE(help.size(), 1);
+  QCOMPARE(help[0]->text(), QStringLiteral("&About Ritmovid..."));
+
+  // The five buttons from left to right, each with its tooltip and an image.
+  const char* names[] = {"buttonCheckRhythm", "buttonPlaceStresses", "buttonSettings", "buttonClear",
+                         "buttonRemoveStresses"};
+  const QStringList tips = {QStringLiteral("Проверка ритма"), QStringLiteral("Расставить ударения"),
+                            QStringLiteral("Настройки"), QStringLiteral("Очистить окно"),
+                            QStringLiteral("Убрать ударения")};
+  auto* toolbar = Child<QToolBar>(m_window.get(), QStringLiteral("m_toolbar"));
+  QCOMPARE(toolbar->actions().size(), 5);
+  int lastX = -1;
+  for (int i = 0; i < 5; ++i) {
+    auto* button = Child<QToolButton>(m_window.get(), QLatin1String(names[i]));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->toolTip(), tips[i]);
+    QVERIFY(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    QVERIFY(!button->icon().isNull());
+    QVERIFY(button->isEnabled());
+    QVERIFY(button->x() > lastX);
+    lastX = button->x();
+  }
+}
+
+void CWindowTest::LayoutFollowsTheSize() {
+  Open();
+  const CDialogUnits du(Edit()->font());
+  QCOMPARE(m_window->width(), du.X(207));
+  auto* toolbar = Child<QToolBar>(m_window.get(), QStringLiteral("m_toolbar"));
+  for (const QSize size : {QSize(300, 250), QSize(900, 700), m_window->size()}) {
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    QTRY_COMPARE(toolbar->width(), size.width());
+    QCOMPARE(toolbar->x(), 0);
+    const QRect edit = Edit()->geometry();
+    QCOMPARE(edit.top(), toolbar->geometry().bottom() + 1 + 2);
+    QCOMPARE(edit.left(), 0);
+    QCOMPARE(edit.right(), size.width() - 1);
+    QCOMPARE(edit.bottom(), size.height() - 1);
+  }
+}
+
+void CWindowTest::EditFieldKeepsLinesAsTyped() {
+  Open();
+  QPlainTextEdit* edit = Edit();
+  QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QCOMPARE(edit->font().family(), QStringLiteral("Times New Roman"));
+  QCOMPARE(edit->font().pointSize(), 12);
+  QCOMPARE(edit->font().styleHint(), QFont::Serif);
+  QVERIFY(!edit->isReadOnly());
+}
+
+void CWindowTest::EscAndEnterNeverClose() {
+  Open();
+  QPlainTextEdit* edit = Edit();
+  edit->setFocus();
+  QTest::keyClicks(edit, "ab");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Enter);
+  QTest::keyClicks(edit, "c");
+  QCOMPARE(Text(), QStringLiteral("ab\n\nc"));
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  QVERIFY(m_window->isVisible());
+}
+
+void CWindowTest::ExitClosesWithoutSaving() {
+  const QByteArray dictionary = Cp1251Bytes(QStringLiteral("м*оре\r\n"));
+  WriteFileBytes(QStringLiteral("StressData.txt"), dictionary);
+  Open();
+  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
+  QAction* exit = Child<QAction>(m_window.get(), QStringLiteral("menuExit"));
+  QVERIFY(exit != nullptr);
+  exit->trigger();
+  QVERIFY(!m_window->isVisible());
+  QCOMPARE(m_window->result(), int(QDialog::Rejected));
+  QVERIFY(g_StressDatabase.GetEntries().empty());
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), dictionary);
+  QVERIFY(!QFile::exists(QStringLiteral("Settings.dat")));
+  QVERIFY(!QFile::exists(QStringLiteral("Result.htm")));
+}
+
+void CWindowTest::TitleBarCloseClosesAtOnce() {
+  Open();
+  CModalScript script;  // no question may appear
+  QVERIFY(m_window->close());
+  QVERIFY(!m_window->isVisible());
+  QCOMPARE(script.Unexpected(), 0);
+}
+
+void CWindowTest::StartupReadsBothFiles() {
+  QByteArray settings = AllOnSettings();
+  settings[48] = 0;  // m_error off
+  WriteFileBytes(QStringLiteral("Settings.dat"), settings);
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\nмолок*о\r\n")));
+  Open();
+  QCOMPARE(g_Settings.m_error, 0);
+  QCOMPARE(
+      g_Settings.m_checksize + g_Settings.m_scheme + g_Settings.m_syllmake + g_Settings.m_stress + g_Settings.m_strdlg,
+      5);
+  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{2});
+}
+
+void CWindowTest::CheckWritesTheReportOfTheTool() {
+  const QByteArray poem = ReadFileBytes(kPoemFile);
+  QVERIFY(!poem.isEmpty());
+  Open();
+  Edit()->setPlainText(QString::fromUtf8(poem));
+  CModalScript script;
+  Click("buttonCheckRhythm");
+  QCOMPARE(script.Unexpected(), 0);
+  const QByteArray report = ReadFileBytes(QStringLiteral("Result.htm"));
+  QVERIFY(report.startsWith("<"));
+  QCOMPARE(m_opener.m_paths, std::vector<std::string>{"Result.htm"});
+
+  // A second check overwrites the file with the same bytes.
+  Child<QAction>(m_window.get(), QStringLiteral("menuCheckRhythm"))->trigger();
+  QCOMPARE(ReadFileBytes(QStringLiteral("Result.htm")), report);
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{2});
+
+#ifdef RITMOVID_CLI
+  WriteFileBytes(QStringLiteral("poem.txt"), poem);
+  QProcess cli;
+  cli.start(QStringLiteral(RITMOVID_CLI),
+            {QStringLiteral("check"), QStringLiteral("poem.txt"), QStringLiteral("-o"), QStringLiteral("cli.htm")});
+  QVERIFY(cli.waitForFinished(30000));
+  QCOMPARE(cli.exitCode(), 0);
+  QCOMPARE(ReadFileBytes(QStringLiteral("cli.htm")), report);
+#else
+  QSKIP("ritmovid-cli is not built");
+#endif
+}
+
+void CWindowTest::CheckRefusesTooFewLines() {
+  WriteFileBytes(QStringLiteral("Result.htm"), "older report");
+  Open();
+  Edit()->setPlainText(QStringLiteral("М*оре\nв*олны\nп*есня"));
+  CModalScript script;
+  script.Add(ExpectMessage(QStringLiteral("Ошибка"), QStringLiteral("В тексте должно быть не менее четырех строк")));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(ReadFileBytes(QStringLiteral("Result.htm")), QByteArray("older report"));
+  QVERIFY(m_opener.m_paths.empty());
+}
+
+void CWindowTest::CheckRefusesAMalformedMark() {
+  Open();
+  Edit()->setPlainText(QStringLiteral("М*оре ш*умит\nи м*р мол*чит\nв*олны б*егут\nп*есни п*оют\nн*очью и дн*ём"));
+  CModalScript script;
+  script.Add(ExpectMessage(QStringLiteral("Неправильно поставлено ударение"), QStringLiteral("и м*р мол*чит")));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QVERIFY(!QFile::exists(QStringLiteral("Result.htm")));
+  QVERIFY(m_opener.m_paths.empty());
+}
+
+void CWindowTest::CheckReportsAFailedWrite() {
+  // A folder in the report's place cannot be written over.
+  QVERIFY(QDir().mkdir(QStringLiteral("Result.htm")));
+  Open();
+  Edit()->setPlainText(QString::fromUtf8(ReadFileBytes(kPoemFile)));
+  CModalScript script;
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QVERIFY2(box->text().contains(QStringLiteral("Result.htm")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QVERIFY(m_opener.m_paths.empty());
+}
+
+void CWindowTest::PlaceAsksAndLearns() {
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("з*амок\r\nм*оре\r\n")));
+  Open();
+  const QString original = QStringLiteral("Море и молоко\nзам*ок");
+  Edit()->setPlainText(original);
+  CModalScript script;
+  script.Add(ClickLetter(5));  // молоко: the third о
+  script.Add([](QWidget* modal) {
+    QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskTrueStress"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("storedForm"))->text(), QStringLiteral("з*амок"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("newForm"))->text(), QStringLiteral("зам*ок"));
+    QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("onlyNew")), Qt::LeftButton);
+  });
+  Click("buttonPlaceStresses");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), QStringLiteral("М*оре и молок*о\nзам*ок"));
+
+  const QByteArray saved = ReadFileBytes(QStringLiteral("StressData.txt"));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("молок*о\r\n"))));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("зам*ок\r\n"))));
+  QVERIFY(!saved.contains(Cp1251Bytes(QStringLiteral("з*амок"))));
+
+  // The whole replacement is one step of undo.
+  Edit()->undo();
+  QCOMPARE(Text(), original);
+}
+
+void CWindowTest::PlaceStopsAskingAfterEsc() {
+  Open();
+  const QString text = QStringLiteral("вода\nмолоко");
+  Edit()->setPlainText(text);
+  CModalScript script;
+  script.Add(PressKey("CDlgAskStr", Qt::Key_Escape));
+  Click("buttonPlaceStresses");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), text);
+
+  // The next run asks again.
+  script.Add(ClickLetter(3));
+  script.Add(PressKey("CDlgAskStr", Qt::Key_Return));
+  Child<QAction>(m_window.get(), QStringLiteral("menuPlaceStresses"))->trigger();
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), QStringLiteral("вод*а\nмолоко"));
+}
+
+void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {
+  Open();
+  // Characters cp1251 lacks, a no-break space, a tab, and a combining accent read as a mark.
+  const QString text = QStringLiteral("кот — café 😀\u00A0мой\tдо\u0301м ♪\n\n∑ сон");
+  Edit()->setPlainText(text);
+  CModalScript script;
+  Click("buttonPlaceStresses");
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0м*ой\tд*ом ♪\n\n∑ с*он"));
+  Click("buttonRemoveStresses");
+  QCOMPARE(Text(), QStringLiteral("кот — café 😀\u00A0мой\tдом ♪\n\n∑ сон"));
+  // Removal takes every "*", also one that marks nothing.
+  Edit()->setPlainText(QStringLiteral("* м*р 5*"));
+  Child<QAction>(m_window.get(), QStringLiteral("menuRemoveStresses"))->trigger();
+  QCOMPARE(Text(), QStringLiteral(" мр 5"));
+}
+
+void CWindowTest::ClearEmptiesTheField() {
+  Open();
+  Edit()->setPlainText(QStringLiteral("М*оре"));
+  Click("buttonClear");
+  QCOMPARE(Text(), QString());
+  Edit()->undo();
+  QCOMPARE(Text(), QStringLiteral("М*оре"));
+  Child<QAction>(m_window.get(), QStringLiteral("menuClear"))->trigger();
+  QCOMPARE(Text(), QString());
+}
+
+void CWindowTest::SettingsOkWritesTheFile() {
+  Open();
+  CModalScript script;
+  script.Add([](QWidget* modal) {
+    QCOMPARE(modal->windowTitle(), QStringLiteral("Установки"));
+    for (auto* box : modal->findChildren<QCheckBox*>()) {
+      QVERIFY(box->isChecked());
+    }
+    QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("m_strdlg")), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("okButton")), Qt::LeftButton);
+  });
+  Click("buttonSettings");
+  QVERIFY(script.AllDone());
+  QCOMPARE(g_Settings.m_strdlg, 0);
+  QByteArray expected = AllOnSettings();
+  expected[150] = 0;
+  QCOMPARE(ReadFileBytes(QStringLiteral("Settings.dat")), expected);
+
+  // Confirming again without a change writes the same bytes.
+  script.Add([](QWidget* modal) {
+    QVERIFY(!Child<QCheckBox>(modal, QStringLiteral("m_strdlg"))->isChecked());
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  Child<QAction>(m_window.get(), QStringLiteral("menuSettings"))->trigger();
+  QVERIFY(script.AllDone());
+  QCOMPARE(ReadFileBytes(QStringLiteral("Settings.dat")), expected);
+}
+
+void CWindowTest::SettingsCancelChangesNothing() {
+  Open();
+  const auto toggleAllThen = [](const char* button) {
+    return [button](QWidget* modal) {
+      for (auto* box : modal->findChildren<QCheckBox*>()) {
+        QTest::mouseClick(box, Qt::LeftButton);
+      }
+      if (button == nullptr) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(Child<QPushButton>(modal, QLatin1String(button)), Qt::LeftButton);
+      }
+    };
+  };
+  CModalScript script;
+  script.Add(toggleAllThen("cancelButton"));
+  script.Add(toggleAllThen(nullptr));
+  Click("buttonSettings");
+  Click("buttonSettings");
+  QVERIFY(script.AllDone());
+  QVERIFY(!QFile::exists(QStringLiteral("Settings.dat")));
+  QCOMPARE(g_Settings.m_checksize + g_Settings.m_error + g_Settings.m_scheme + g_Settings.m_syllmake +
+               g_Settings.m_stress + g_Settings.m_strdlg,
+           6);
+}
+
+void CWindowTest::AboutAndDescription() {
+  Open();
+  CModalScript script;
+  script.Add([](QWidget* modal) {
+    QCOMPARE(modal->windowTitle(), QStringLiteral("About Ritmovid"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("aboutVersion"))->text(), QStringLiteral("Ritmovid Version 1.0"));
+    QVERIFY(!Child<QLabel>(modal, QStringLiteral("aboutIcon"))->pixmap().isNull());
+    QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("okButton")), Qt::LeftButton);
+  });
+  script.Add([](QWidget* modal) {
+    QCOMPARE(modal->windowTitle(), QStringLiteral("О программе"));
+    auto* field = Child<QTextEdit>(modal, QStringLiteral("readmeText"));
+    QCOMPARE(field->toPlainText(), QStringLiteral("Описания пока нет :("));
+    QVERIFY(field->isReadOnly());
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  Child<QAction>(m_window.get(), QStringLiteral("menuAbout"))->trigger();
+  m_window->OnReadme();
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QVERIFY(m_window->isVisible());
+}
+
+QTEST_MAIN(CWindowTest)
+#include "WindowTest.moc"
