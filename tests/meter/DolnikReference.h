@@ -28,7 +28,7 @@ class CReferenceDolnikSearch {
       return m_result;
     }
     m_target = TargetLength(m_schemes);
-    Search("");
+    Search("", "");
     for (const char c : m_result.m_pattern) {
       m_result.m_stresses += c == '/' ? 1 : 0;
     }
@@ -52,32 +52,34 @@ class CReferenceDolnikSearch {
   }
 
  private:
-  void Search(const std::string& prefix) {
-    const int filled = static_cast<int>(RemoveBars(prefix).size());
+  // prefix as the pattern with "|", plain the same without them.
+  void Search(const std::string& prefix, const std::string& plain) {
+    const int filled = static_cast<int>(plain.size());
     for (const CPoemSize& foot : g_PoemSizes) {
       std::string candidate = prefix;
+      std::string candidatePlain = plain;
       int length = filled;
       int place = 0;
       while (true) {
         candidate.push_back(foot.m_footScheme[static_cast<std::size_t>(place)]);
+        candidatePlain.push_back(foot.m_footScheme[static_cast<std::size_t>(place)]);
         ++length;
         ++place;
         if (length >= m_target) {
-          Evaluate(candidate);
+          Evaluate(candidate, candidatePlain);
           break;
         }
         if (place >= foot.m_length) {
           candidate.push_back('|');
-          Search(candidate);
+          Search(candidate, candidatePlain);
           break;
         }
       }
     }
   }
 
-  void Evaluate(const std::string& candidate) {
+  void Evaluate(const std::string& candidate, const std::string& plain) {
     ++m_result.m_candidates;
-    const std::string plain = RemoveBars(candidate);
     int sum = 0;
     for (const std::string& s : m_schemes) {
       sum += CompareSchemes(plain, s);
