@@ -1,0 +1,461 @@
+// ritmovid-cli place, strip and dict: the stress commands of the window, and
+// filling the stress dictionary from a word list.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "app/Archive.h"
+#include "app/Settings.h"
+#include "cli/CliArgs.h"
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineSource.h"
+#include "common/StressAsker.h"
+#include "common/TextFile.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+
+namespace {
+
+constexpr const char* kPlaceUsage =
+    "Usage: ritmovid-cli place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask]\n"
+    "                               [--encoding utf-8|cp1251]\n"
+    "\n"
+    "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
+    "for standard input) as the window's command does, and writes the text to OUT\n"
+    "(standard output by default) in the encoding it was read in, with its own line\n"
+    "ends. Words that no rule settles are looked up in StressData.txt of the current\n"
+    "directory (or FILE), which learns the words marked in the text and is saved at\n"
+    "the end. Settings.dat of the current directory (or --settings FILE) says\n"
+    "whether to ask about unknown words.\n"
+    "\n"
+    "Questions are asked on the terminal when standard input and output are one and\n"
+    "asking is on: the number of the stressed vowel, or which of two forms is right.\n"
+    "An empty answer or end of input declines, and no further word is asked about\n"
+    "in this run.\n"
+    "  --no-ask  never ask, as if asking were off in the options: an unknown word\n"
+    "            stays unmarked, and a mark that differs from the stored form\n"
+    "            leaves the stored form\n"
+    "  --ask     ask even without a terminal, reading the answers from standard\n"
+    "            input line by line (POEM must then be a file)\n";
+
+constexpr const char* kStripUsage =
+    "Usage: ritmovid-cli strip POEM [-o OUT] [--encoding utf-8|cp1251]\n"
+    "\n"
+    "Removes every stress mark from POEM (a file, or - for standard input): every\n"
+    "\"*\", and in UTF-8 text every combining acute accent after a vowel. Writes the\n"
+    "text to OUT (standard output by default) in the encoding it was read in.\n";
+
+constexpr const char* kDictUsage =
+    "Usage: ritmovid-cli dict import FILE [--dict OUT] [--encoding utf-8|cp1251]\n"
+    "\n"
+    "Adds the words of a word list (FILE, or - for standard input; UTF-8 or cp1251)\n"
+    "to the stress dictionary StressData.txt of the current directory, or OUT, and\n"
+    "saves it. One word a line, its stressed vowel marked in one of these ways:\n"
+    "  м*оре    \"*\" before the vowel, as StressData.txt keeps it\n"
+    "  мо\u0301ре    a combining acute accent (U+0301) after the vowel\n"
+    "  мо'ре    an apostrophe (' or \u2019) or \"^\" directly after the vowel (мо'ре, мо^ре)\n"
+    "Case does not matter; blanks around the word are dropped. Nothing is asked: a\n"
+    "word whose single mark differs from the stored form leaves the stored form, and\n"
+    "a word with two or more marks makes the stored word ambiguous. Words without a\n"
+    "mark and words with characters outside cp1251 are skipped and counted.\n";
+
+// Splits text as the edit field does and keeps each line's own line end.
+std::vector<std::string> LineEnds(std::string_view text) {
+  std::vector<std::string> ends;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ends.emplace_back("\r\n");
+      ++i;
+    } else if (text[i] == '\r' || text[i] == '\n') {
+      ends.emplace_back(1, text[i]);
+    }
+  }
+  return ends;
+}
+
+// A text as the tool read it: cp1251 for the core, and how to give it back.
+struct CToolText {
+  bool utf8 = false;
+  bool byteOrderMark = false;
+  CLosslessText lossless;  // text in cp1251, characters without a code remembered
+};
+
+CToolText DecodeToolText(std::string_view bytes, CTextEncoding encoding) {
+  CToolText result;
+  result.utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  if (!result.utf8) {
+    result.lossless.text = std::string(bytes);
+    return result;
+  }
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) {
+    result.byteOrderMark = true;
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+  result.lossless = Cp1251FromUtf8Lossless(bytes);
+  return result;
+}
+
+std::string EncodeToolText(const CToolText& original, const std::string& text) {
+  if (!original.utf8) {
+    return text;
+  }
+  return (original.byteOrderMark ? "\xEF\xBB\xBF" : "") + Utf8FromCp1251Lossless(text, original.lossless.unmapped);
+}
+
+// Reads a line of answer; false at the end of input.
+bool ReadAnswer(std::istream& in, std::string& answer) {
+  if (!std::getline(in, answer)) {
+    return false;
+  }
+  while (!answer.empty() && (answer.back() == '\r' || answer.back() == ' ' || answer.back() == '\t')) {
+    answer.pop_back();
+  }
+  while (!answer.empty() && (answer.front() == ' ' || answer.front() == '\t')) {
+    answer.erase(0, 1);
+  }
+  return true;
+}
+
+int ParseNumber(const std::string& answer) {
+  if (answer.empty() || answer.size() > 3 || answer.find_first_not_of("0123456789") != std::string::npos) {
+    return -1;
+  }
+  return std::stoi(answer);
+}
+
+// The two stress questions on a terminal: the question on standard error, the
+// answer a line of standard input.
+class CTerminalStressAsker : public CStressAsker {
+ public:
+  CTerminalStressAsker(std::istream& in, std::ostream& err) : m_in(in), m_err(err), m_scope(*this) {}
+
+  int AskLetter(const std::string& word) override {
+    std::vector<std::size_t> vowels;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (IsVowel(word[i]) != 0) {
+        vowels.push_back(i);
+      }
+    }
+    if (vowels.empty()) {
+      return 0;
+    }
+    m_err << "Поставьте ударение: " << Utf8FromCp1251(word) << '\n';
+    for (std::size_t k = 0; k < vowels.size(); ++k) {
+      std::string marked = word;
+      marked.insert(vowels[k], 1, kStressMark);
+      m_err << "  " << k + 1 << ' ' << Utf8FromCp1251(marked) << '\n';
+    }
+    while (true) {
+      m_err << "1-" << vowels.size() << ", Enter: " << kNoMoreQuestions << "> " << std::flush;
+      std::string answer;
+      if (!ReadAnswer(m_in, answer) || answer.empty()) {
+        m_err << '\n';
+        return -1;
+      }
+      const int number = ParseNumber(answer);
+      if (number >= 1 && static_cast<std::size_t>(number) <= vowels.size()) {
+        return static_cast<int>(vowels[static_cast<std::size_t>(number) - 1]) + 1;
+      }
+    }
+  }
+
+  int AskTrueStress(const std::string& stored, const std::string& newForm) override {
+    m_err << "Как правильно ставить ударение?\n"
+          << "  1 " << Utf8FromCp1251(stored) << " — " << kOnlyThis << '\n'
+          << "  2 " << Utf8FromCp1251(newForm) << " — " << kOnlyThis << '\n'
+          << "  3 " << kBothPossible << '\n';
+    while (true) {
+      m_err << "1-3, Enter: 3> " << std::flush;
+      std::string answer;
+      if (!ReadAnswer(m_in, answer) || answer.empty()) {
+        m_err << '\n';
+        return 3;
+      }
+      const int number = ParseNumber(answer);
+      if (number >= 1 && number <= 3) {
+        return number;
+      }
+    }
+  }
+
+ private:
+  static constexpr const char* kNoMoreQuestions = "больше не спрашивать";
+  static constexpr const char* kOnlyThis = "Только так!";
+  static constexpr const char* kBothPossible = "Возможны оба варианта";
+
+  std::istream& m_in;
+  std::ostream& m_err;
+  CScopedStressAsker m_scope;
+};
+
+std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
+  if (parsed.Has("dict")) {
+    return parsed.Value("dict");
+  }
+  std::error_code error;
+  return std::filesystem::current_path(error) / "StressData.txt";
+}
+
+// Saves the dictionary, or says that it could not.
+bool SaveDictionary(CCliIo& io) {
+  if (g_StressDatabase.Save()) {
+    return true;
+  }
+  PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
+  return false;
+}
+
+bool ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
+                  std::size_t positional, CCliIo& io, CCliArgs& parsed, CTextEncoding& encoding, bool& done) {
+  std::string error;
+  done = false;
+  if (!parsed.Parse(args, options, error)) {
+    PrintError(io, error);
+    io.err << usage;
+    return false;
+  }
+  if (parsed.Has("help")) {
+    io.out << usage;
+    done = true;
+    return true;
+  }
+  if (parsed.Positional().size() != positional) {
+    PrintError(io, "wrong number of arguments");
+    io.err << usage;
+    return false;
+  }
+  encoding = CTextEncoding::Auto;
+  if (parsed.Has("encoding") && !ParseEncoding(parsed.Value("encoding"), encoding)) {
+    PrintError(io, "unknown encoding " + parsed.Value("encoding"));
+    return false;
+  }
+  return true;
+}
+
+bool ReadToolText(const std::string& name, CTextEncoding encoding, CCliIo& io, CToolText& text) {
+  std::string bytes;
+  if (!ReadInput(name, io.in, bytes)) {
+    PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
+    return false;
+  }
+  text = DecodeToolText(bytes, encoding);
+  return true;
+}
+
+bool WriteToolText(const std::string& name, const std::string& bytes, CCliIo& io) {
+  if (WriteOutput(name, io.out, bytes)) {
+    return true;
+  }
+  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
+  return false;
+}
+
+bool LoadSettings(const CCliArgs& parsed, CCliIo& io) {
+  if (!parsed.Has("settings")) {
+    g_Settings.Load();
+    return true;
+  }
+  std::string bytes;
+  if (!ReadWholeFile(parsed.Value("settings"), bytes)) {
+    PrintError(io, "cannot read " + parsed.Value("settings"));
+    return false;
+  }
+  CArchive ar(bytes);
+  g_Settings.Serialize(ar);
+  return true;
+}
+
+// A word of a word list in the dictionary's form, or empty when it has no mark.
+std::string DictionaryForm(std::string word) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!word.empty() && blank(word.back())) {
+    word.pop_back();
+  }
+  std::size_t start = 0;
+  while (start < word.size() && blank(word[start])) {
+    ++start;
+  }
+  word.erase(0, start);
+  // An apostrophe or "^" right after a vowel becomes "*" before it.
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const char c = word[i];
+    if ((c == '\'' || c == '^' || c == '\x92') && IsVowel(word[i - 1]) != 0) {
+      word.erase(i, 1);
+      if (i < 2 || word[i - 2] != kStressMark) {
+        word.insert(i - 1, 1, kStressMark);
+      }
+    }
+  }
+  return HasStressMark(word) != 0 ? word : std::string();
+}
+
+int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
+  CCliArgs parsed;
+  CTextEncoding encoding = CTextEncoding::Auto;
+  bool done = false;
+  const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
+  if (!ParseCommand(args, options, kDictUsage, 1, io, parsed, encoding, done)) {
+    return kExitUsage;
+  }
+  if (done) {
+    return kExitOk;
+  }
+  std::string bytes;
+  const std::string& name = parsed.Positional()[0];
+  if (!ReadInput(name, io.in, bytes)) {
+    PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
+    return kExitUsage;
+  }
+  const bool utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  std::size_t read = 0;
+  std::size_t withoutMark = 0;
+  std::size_t outsideCp1251 = 0;
+  std::vector<std::string> words;
+  std::string_view rest = bytes;
+  if (utf8 && rest.starts_with("\xEF\xBB\xBF")) {
+    rest.remove_prefix(3);
+  }
+  for (std::string& line : SplitLines(rest)) {
+    if (line.find_first_not_of(" \t") == std::string::npos) {
+      continue;
+    }
+    ++read;
+    std::string word;
+    if (utf8) {
+      CLosslessText converted = Cp1251FromUtf8Lossless(line);
+      if (!converted.unmapped.empty()) {
+        ++outsideCp1251;
+        continue;
+      }
+      word = std::move(converted.text);
+    } else {
+      if (line.find('\x98') != std::string::npos) {
+        ++outsideCp1251;
+        continue;
+      }
+      word = std::move(line);
+    }
+    word = DictionaryForm(std::move(word));
+    if (word.empty()) {
+      ++withoutMark;
+      continue;
+    }
+    words.push_back(std::move(word));
+  }
+
+  // No questions: a conflict keeps the stored form.
+  g_Settings.m_strdlg = 0;
+  g_StressDatabase.Load(DictionaryPath(parsed));
+  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words));
+  if (!SaveDictionary(io)) {
+    return kExitUsage;
+  }
+  io.out << "read " << read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
+         << withoutMark + outsideCp1251 << " (" << withoutMark << " without a stress mark, " << outsideCp1251
+         << " outside cp1251)\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
+  CCliArgs parsed;
+  CTextEncoding encoding = CTextEncoding::Auto;
+  bool done = false;
+  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
+                                           {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
+                                           {"encoding", "", true}};
+  if (!ParseCommand(args, options, kPlaceUsage, 1, io, parsed, encoding, done)) {
+    return kExitUsage;
+  }
+  if (done) {
+    return kExitOk;
+  }
+  const std::string& name = parsed.Positional()[0];
+  if (parsed.Has("ask") && (parsed.Has("no-ask") || name == "-")) {
+    PrintError(io, "--ask needs standard input for the answers and cannot go with --no-ask");
+    return kExitUsage;
+  }
+  if (!LoadSettings(parsed, io)) {
+    return kExitUsage;
+  }
+  CToolText text;
+  if (!ReadToolText(name, encoding, io, text)) {
+    return kExitUsage;
+  }
+  const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 && name != "-";
+  const bool ask = parsed.Has("ask") || (terminal && !parsed.Has("no-ask"));
+  if (!ask) {
+    g_Settings.m_strdlg = 0;
+  }
+
+  CCliMessageSink sink(io.err);
+  std::optional<CTerminalStressAsker> asker;
+  if (ask && g_Settings.m_strdlg != 0) {
+    asker.emplace(io.in, io.err);
+  }
+  g_StressDatabase.Load(DictionaryPath(parsed));
+  const std::string& cp1251 = text.lossless.text;
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251));
+  const std::vector<std::string> ends = LineEnds(cp1251);
+  std::string placed;
+  placed.reserve(cp1251.size() + cp1251.size() / 4);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    placed += lines[i];
+    if (i < ends.size()) {
+      placed += ends[i];
+    }
+  }
+  // The run saved the dictionary; a failed write is reported.
+  bool saved = true;
+  if (!g_StressDatabase.GetEntries().empty()) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(g_StressDatabase.m_path, error);
+    saved = !error && size == g_StressDatabase.GetFileBytes().size();
+    if (!saved) {
+      PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
+    }
+  }
+  if (!WriteToolText(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
+    return kExitUsage;
+  }
+  return saved ? kExitOk : kExitUsage;
+}
+
+int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
+  CCliArgs parsed;
+  CTextEncoding encoding = CTextEncoding::Auto;
+  bool done = false;
+  const std::vector<CCliOption> options = {{"help", "-h", false}, {"output", "-o", true}, {"encoding", "", true}};
+  if (!ParseCommand(args, options, kStripUsage, 1, io, parsed, encoding, done)) {
+    return kExitUsage;
+  }
+  if (done) {
+    return kExitOk;
+  }
+  CToolText text;
+  if (!ReadToolText(parsed.Positional()[0], encoding, io, text)) {
+    return kExitUsage;
+  }
+  const std::string stripped = RemoveStressMarks(text.lossless.text);
+  return WriteToolText(parsed.Value("output", "-"), EncodeToolText(text, stripped), io) ? kExitOk : kExitUsage;
+}
+
+int RunDict(const std::vector<std::string>& args, CCliIo& io) {
+  if (!args.empty() && args[0] == "import") {
+    return RunDictImport(std::vector<std::string>(args.begin() + 1, args.end()), io);
+  }
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    io.out << kDictUsage;
+    return kExitOk;
+  }
+  PrintError(io, args.empty() ? "dict needs a subcommand" : "unknown dict subcommand " + args[0]);
+  io.err << kDictUsage;
+  return kExitUsage;
+}
