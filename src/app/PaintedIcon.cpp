@@ -70,10 +70,10 @@ void DrawPage(QPainter& p) {
 
 void DrawCrossedMark(QPainter& p) {
   p.setPen(Pen(kInk, 2.0));
-  p.drawLine(QPointF(6.5, 11.0), QPointF(9.5, 3.5));
-  p.setPen(Pen(kAccent, 1.5));
-  p.drawLine(QPointF(3.0, 2.5), QPointF(13.0, 12.5));
-  p.drawLine(QPointF(13.0, 2.5), QPointF(3.0, 12.5));
+  p.drawLine(QPointF(7.0, 12.5), QPointF(9.5, 2.5));
+  p.setPen(Pen(kAccent, 1.4));
+  p.drawLine(QPointF(3.5, 4.0), QPointF(12.5, 11.0));
+  p.drawLine(QPointF(12.5, 4.0), QPointF(3.5, 11.0));
 }
 
 void DrawApplication(QPainter& p) {

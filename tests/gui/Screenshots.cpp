@@ -1,0 +1,93 @@
+// Takes screenshots of the main window and of every dialog, for the README.
+//   ritmovid_screenshots POEM OUTDIR
+// Runs in the current directory (which receives "Result.htm") on whatever
+// display Qt is given; scripts/screenshots.sh runs it under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "GuiTestSupport.h"
+#include "app/RitmovidDlg.h"
+#include "common/Cp1251.h"
+#include "stress/DialogStressAsker.h"
+
+namespace {
+
+QString g_outDir;
+
+// Saves what the screen shows of a window.
+void Grab(QWidget* window, const QString& name) {
+  QTest::qWait(300);
+  QScreen* screen = window->screen();
+  const QPixmap shot = screen->grabWindow(window->winId());
+  const QString path = QDir(g_outDir).filePath(name + QStringLiteral(".png"));
+  if (!shot.save(path)) {
+    std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+  }
+  std::printf("%s\n", qPrintable(path));
+}
+
+CModalScript::CStep GrabAndClose(const char* name) {
+  return [name](QWidget* modal) {
+    Grab(modal, QLatin1String(name));
+    modal->close();
+  };
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fputs("usage: ritmovid_screenshots POEM OUTDIR\n", stderr);
+    return 2;
+  }
+  QFile poem(QString::fromLocal8Bit(argv[1]));
+  if (!poem.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 2;
+  }
+  g_outDir = QString::fromLocal8Bit(argv[2]);
+  QDir().mkpath(g_outDir);
+
+  CRecordingOpener opener;  // the script shows the report in a browser itself
+  CRitmovidDlg window(nullptr, &opener);
+  window.move(0, 0);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    std::fputs("the window was not shown\n", stderr);
+    return 1;
+  }
+  auto* edit = window.findChild<QPlainTextEdit*>(QStringLiteral("m_edit"));
+  edit->setPlainText(QString::fromUtf8(poem.readAll()));
+  Grab(&window, QStringLiteral("window"));
+
+  CModalScript script;
+  window.OnCheckRhythm();
+  if (!opener.m_paths.empty()) {
+    std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(QStringLiteral("Result.htm"))));
+  }
+
+  script.Add(GrabAndClose("settings"));
+  window.OnSettings();
+  script.Add(GrabAndClose("about"));
+  window.OnAbout();
+  script.Add(GrabAndClose("readme"));
+  window.OnReadme();
+
+  // The stress questions: the marks removed, the first unknown word asked about.
+  window.OnRemoveStresses();
+  script.Add(GrabAndClose("ask-stress"));
+  window.OnPlaceStresses();
+  CDialogStressAsker asker(&window);
+  script.Add(GrabAndClose("ask-true-stress"));
+  asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
+
+  window.OnExit();
+  return script.AllDone() ? 0 : 1;
+}
