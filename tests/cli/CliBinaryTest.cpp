@@ -1,0 +1,70 @@
+// The executable itself: the dispatch, the exit statuses and the streams.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "app/TempDir.h"
+
+namespace {
+
+struct CProcess {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs the tool with a shell command line after its name; input comes from a file.
+CProcess RunTool(const CTempDir& dir, const std::string& arguments, const std::string& input = "") {
+  WriteBytes(dir / "stdin", input);
+  const std::string command =
+      "cd '" + dir.Path().string() + "' && '" + RITMOVID_CLI + "' " + arguments + " <stdin >stdout 2>stderr";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "stdout"), ReadBytes(dir / "stderr")};
+}
+
+TEST(CliBinary, Dispatch) {
+  const CTempDir dir;
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* out;  // a part of standard output
+    const char* err;  // a part of standard error
+  };
+  const Case cases[] = {
+      {"--help", 0, "ritmovid-cli check POEM", ""},
+      {"", 2, "", "Usage: ritmovid-cli COMMAND"},
+      {"colour", 2, "", "ritmovid-cli: unknown command colour"},
+      {"check --help", 0, "Usage: ritmovid-cli check", ""},
+      {"scan", 2, "", "scan takes one POEM"},
+  };
+  for (const Case& c : cases) {
+    const CProcess run = RunTool(dir, c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << c.arguments << ": " << run.out;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.arguments << ": " << run.err;
+  }
+}
+
+TEST(CliBinary, CheckAndScanThroughTheStreams) {
+  const CTempDir dir;
+  const std::string poem = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n";
+
+  const CProcess check = RunTool(dir, "check -", poem);
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_TRUE(ReadBytes(dir / "Result.htm").starts_with("<html>\r\n"));
+
+  const CProcess toStdout = RunTool(dir, "check - -o -", poem);
+  EXPECT_EQ(toStdout.out, ReadBytes(dir / "Result.htm"));
+
+  const CProcess scan = RunTool(dir, "scan -", poem);
+  EXPECT_EQ(scan.status, 0);
+  EXPECT_TRUE(scan.out.starts_with(R"({"recognised":true,"sameStresses":true,"stanzaLength":2,)"));
+  EXPECT_TRUE(scan.out.ends_with("]}\n"));
+
+  const CProcess refused = RunTool(dir, "check -", "Вод*а\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "Ошибка: В тексте должно быть не менее четырех строк\n");
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The commands run in-process, with their standard streams in strings.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "app/Archive.h"
+#include "app/TempDir.h"
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+#include "common/LineSource.h"
+#include "meter/PoemSize.h"
+#include "report/ReportPage.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace report_page;
+
+namespace {
+
+struct CRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+using CCommand = int (*)(const std::vector<std::string>&, CCliIo&);
+
+CRun Invoke(CCommand command, const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CCliIo io{in, out, err};
+  const int status = command(args, io);
+  return {status, out.str(), err.str()};
+}
+
+std::string Example(const std::string& name) { return std::string(RITMOVID_EXAMPLES) + "/" + name; }
+
+// The report of the library for a UTF-8 poem, with the options as they stand.
+std::string LibraryReport(const std::string& utf8) {
+  InitPoemSizes();
+  CRecordingSink sink;
+  CPoem poem;
+  EXPECT_EQ(poem.ReadText(CTextLines(DecodeText(utf8, CTextEncoding::Auto))), 1);
+  return poem.Analyse();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  CSettingsGuard m_guard;
+  CTempDir m_dir{true};  // the current directory, where Result.htm and Settings.dat live
+};
+
+TEST_F(CliTest, ExamplesThroughLibraryAndTool) {
+  struct Case {
+    const char* file;
+    const char* foot;
+    bool corrected;  // some line is shown with syllables missing
+  };
+  const Case cases[] = {
+      {"iamb.txt", "ямб", false},
+      {"trochee.txt", "хорей", false},
+      {"dactyl.txt", "дактиль", false},
+      {"amphibrach.txt", "амфибрахий", false},
+      {"anapaest.txt", "анапест", false},
+      {"dolnik.txt", "дольник", false},
+      {"iamb-missing-syllable.txt", "ямб", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string report = LibraryReport(ReadBytes(Example(c.file)));
+
+    const CRun check = Invoke(RunCheck, {Example(c.file)});
+    EXPECT_EQ(check.status, kExitOk) << check.err;
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(ReadBytes("Result.htm"), report);
+
+    const CRun scan = Invoke(RunScan, {Example(c.file)});
+    ASSERT_EQ(scan.status, kExitOk) << scan.err;
+    const auto json = nlohmann::json::parse(scan.out);
+    EXPECT_TRUE(json["recognised"].get<bool>());
+    for (const auto& position : json["positions"]) {
+      EXPECT_EQ(position["footName"], c.foot);
+    }
+    bool corrected = false;
+    for (const auto& line : json["lines"]) {
+      corrected = corrected || (line["verse"].get<bool>() && line["corrected"] != "");
+    }
+    EXPECT_EQ(corrected, c.corrected);
+  }
+}
+
+TEST_F(CliTest, WorkedExampleReportFromTheTool) {
+  g_Settings = CSettings();
+  WriteBytes("poem.txt", kFourLinesLong);
+  ASSERT_EQ(Invoke(RunCheck, {"poem.txt", "-o", "page.htm"}).status, kExitOk);
+  EXPECT_EQ(U(ReadBytes("page.htm")), U(WorkedExampleLongPage()));
+  EXPECT_EQ(m_dir.Listing(), "page.htm poem.txt");
+}
+
+TEST_F(CliTest, ScanJsonShape) {
+  const std::string poem = "Вод*а беж*ит\n* * *\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n";
+  const CRun scan = Invoke(RunScan, {"-"}, poem);
+  ASSERT_EQ(scan.status, kExitOk) << scan.err;
+  const std::string position =
+      R"({"foot":0,"footName":"ямб","stresses":2,"patternLength":4,"pattern":"-/|-/","count":2})";
+  const auto verse = [](const std::string& text, const std::string& syllables) {
+    return R"({"text":")" + text + R"(","verse":true,"syllables":[)" + syllables +
+           R"(],"scheme":"-/-/","syllableCount":4,"foot":0,"footName":"ямб","stresses":2,"patternLength":4,)"
+           R"("pattern":"-/|-/","score":100,"corrected":""})";
+  };
+  const std::string expected =
+      R"({"recognised":true,"sameStresses":true,"stanzaLength":2,"positions":[)" + position + "," + position +
+      R"(],"lines":[)" + verse("Вод*а беж*ит", R"("Во","да ","бе","жит")") + R"(,{"text":"* * *","verse":false},)" +
+      verse("Лун*а гор*ит", R"("Лу","на ","го","рит")") + "," + verse("Тум*ан леж*ит", R"("Ту","ман ","ле","жит")") +
+      "," + verse("Рек*а молч*ит", R"("Ре","ка ","мол","чит")") + R"(,{"text":"","verse":false}]})" + "\n";
+  EXPECT_EQ(scan.out, expected);
+}
+
+// What the tool makes of the bytes of a poem.
+TEST(DecodeText, Cases) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    CTextEncoding encoding;
+    std::string text;  // UTF-8 of the cp1251 result
+  };
+  const Case cases[] = {
+      {"UTF-8", "Вод*а", CTextEncoding::Auto, "Вод*а"},
+      {"byte-order mark skipped", "\xEF\xBB\xBFВод*а", CTextEncoding::Auto, "Вод*а"},
+      {"combining accent becomes a mark", "мо\xCC\x81ре", CTextEncoding::Auto, "м*оре"},
+      {"cp1251 when not UTF-8", W("Вод*а"), CTextEncoding::Auto, "Вод*а"},
+      {"forced cp1251", "\xD0\x92", CTextEncoding::Cp1251, "Р’"},
+      {"forced UTF-8 on cp1251 bytes", W("Во"), CTextEncoding::Utf8, "??"},
+      {"byte-order mark kept as cp1251", "\xEF\xBB\xBF", CTextEncoding::Cp1251, "п»ї"},
+      {"line ends untouched", "a\r\nb\rc\n", CTextEncoding::Auto, "a\r\nb\rc\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(U(DecodeText(c.bytes, c.encoding)), c.text) << c.name;
+  }
+  CTextEncoding encoding = CTextEncoding::Auto;
+  EXPECT_TRUE(ParseEncoding("UTF-8", encoding));
+  EXPECT_EQ(encoding, CTextEncoding::Utf8);
+  EXPECT_TRUE(ParseEncoding("cp1251", encoding));
+  EXPECT_EQ(encoding, CTextEncoding::Cp1251);
+  EXPECT_FALSE(ParseEncoding("koi8-r", encoding));
+}
+
+TEST_F(CliTest, LinesEndAsInTheEditField) {
+  // Five lines whatever the line ends; the fifth, empty, is not verse.
+  for (const char* ends : {"\n", "\r\n", "\r"}) {
+    std::string poem;
+    for (const char* line : {"Вод*а беж*ит", "Лун*а гор*ит", "Тум*ан леж*ит", "Рек*а молч*ит"}) {
+      poem += std::string(line) + ends;
+    }
+    const CRun scan = Invoke(RunScan, {"-"}, poem);
+    ASSERT_EQ(scan.status, kExitOk);
+    const auto lines = nlohmann::json::parse(scan.out)["lines"];
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4]["verse"], false);
+  }
+  // A line is cut at 256 bytes of cp1251 text, marks included.
+  const std::string longLine = "Вод*а беж*ит " + std::string(300, 'x');
+  const CRun scan = Invoke(RunScan, {"-"}, longLine + "\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит");
+  ASSERT_EQ(scan.status, kExitOk);
+  EXPECT_EQ(W(nlohmann::json::parse(scan.out)["lines"][0]["text"].get<std::string>()).size(), 256u);
+}
+
+TEST_F(CliTest, ExitStatusesAndMessages) {
+  WriteBytes("poem.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит");
+  WriteBytes("short.txt", "Вод*а\nЛун*а\nРек*а");
+  WriteBytes("marks.txt", "Вод*а\nм*р да\nРек*а\nТрав*а");
+  fs::create_directory("folder");
+  struct Case {
+    const char* name;
+    CCommand command;
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // a part of standard error
+  };
+  const Case cases[] = {
+      {"no poem", RunCheck, {}, kExitUsage, "check takes one POEM"},
+      {"two poems", RunScan, {"poem.txt", "poem.txt"}, kExitUsage, "scan takes one POEM"},
+      {"unknown option", RunCheck, {"poem.txt", "--colour"}, kExitUsage, "unknown option --colour"},
+      {"option without value", RunCheck, {"poem.txt", "-o"}, kExitUsage, "option -o needs a value"},
+      {"unknown encoding", RunScan, {"poem.txt", "--encoding", "koi8-r"}, kExitUsage, "unknown encoding koi8-r"},
+      {"missing poem", RunCheck, {"nothing.txt"}, kExitUsage, "cannot read nothing.txt"},
+      {"poem is a folder", RunScan, {"folder"}, kExitUsage, "cannot read folder"},
+      {"missing settings", RunCheck, {"poem.txt", "--settings", "none.dat"}, kExitUsage, "cannot read none.dat"},
+      {"unwritable output", RunCheck, {"poem.txt", "-o", "folder"}, kExitUsage, "cannot write folder"},
+      {"output in a missing folder", RunCheck, {"poem.txt", "-o", "no/r.htm"}, kExitUsage, "cannot write no/r.htm"},
+      {"too few lines", RunCheck, {"short.txt"}, kExitRefused, "Ошибка: В тексте должно быть не менее четырех строк\n"},
+      {"too few lines, scan",
+       RunScan,
+       {"short.txt"},
+       kExitRefused,
+       "Ошибка: В тексте должно быть не менее четырех строк\n"},
+      {"malformed mark", RunCheck, {"marks.txt"}, kExitRefused, "Неправильно поставлено ударение: м*р да\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRun run = Invoke(c.command, c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  // Nothing was written by any of them.
+  EXPECT_EQ(m_dir.Listing(), "folder marks.txt poem.txt short.txt");
+  const CRun refused = Invoke(RunCheck, {"short.txt"});
+  EXPECT_EQ(refused.err, "Ошибка: В тексте должно быть не менее четырех строк\n");
+
+  for (const CCommand command : {RunCheck, RunScan}) {
+    const CRun help = Invoke(command, {"--help"});
+    EXPECT_EQ(help.status, kExitOk);
+    EXPECT_TRUE(help.out.starts_with("Usage: ritmovid-cli "));
+  }
+}
+
+TEST_F(CliTest, RefusedPoemLeavesTheOldReport) {
+  WriteBytes("Result.htm", "old");
+  EXPECT_EQ(Invoke(RunCheck, {"-"}, "Вод*а\nЛун*а").status, kExitRefused);
+  EXPECT_EQ(ReadBytes("Result.htm"), "old");
+}
+
+TEST_F(CliTest, StandardInputAndOutput) {
+  g_Settings = CSettings();
+  const CRun run = Invoke(RunCheck, {"-", "-o", "-"}, kFourLines);
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(U(run.out), U(WorkedExamplePage()));
+  EXPECT_EQ(m_dir.Listing(), "");
+}
+
+TEST_F(CliTest, OptionsComeFromTheSettingsFile) {
+  CSettings off;
+  off.m_syllmake = off.m_stress = off.m_scheme = off.m_checksize = off.m_error = 0;
+  CArchive ar;
+  off.Serialize(ar);
+  const std::string offBytes = ar.GetBuffer();
+  WriteBytes("poem.txt", kFourLines);
+
+  // Settings.dat of the current directory.
+  g_Settings = CSettings();
+  WriteBytes("Settings.dat", offBytes);
+  ASSERT_EQ(Invoke(RunCheck, {"poem.txt"}).status, kExitOk);
+  const std::string shortPage = ReadBytes("Result.htm");
+  EXPECT_EQ(shortPage.find(W("Схема")), std::string::npos);
+  EXPECT_EQ(shortPage.find(W("Ошибок нет")), std::string::npos);
+
+  // --settings reads another file instead.
+  g_Settings = CSettings();
+  fs::create_directory("other");
+  CSettings on;
+  CArchive onArchive;
+  on.Serialize(onArchive);
+  WriteBytes("other/on.dat", onArchive.GetBuffer());
+  ASSERT_EQ(Invoke(RunCheck, {"poem.txt", "--settings", "other/on.dat", "-o", "full.htm"}).status, kExitOk);
+  EXPECT_EQ(U(ReadBytes("full.htm")), U(WorkedExamplePage()));
+
+  // A damaged Settings.dat is read as far as it goes, as the window reads it.
+  g_Settings = CSettings();
+  WriteBytes("Settings.dat", offBytes.substr(0, 30));  // only m_checksize is complete
+  ASSERT_EQ(Invoke(RunCheck, {"poem.txt"}).status, kExitOk);
+  const std::string page = ReadBytes("Result.htm");
+  EXPECT_EQ(page.find(W("2-стопный ямб")), std::string::npos);
+  EXPECT_NE(page.find(W("Ошибок нет")), std::string::npos);
+}
+
+// Random poems through check: every one ends with 0 or 1 and a report or a
+// message, never a crash (the sanitizer build checks the memory).
+TEST_F(CliTest, RandomPoems) {
+  std::mt19937 random(4242);
+  const std::vector<std::string> pieces = {"а",  "о",  "у",  "и",  "ы", "я", "б", "в", "к", "л", "м", "р", "т",
+                                           "*а", "*о", "*е", "*ё", " ", " ", "-", ",", "«", "<", "&", "x", "\xCC\x81"};
+  int finished = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::string poem;
+    const int lines = 3 + static_cast<int>(random() % 9);
+    for (int i = 0; i < lines; ++i) {
+      const int length = static_cast<int>(random() % 22);
+      for (int j = 0; j < length; ++j) {
+        poem += pieces[random() % pieces.size()];
+      }
+      if (random() % 40 == 0) {
+        poem += "*";  // a mark before no vowel
+      }
+      poem += random() % 5 == 0 ? "\r\n" : "\n";
+    }
+    const CRun run = Invoke(RunCheck, {"-", "-o", "-"}, poem);
+    ASSERT_TRUE(run.status == kExitOk || run.status == kExitRefused) << poem;
+    EXPECT_EQ(run.status == kExitOk, run.out.ends_with("</html>\r\n")) << poem;
+    EXPECT_EQ(run.status == kExitRefused, !run.err.empty()) << poem;
+    finished += run.status == kExitOk ? 1 : 0;
+  }
+  EXPECT_GT(finished, 30);  // most poems get as far as the report
+}
+
+}  // namespace
