@@ -94,6 +94,7 @@ class CWindowTest : public QObject {
   void ClearEmptiesTheField();
   void SettingsOkWritesTheFile();
   void SettingsCancelChangesNothing();
+  void SettingsReportAFailedWrite();
   void AboutAndDescription();
 
  private:
@@ -470,6 +471,28 @@ void CWindowTest::SettingsCancelChangesNothing() {
   QCOMPARE(g_Settings.m_checksize + g_Settings.m_error + g_Settings.m_scheme + g_Settings.m_syllmake +
                g_Settings.m_stress + g_Settings.m_strdlg,
            6);
+}
+
+void CWindowTest::SettingsReportAFailedWrite() {
+  Open();
+  // A folder in the file's place cannot be written over.
+  QVERIFY(QDir().mkdir(QStringLiteral("Settings.dat")));
+  CModalScript script;
+  script.Add([](QWidget* modal) {
+    QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("m_error")), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("okButton")), Qt::LeftButton);
+  });
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QStringLiteral("Settings.dat")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click("buttonSettings");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  // The options hold for this run all the same.
+  QCOMPARE(g_Settings.m_error, 0);
 }
 
 void CWindowTest::AboutAndDescription() {
