@@ -10,9 +10,7 @@ build=${RITMOVID_BUILD:-build}
 poem=${RITMOVID_POEM:-$repo/tests/data/gui/poem.txt}
 display=:${RITMOVID_DISPLAY:-97}
 
-for tool in Xvfb import /usr/bin/chromium; do
-  command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (bash scripts/setup.sh)" >&2; exit 1; }
-done
+RITMOVID_SETUP_EXTRA="imagemagick chromium x11-utils ${RITMOVID_SETUP_EXTRA:-}" bash scripts/setup.sh
 
 cmake -S . -B "$build" -DRITMOVID_GUI=ON >/dev/null
 cmake --build "$build" -j2 --target ritmovid ritmovid_screenshots >/dev/null

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -56,6 +57,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_edit->installEventFilter(this);
 
   CreateMenu();
   CreateToolbar();
@@ -237,6 +239,19 @@ void CRitmovidDlg::reject() {
 void CRitmovidDlg::closeEvent(QCloseEvent* event) {
   m_bCloseRequested = 1;
   QDialog::closeEvent(event);
+}
+
+bool CRitmovidDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Shift+Enter breaks the line like Enter, not with a soft break inside it.
+  if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+      m_edit->textCursor().insertBlock();
+      m_edit->ensureCursorVisible();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CRitmovidDlg::ReplaceText(const QString& text) {

@@ -226,8 +226,11 @@ void CWindowTest::EscAndEnterNeverClose() {
   QTest::keyClicks(edit, "ab");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Enter);
+  QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
   QTest::keyClicks(edit, "c");
-  QCOMPARE(Text(), QStringLiteral("ab\n\nc"));
+  // Every break is a line of its own, as the commands read the text.
+  QCOMPARE(edit->document()->toRawText(),
+           QStringLiteral("ab") + QString(3, QChar::ParagraphSeparator) + QStringLiteral("c"));
   QTest::keyClick(edit, Qt::Key_Escape);
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   QTest::keyClick(m_window.get(), Qt::Key_Return);
