@@ -2,30 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "meter/PoemSize.h"
 
 namespace {
 
 constexpr int kStressed = 0;
-constexpr int kUnstressed = 1;
 
-int CharIndex(char c) { return c == '/' ? kStressed : kUnstressed; }
+std::size_t CharIndex(char c) { return c == '/' ? 0 : 1; }
 
 // Slack for the rounding of the relaxed sums: a bound may only come out too high.
 constexpr double kSlack = 1e-6;
 
+// Work units: a foot laid costs a fixed part plus one unit per syllable and
+// scheme; a foot cut by its bound costs 2; a look-up of a walked boundary more.
+// One unit is about a nanosecond.
+constexpr std::int64_t kFootCost = 64;
+constexpr std::int64_t kBoundCost = 2;
+constexpr std::int64_t kSeenCost = 256;
+constexpr std::int64_t kDivisionCost = 8;  // per scheme, for a score or a bound
+
+// Memory for the boundaries already walked.
+constexpr std::size_t kSeenBytes = std::size_t{64} << 20;
+
 }  // namespace
 
 CDolnikSearch::CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget)
-    : m_target(std::max(targetLength, 1)),
-      m_schemes(schemes, schemes + std::max(count, 0)),
-      m_count(std::max(count, 0)),
-      m_budget(budget) {}
+    : m_target(std::max(targetLength, 1)), m_count(std::max(count, 0)), m_budget(budget) {
+  std::map<std::string, std::size_t> index;
+  for (int i = 0; i < m_count; ++i) {
+    const auto [it, added] = index.emplace(schemes[i], m_schemes.size());
+    if (added) {
+      m_schemes.push_back(schemes[i]);
+      m_weight.push_back(1);
+    } else {
+      ++m_weight[it->second];
+    }
+  }
+}
 
 void CDolnikSearch::Prepare() {
   const int t = m_target;
-  const auto m = static_cast<std::size_t>(m_count);
+  const std::size_t m = m_schemes.size();
   m_divisor.assign(m, 0);
   for (std::size_t i = 0; i < m; ++i) {
     const int n = static_cast<int>(m_schemes[i].size());
@@ -35,45 +55,44 @@ void CDolnikSearch::Prepare() {
   // Points per position, character and scheme; the candidate comes first in the comparison.
   m_gain.assign(static_cast<std::size_t>(t) * 2 * m, 0);
   std::vector<double> relaxed(static_cast<std::size_t>(t) * 2, 0.0);
-  for (int p = 0; p < t; ++p) {
-    for (int c = 0; c < 2; ++c) {
+  for (std::size_t p = 0; p < static_cast<std::size_t>(t); ++p) {
+    for (std::size_t c = 0; c < 2; ++c) {
       const char mine = c == kStressed ? '/' : '-';
       double sum = 0.0;
       for (std::size_t i = 0; i < m; ++i) {
         const std::string& s = m_schemes[i];
         int points = 0;
-        if (static_cast<std::size_t>(p) < s.size()) {
-          if (s[static_cast<std::size_t>(p)] == mine) {
+        if (p < s.size()) {
+          if (s[p] == mine) {
             points = 100;
           } else if (mine == '-') {
             points = 30;
           }
         }
-        m_gain[(static_cast<std::size_t>(p) * 2 + static_cast<std::size_t>(c)) * m + i] = points;
+        m_gain[(p * 2 + c) * m + i] = points;
         if (m_divisor[i] > 0) {
-          sum += static_cast<double>(points) / m_divisor[i];
+          sum += static_cast<double>(points) * m_weight[i] / m_divisor[i];
         }
       }
-      relaxed[static_cast<std::size_t>(p) * 2 + static_cast<std::size_t>(c)] = sum;
+      relaxed[p * 2 + c] = sum;
     }
   }
 
-  // Relaxed gain of each foot laid from p, and the best relaxed remainder from a boundary at p.
+  // Relaxed gain of each foot laid from p, and the best relaxed remainder from
+  // a boundary at p; per scheme, the most points the rest can give it alone.
   m_footRelaxed.assign(static_cast<std::size_t>(t) * g_FootCount, 0.0);
   m_restRelaxed.assign(static_cast<std::size_t>(t) + 1, 0.0);
   m_restScheme.assign((static_cast<std::size_t>(t) + 1) * m, 0);
-  std::vector<int> footScheme(m);
   for (int p = t - 1; p >= 0; --p) {
     double bestRest = 0.0;
-    std::fill(footScheme.begin(), footScheme.end(), 0);
     int* restHere = &m_restScheme[static_cast<std::size_t>(p) * m];
     for (int k = 0; k < g_FootCount; ++k) {
       const CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
       const int end = std::min(p + foot.m_length, t);
       double gain = 0.0;
       for (int q = p; q < end; ++q) {
-        gain += relaxed[static_cast<std::size_t>(q) * 2 +
-                        static_cast<std::size_t>(CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)]))];
+        gain +=
+            relaxed[static_cast<std::size_t>(q) * 2 + CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)])];
       }
       m_footRelaxed[static_cast<std::size_t>(p) * g_FootCount + static_cast<std::size_t>(k)] = gain;
       bestRest = std::max(bestRest, gain + m_restRelaxed[static_cast<std::size_t>(end)]);
@@ -81,8 +100,8 @@ void CDolnikSearch::Prepare() {
       for (std::size_t i = 0; i < m; ++i) {
         int points = restNext[i];
         for (int q = p; q < end; ++q) {
-          const int c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)]);
-          points += m_gain[(static_cast<std::size_t>(q) * 2 + static_cast<std::size_t>(c)) * m + i];
+          const std::size_t c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)]);
+          points += m_gain[(static_cast<std::size_t>(q) * 2 + c) * m + i];
         }
         restHere[i] = k == 0 ? points : std::max(restHere[i], points);
       }
@@ -92,13 +111,15 @@ void CDolnikSearch::Prepare() {
 
   // Depth d holds the totals after d feet; a foot has at least two syllables.
   m_totals.assign((static_cast<std::size_t>(t) / 2 + 3) * m, 0);
+  m_seen.clear();
+  m_seenLimit = kSeenBytes / (m * sizeof(int) + sizeof(int) + 64);
 }
 
 int CDolnikSearch::Evaluate(const int* totals) const {
   int sum = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(m_count); ++i) {
+  for (std::size_t i = 0; i < m_schemes.size(); ++i) {
     if (m_divisor[i] > 0) {
-      sum += totals[i] / m_divisor[i];
+      sum += m_weight[i] * (totals[i] / m_divisor[i]);
     }
   }
   return sum / m_count;
@@ -111,37 +132,53 @@ int CDolnikSearch::RelaxedBound(double relaxed) const {
 }
 
 int CDolnikSearch::SchemeBound(int position, const int* totals) const {
-  const int* rest = &m_restScheme[static_cast<std::size_t>(position) * static_cast<std::size_t>(m_count)];
+  const int* rest = &m_restScheme[static_cast<std::size_t>(position) * m_schemes.size()];
   int sum = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(m_count); ++i) {
+  for (std::size_t i = 0; i < m_schemes.size(); ++i) {
     if (m_divisor[i] > 0) {
-      sum += (totals[i] + rest[i]) / m_divisor[i];
+      sum += m_weight[i] * ((totals[i] + rest[i]) / m_divisor[i]);
     }
   }
   return sum / m_count;
 }
 
+bool CDolnikSearch::Seen(int position, const int* totals) {
+  const std::size_t m = m_schemes.size();
+  m_work += kSeenCost + static_cast<std::int64_t>(m);
+  std::string key(sizeof(int) * (m + 1), '\0');
+  std::memcpy(key.data(), &position, sizeof(int));
+  std::memcpy(key.data() + sizeof(int), totals, sizeof(int) * m);
+  if (m_seen.count(key) != 0) {
+    return true;
+  }
+  if (m_seen.size() < m_seenLimit) {
+    m_seen.insert(std::move(key));
+  }
+  return false;
+}
+
 void CDolnikSearch::Descend(int position, double relaxed, const int* totals) {
-  const auto m = static_cast<std::size_t>(m_count);
+  const std::size_t m = m_schemes.size();
   int* child = &m_totals[(m_feet.size() + 1) * m];
   for (int k = 0; k < g_FootCount; ++k) {
     const CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
     const int end = std::min(position + foot.m_length, m_target);
     const double childRelaxed =
         relaxed + m_footRelaxed[static_cast<std::size_t>(position) * g_FootCount + static_cast<std::size_t>(k)];
-    m_work += 1;
+    m_work += kBoundCost;
     if (RelaxedBound(childRelaxed + m_restRelaxed[static_cast<std::size_t>(end)]) <= m_threshold) {
       continue;
     }
     std::copy(totals, totals + m, child);
     for (int q = position; q < end; ++q) {
-      const int c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - position)]);
-      const int* gain = &m_gain[(static_cast<std::size_t>(q) * 2 + static_cast<std::size_t>(c)) * m];
+      const std::size_t c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - position)]);
+      const int* gain = &m_gain[(static_cast<std::size_t>(q) * 2 + c) * m];
       for (std::size_t i = 0; i < m; ++i) {
         child[i] += gain[i];
       }
     }
-    m_work += static_cast<std::int64_t>(m) * (end - position + 1);
+    m_work += kFootCost + static_cast<std::int64_t>(m) * (end - position + 1);
+    m_work += kDivisionCost * static_cast<std::int64_t>(m);
     if (end >= m_target) {
       const int score = Evaluate(child);
       if (score > m_threshold) {
@@ -150,7 +187,7 @@ void CDolnikSearch::Descend(int position, double relaxed, const int* totals) {
         m_bestFeet.push_back(k);
         m_found = true;
       }
-    } else if (SchemeBound(end, child) > m_threshold) {
+    } else if (SchemeBound(end, child) > m_threshold && !Seen(end, child)) {
       m_feet.push_back(k);
       Descend(end, childRelaxed, child);
       m_feet.pop_back();
@@ -189,7 +226,7 @@ void CDolnikSearch::Run() {
     return;
   }
   Prepare();
-  const auto m = static_cast<std::size_t>(m_count);
+  const std::size_t m = m_schemes.size();
 
   // A first candidate: the best one when the fractions of the scores are kept.
   std::vector<int> incumbent;
@@ -209,9 +246,9 @@ void CDolnikSearch::Run() {
     const CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(chosen)];
     const int end = std::min(p + foot.m_length, m_target);
     for (int q = p; q < end; ++q) {
-      const int c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)]);
+      const std::size_t c = CharIndex(foot.m_footScheme[static_cast<std::size_t>(q - p)]);
       for (std::size_t i = 0; i < m; ++i) {
-        totals[i] += m_gain[(static_cast<std::size_t>(q) * 2 + static_cast<std::size_t>(c)) * m + i];
+        totals[i] += m_gain[(static_cast<std::size_t>(q) * 2 + c) * m + i];
       }
     }
     incumbent.push_back(chosen);
@@ -224,6 +261,7 @@ void CDolnikSearch::Run() {
   m_threshold = std::max(incumbentScore - 1, 0);
   std::fill(m_totals.begin(), m_totals.begin() + static_cast<std::ptrdiff_t>(m), 0);
   Descend(0, 0.0, m_totals.data());
+  m_seen.clear();
 
   if (m_found) {
     m_bestPattern = PatternOf(m_bestFeet);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The dolnik search: among all sequences of feet cut to the target length, the
@@ -11,13 +12,14 @@
 // result equals that of visiting every candidate.
 //
 // The work budget bounds the time on pathological input (very long lines, many
-// lines). One unit is one syllable of one scheme compared; past the budget the
-// search stops and keeps the best candidate found so far, and IsExact() is false.
+// lines). A unit is about a nanosecond of search (one syllable of one scheme
+// scored, or a share of a step of the walk). Past the budget the search stops
+// and keeps the best candidate found so far, and IsExact() is false.
 class CDolnikSearch {
  public:
-  // About 0.2 s of work; every position of up to 28 syllables and 100 lines
-  // needs far less (see bench/meter).
-  static constexpr std::int64_t kDefaultBudget = 400'000'000;
+  // A few tenths of a second; every position of up to 28 syllables and 100
+  // lines measured needs under 1 % of it (bench/meter).
+  static constexpr std::int64_t kDefaultBudget = 250'000'000;
 
   CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget = kDefaultBudget);
 
@@ -39,21 +41,29 @@ class CDolnikSearch {
   int SchemeBound(int position, const int* totals) const;
   std::string PatternOf(const std::vector<int>& feet) const;
 
+  bool Seen(int position, const int* totals);
+
   int m_target;  // candidate length: the target length, at least 1
-  std::vector<std::string> m_schemes;
-  int m_count;
+  int m_count;   // schemes, the divisor of the mean
   std::int64_t m_budget;
 
+  // Equal schemes are scored once and weighed by their number.
+  std::vector<std::string> m_schemes;
+  std::vector<int> m_weight;
   // Per scheme: its divisor, and 0 for a scheme that always scores 0.
   std::vector<int> m_divisor;
-  // m_gain[((p * 2) + c) * count + i]: points scheme i gives character c ("/" 0, "-" 1) at position p.
+  // m_gain[((p * 2) + c) * schemes + i]: points scheme i gives character c ("/" 0, "-" 1) at position p.
   std::vector<int> m_gain;
   // Relaxed (fractions kept) gain of each foot laid from position p, and the best remainder from p.
   std::vector<double> m_footRelaxed;  // [p * 5 + k]
   std::vector<double> m_restRelaxed;  // [p], p up to the target
   // Per scheme, the most points the syllables from boundary p onwards can give it alone.
   std::vector<int> m_restScheme;  // [p * count + i]
-  std::vector<int> m_totals;      // one row of count per depth
+  std::vector<int> m_totals;      // one row of totals per depth
+  // Boundaries already walked, by position and totals: a later prefix that
+  // reaches one with the same totals cannot beat what the earlier one found.
+  std::unordered_set<std::string> m_seen;
+  std::size_t m_seenLimit = 0;
 
   std::vector<int> m_feet;
   std::vector<int> m_bestFeet;

@@ -17,14 +17,23 @@
 
 namespace {
 
-// A scheme of the given length: random stresses, or a foot's pattern with some
-// stresses dropped or added, so that both plateaus and clear winners occur.
+// A scheme of the given length: random stresses, a foot's pattern with some
+// stresses dropped or added, alternating stresses, or none or all stressed, so
+// that clear winners, plateaus of equal scores and repeated schemes all occur.
 std::string RandomScheme(std::mt19937& rng, int length, int kind) {
   std::string scheme(static_cast<std::size_t>(length), '-');
   const CPoemSize& foot = g_PoemSizes[rng() % g_FootCount];
+  const unsigned phase = rng() % 2;
+  const char flat = rng() % 2 == 0 ? '/' : '-';
   for (int p = 0; p < length; ++p) {
     char& c = scheme[static_cast<std::size_t>(p)];
     switch (kind) {
+      case 3:
+        c = (static_cast<unsigned>(p) + phase) % 2 == 0 ? '/' : '-';
+        break;
+      case 4:
+        c = flat;
+        break;
       case 0:
         c = rng() % 2 == 0 ? '/' : '-';
         break;
@@ -48,7 +57,7 @@ TEST_F(MeterTest, DolnikSearchEqualsTheExhaustiveOneOnRandomPositions) {
   for (int round = 0; round < DOLNIK_RANDOM_ROUNDS && differences < 5; ++round) {
     const int count = 1 + static_cast<int>(rng() % 8);
     const bool equalLengths = rng() % 2 == 0;
-    const int kind = static_cast<int>(rng() % 3);
+    const int kind = static_cast<int>(rng() % 5);
     const int length = static_cast<int>(rng() % 17);
     std::vector<std::string> schemes;
     for (int i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ TEST_F(MeterTest, DolnikPlateausKeepTheFirstCandidate) {
       {"-/-/-/-/-/-/", "/-/-/-/-/-/-", "--/--/--/--/", "/--/--/--/--"},
       {"", "-", "/", "--"},
       {"/--/--/--/--/--/", "/-/-/-/-/-/-/-/-", "----------------"},
+      // Odd length, two schemes out of phase: a wide plateau, many equal prefixes.
+      {"/-/-/-/-/-/-/-/", "-/-/-/-/-/-/-/-"},
+      {"/-/-/-/-/-/-/-/", "-/-/-/-/-/-/-/-", "/-/-/-/-/-/-/-/", "/-/-/-/-/-/-/-/", "-/-/-/-/-/-/-/-"},
   };
   for (const auto& schemes : positions) {
     SCOPED_TRACE(testing::PrintToString(schemes));
@@ -100,6 +104,37 @@ TEST_F(MeterTest, DolnikPlateausKeepTheFirstCandidate) {
     EXPECT_EQ(fit.stresses, ref.m_stresses);
     EXPECT_EQ(fit.score, ref.m_score);
   }
+}
+
+// Past its budget the search stops with the best candidate it has met: a real
+// candidate of the target length, scored as the exhaustive search would score it.
+TEST_F(MeterTest, DolnikBudgetKeepsTheBestCandidateSoFar) {
+  std::mt19937 rng(3);
+  std::vector<std::string> schemes;
+  for (int i = 0; i < 30; ++i) {
+    std::string s;
+    for (int p = 0; p < 40; ++p) {
+      s.push_back(rng() % 2 == 0 ? '/' : '-');
+    }
+    schemes.push_back(s);
+  }
+  for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{1000}, std::int64_t{20000}}) {
+    SCOPED_TRACE(budget);
+    CDolnikSearch search(40, schemes.data(), static_cast<int>(schemes.size()), budget);
+    search.Run();
+    EXPECT_FALSE(search.IsExact());
+    const std::string plain = RemoveBars(search.GetBestPattern());
+    ASSERT_EQ(plain.size(), 40u);
+    int sum = 0;
+    for (const std::string& s : schemes) {
+      sum += CompareSchemes(plain, s);
+    }
+    EXPECT_EQ(search.GetBestScore(), sum / static_cast<int>(schemes.size()));
+    EXPECT_GT(search.GetBestScore(), 0);
+  }
+  CDolnikSearch unlimited(40, schemes.data(), static_cast<int>(schemes.size()));
+  unlimited.Run();
+  EXPECT_TRUE(unlimited.IsExact());
 }
 
 }  // namespace

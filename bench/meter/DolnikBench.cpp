@@ -1,0 +1,160 @@
+// The dolnik search against the exhaustive reference, and on its own on long
+// and adversarial positions.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DolnikPositions.h"
+#include "DolnikReference.h"
+#include "meter/DolnikSearch.h"
+
+namespace {
+
+// Seconds per run of the exhaustive search, by length, for the speed-up counter.
+std::map<int, double>& ExhaustiveSeconds() {
+  static std::map<int, double> seconds;
+  return seconds;
+}
+
+std::vector<std::string> Realistic(int length) {
+  InitPoemSizes();
+  return MakePosition(EPositionKind::Classical, length, 4, 1000u + static_cast<unsigned>(length));
+}
+
+void BM_Exhaustive(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::vector<std::string> schemes = Realistic(length);
+  CReferenceDolnik result;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    result = CReferenceDolnikSearch(schemes).Run();
+    benchmark::DoNotOptimize(result);
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  ExhaustiveSeconds()[length] = elapsed.count() / static_cast<double>(state.iterations());
+  state.counters["candidates"] = static_cast<double>(result.m_candidates);
+  state.counters["score"] = result.m_score;
+}
+
+void BM_Fast(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::vector<std::string> schemes = Realistic(length);
+  const int target = DolnikTargetLength(static_cast<int>(schemes.size()), schemes.data());
+  const CReferenceDolnik reference = CReferenceDolnikSearch(schemes).Run();
+  int score = 0;
+  std::string pattern;
+  std::int64_t work = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    CDolnikSearch search(target, schemes.data(), static_cast<int>(schemes.size()));
+    search.Run();
+    score = search.GetBestScore();
+    pattern = search.GetBestPattern();
+    work = search.GetWork();
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const double seconds = elapsed.count() / static_cast<double>(state.iterations());
+  if (pattern != reference.m_pattern || score != reference.m_score) {
+    state.SkipWithError("differs from the exhaustive search");
+  }
+  const auto exhaustive = ExhaustiveSeconds().find(length);
+  if (exhaustive != ExhaustiveSeconds().end()) {
+    state.counters["speedup"] = exhaustive->second / seconds;
+  }
+  state.counters["work"] = static_cast<double>(work);
+}
+
+// Fast search alone over a set of positions: the slowest one, and whether every one finished exactly.
+void RunSet(benchmark::State& state, EPositionKind kind, int length, int lines, int positions) {
+  InitPoemSizes();
+  std::vector<std::vector<std::string>> set;
+  for (int k = 0; k < positions; ++k) {
+    set.push_back(MakePosition(kind, length, lines, 77u * static_cast<unsigned>(k) + static_cast<unsigned>(length)));
+  }
+  double slowest = 0.0;
+  std::int64_t maxWork = 0;
+  bool exact = true;
+  for (auto _ : state) {
+    for (const auto& schemes : set) {
+      const auto start = std::chrono::steady_clock::now();
+      CDolnikSearch search(DolnikTargetLength(static_cast<int>(schemes.size()), schemes.data()), schemes.data(),
+                           static_cast<int>(schemes.size()));
+      search.Run();
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      slowest = std::max(slowest, elapsed.count());
+      maxWork = std::max(maxWork, search.GetWork());
+      exact = exact && search.IsExact();
+      benchmark::DoNotOptimize(search.GetBestScore());
+    }
+  }
+  state.counters["positions"] = positions;
+  state.counters["max_ms"] = slowest * 1000.0;
+  state.counters["max_work"] = static_cast<double>(maxWork);
+  state.counters["exact"] = exact ? 1 : 0;
+}
+
+void BM_Set(benchmark::State& state) {
+  RunSet(state, static_cast<EPositionKind>(state.range(0)), static_cast<int>(state.range(1)),
+         static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  state.SetLabel(KindName(static_cast<EPositionKind>(state.range(0))));
+}
+
+void SetArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"kind", "syllables", "lines", "positions"});
+  for (int kind = 0; kind <= static_cast<int>(EPositionKind::Periodic); ++kind) {
+    b->Args({kind, 28, 100, 10});
+    b->Args({kind, 28, 4, 10});
+    b->Args({kind, 24, 100, 10});
+  }
+  // Past the budget's guarantee: lines of a whole buffer.
+  for (int kind : {static_cast<int>(EPositionKind::Random), static_cast<int>(EPositionKind::Classical),
+                   static_cast<int>(EPositionKind::Unstressed)}) {
+    b->Args({kind, 100, 4, 3});
+    b->Args({kind, 100, 100, 3});
+    b->Args({kind, 256, 100, 1});
+  }
+}
+
+// Every kind, every length from 2 to 28, from 2 to 100 lines: the slowest position of all.
+void BM_Sweep(benchmark::State& state) {
+  InitPoemSizes();
+  double slowest = 0.0;
+  std::int64_t maxWork = 0;
+  bool exact = true;
+  int positions = 0;
+  for (auto _ : state) {
+    for (int kind = 0; kind <= static_cast<int>(EPositionKind::Periodic); ++kind) {
+      for (int length = 2; length <= 28; ++length) {
+        for (const int lines : {2, 3, 8, 30, 100}) {
+          for (unsigned seed = 0; seed < 3; ++seed) {
+            const auto schemes = MakePosition(static_cast<EPositionKind>(kind), length, lines,
+                                              seed * 1000u + static_cast<unsigned>(length * 7 + lines));
+            const auto start = std::chrono::steady_clock::now();
+            CDolnikSearch search(DolnikTargetLength(lines, schemes.data()), schemes.data(), lines);
+            search.Run();
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, elapsed.count());
+            maxWork = std::max(maxWork, search.GetWork());
+            exact = exact && search.IsExact();
+            ++positions;
+          }
+        }
+      }
+    }
+  }
+  state.counters["positions"] = positions;
+  state.counters["max_ms"] = slowest * 1000.0;
+  state.counters["max_work"] = static_cast<double>(maxWork);
+  state.counters["exact"] = exact ? 1 : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Exhaustive)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fast)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Set)->Apply(SetArgs)->Iterations(1)->Unit(benchmark::kMillisecond);
