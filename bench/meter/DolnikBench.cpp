@@ -106,16 +106,19 @@ void BM_Set(benchmark::State& state) {
 void SetArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"kind", "syllables", "lines", "positions"});
   for (int kind = 0; kind <= static_cast<int>(EPositionKind::Periodic); ++kind) {
+    b->Args({kind, 24, 100, 10});
+    b->Args({kind, 27, 100, 10});
     b->Args({kind, 28, 100, 10});
     b->Args({kind, 28, 4, 10});
-    b->Args({kind, 24, 100, 10});
   }
-  // Past the budget's guarantee: lines of a whole buffer.
-  for (int kind : {static_cast<int>(EPositionKind::Random), static_cast<int>(EPositionKind::Classical),
-                   static_cast<int>(EPositionKind::Unstressed)}) {
-    b->Args({kind, 100, 4, 3});
-    b->Args({kind, 100, 100, 3});
-    b->Args({kind, 256, 100, 1});
+  // Past the budget's guarantee: long lines, up to a whole line buffer of vowels.
+  for (const EPositionKind kind : {EPositionKind::Classical, EPositionKind::Random, EPositionKind::Sparse,
+                                   EPositionKind::Unstressed, EPositionKind::Alternating}) {
+    const int k = static_cast<int>(kind);
+    b->Args({k, 100, 4, 3});
+    b->Args({k, 100, 100, 3});
+    b->Args({k, 256, 8, 1});
+    b->Args({k, 256, 100, 1});
   }
 }
 

@@ -7,9 +7,12 @@
 
 // The dolnik search: among all sequences of feet cut to the target length, the
 // first one (depth first, feet in table order) whose mean score against the
-// schemes is highest. It walks that tree in that order and cuts every subtree
-// whose upper bound cannot beat the best so far, so within its work budget the
-// result equals that of visiting every candidate.
+// schemes is highest. It walks that tree in that order, starting from the
+// score of a good first candidate, and cuts every subtree that cannot beat the
+// best so far strictly: by the score with the fractions kept and the best rest
+// of the line, by each scheme's own best rest, or because an earlier prefix
+// reached the same boundary with the same points. So, within its work budget,
+// the result equals that of visiting every candidate.
 //
 // The work budget bounds the time on pathological input (very long lines, many
 // lines). A unit is about a nanosecond of search (one syllable of one scheme
@@ -18,8 +21,8 @@
 class CDolnikSearch {
  public:
   // A few tenths of a second; every position of up to 28 syllables and 100
-  // lines measured needs under 1 % of it (bench/meter).
-  static constexpr std::int64_t kDefaultBudget = 250'000'000;
+  // lines measured needs under 5 % of it (bench/meter).
+  static constexpr std::int64_t kDefaultBudget = 200'000'000;
 
   CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget = kDefaultBudget);
 
