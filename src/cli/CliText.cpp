@@ -43,15 +43,15 @@ std::string DecodeText(std::string_view bytes, CTextEncoding encoding) {
 }
 
 bool ReadInput(const std::string& name, std::istream& in, std::string& bytes) {
-  if (name == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+  if (name != "-") {
+    return ReadWholeFile(name, bytes);
   }
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) {
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
     return false;
   }
-  return ReadWholeFile(name, bytes);
+  return !in.bad();
 }
 
 bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -73,10 +74,22 @@ int WriteTextFile(const std::string& fileName, const std::string& text) {
 std::string IntToString(int value) { return std::to_string(value); }
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    return false;  // a folder opens as a stream but throws on the first read
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  try {
+    std::string read(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad()) {
+      return false;
+    }
+    bytes = std::move(read);
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
+  return true;
 }

@@ -264,6 +264,14 @@ TEST_F(SettingsInFolder, LoadMissingFileKeepsValuesAndTakesThePath) {
   EXPECT_EQ(m_dir.Listing(), "");
 }
 
+TEST_F(SettingsInFolder, LoadFolderNamedLikeTheFile) {
+  std::filesystem::create_directory(m_dir / "Settings.dat");
+  CSettings settings;
+  settings.m_stress = 0;
+  settings.Load();
+  EXPECT_EQ(Options(settings), (std::array<int, 6>{1, 1, 1, 1, 0, 1}));
+}
+
 TEST_F(SettingsInFolder, SaveThenLoad) {
   CSettings settings;
   settings.Load();  // the path of this folder

@@ -71,6 +71,8 @@ TEST_F(WriteFile, WriteTextFileReportsFailure) {
 TEST_F(WriteFile, ReadWholeFile) {
   std::string bytes = "kept";
   EXPECT_FALSE(ReadWholeFile(m_dir / "missing", bytes));
+  EXPECT_FALSE(ReadWholeFile(m_dir.Path(), bytes));  // a folder, which throws when read as a stream
+  EXPECT_EQ(bytes, "kept");
   WriteBytes(m_dir / "file", std::string("a\0b", 3));
   ASSERT_TRUE(ReadWholeFile(m_dir / "file", bytes));
   EXPECT_EQ(bytes, std::string("a\0b", 3));

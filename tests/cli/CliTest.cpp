@@ -189,6 +189,7 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {"missing poem", RunCheck, {"nothing.txt"}, kExitUsage, "cannot read nothing.txt"},
       {"poem is a folder", RunScan, {"folder"}, kExitUsage, "cannot read folder"},
       {"missing settings", RunCheck, {"poem.txt", "--settings", "none.dat"}, kExitUsage, "cannot read none.dat"},
+      {"settings is a folder", RunCheck, {"poem.txt", "--settings", "folder"}, kExitUsage, "cannot read folder"},
       {"unwritable output", RunCheck, {"poem.txt", "-o", "folder"}, kExitUsage, "cannot write folder"},
       {"output in a missing folder", RunCheck, {"poem.txt", "-o", "no/r.htm"}, kExitUsage, "cannot write no/r.htm"},
       {"too few lines", RunCheck, {"short.txt"}, kExitRefused, "Ошибка: В тексте должно быть не менее четырех строк\n"},
