@@ -35,14 +35,23 @@ bool KeyLess(const CStressEntry& entry, const std::string& plain) { return Compa
 void MakeAmbiguous(CStressEntry& entry) { entry.m_marked.insert(0, 1, kStressMark); }
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     return false;
   }
-  std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) {
-    return ReadWholeFile(path, bytes);
+    // Not a regular file (a pipe, a device): read to its end.
+    bytes.clear();
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    return !in.bad();
   }
   bytes.resize(static_cast<std::size_t>(size));
   in.read(bytes.data(), static_cast<std::streamsize>(size));

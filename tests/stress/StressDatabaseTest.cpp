@@ -67,11 +67,13 @@ TEST_F(StressDatabaseTest, LoadReadsTheCurrentDirectory) {
   EXPECT_EQ(std::filesystem::path(db.m_path), m_dir.Path() / "StressData.txt");
 }
 
-TEST_F(StressDatabaseTest, MissingFileKeepsTheEntriesWithoutAMessage) {
+TEST_F(StressDatabaseTest, UnreadableFileKeepsTheEntriesWithoutAMessage) {
   CRecordingSink sink;
   CStressDatabase db;
   db.AddWord(W("м*оре"));
   db.Load(m_dir.Path() / "missing.txt");
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
+  db.Load(m_dir.Path());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
   EXPECT_TRUE(sink.m_messages.empty());
 }
