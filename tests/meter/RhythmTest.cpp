@@ -183,10 +183,12 @@ TEST(LocateError, LongLinesEnd) {
   res.LocateError();
   EXPECT_EQ(res.m_corrected, std::string(35, '-'));
 
-  res.m_lineScheme = std::string(31, '-');
-  res.m_pattern = std::string(34, '/');
+  // Inserting: past 100 syllables even a matching stress scores 0, so the pass
+  // takes its first candidate, the stress before position 0.
+  res.m_lineScheme = std::string(120, '-');
+  res.m_pattern = std::string(121, '/');
   res.LocateError();
-  EXPECT_EQ(res.m_corrected.size(), 34u);
+  EXPECT_EQ(res.m_corrected, "/" + std::string(120, '-'));
 }
 
 }  // namespace
