@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 
 namespace {
 
-// Seconds per run of the exhaustive search, by length, for the speed-up counter.
+// Processor time of this process, so that the ratio does not depend on the load of the machine.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// CPU seconds per run of the exhaustive search, by length, for the speed-up counter.
 std::map<int, double>& ExhaustiveSeconds() {
   static std::map<int, double> seconds;
   return seconds;
@@ -29,13 +33,12 @@ void BM_Exhaustive(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   const std::vector<std::string> schemes = Realistic(length);
   CReferenceDolnik result;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     result = CReferenceDolnikSearch(schemes).Run();
     benchmark::DoNotOptimize(result);
   }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  ExhaustiveSeconds()[length] = elapsed.count() / static_cast<double>(state.iterations());
+  ExhaustiveSeconds()[length] = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   state.counters["candidates"] = static_cast<double>(result.m_candidates);
   state.counters["score"] = result.m_score;
 }
@@ -48,7 +51,7 @@ void BM_Fast(benchmark::State& state) {
   int score = 0;
   std::string pattern;
   std::int64_t work = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     CDolnikSearch search(target, schemes.data(), static_cast<int>(schemes.size()));
     search.Run();
@@ -56,8 +59,7 @@ void BM_Fast(benchmark::State& state) {
     pattern = search.GetBestPattern();
     work = search.GetWork();
   }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  const double seconds = elapsed.count() / static_cast<double>(state.iterations());
+  const double seconds = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   if (pattern != reference.m_pattern || score != reference.m_score) {
     state.SkipWithError("differs from the exhaustive search");
   }
