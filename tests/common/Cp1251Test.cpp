@@ -84,7 +84,7 @@ TEST(Cp1251, LosslessSurvivesAddedAndRemovedMarks) {
   ASSERT_EQ(t.unmapped.size(), 2U);
   // A mark added before the first vowel and the one from the accent removed.
   std::string edited = t.text;
-  edited.insert(2, "*");
+  edited.insert(edited.begin() + 2, '*');
   edited.erase(edited.find('*', 5), 1);
   EXPECT_EQ(Utf8FromCp1251Lossless(edited, t.unmapped), "з✓*амок ✗ море ?");
 }
