@@ -35,8 +35,6 @@ class CDolnikSearch {
   std::int64_t GetWork() const { return m_work; }
 
  private:
-  struct CFootGain;
-
   void Prepare();
   void Descend(int position, double relaxed, const int* totals);
   int Evaluate(const int* totals) const;
@@ -61,7 +59,7 @@ class CDolnikSearch {
   std::vector<double> m_footRelaxed;  // [p * 5 + k]
   std::vector<double> m_restRelaxed;  // [p], p up to the target
   // Per scheme, the most points the syllables from boundary p onwards can give it alone.
-  std::vector<int> m_restScheme;  // [p * count + i]
+  std::vector<int> m_restScheme;  // [p * schemes + i]
   std::vector<int> m_totals;      // one row of totals per depth
   // Boundaries already walked, by position and totals: a later prefix that
   // reaches one with the same totals cannot beat what the earlier one found.
