@@ -7,6 +7,7 @@
 
 #include "app/Archive.h"
 #include "app/TempDir.h"
+#include "cli/CliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
@@ -295,6 +296,40 @@ TEST_F(CliTest, RandomPoems) {
     finished += run.status == kExitOk ? 1 : 0;
   }
   EXPECT_GT(finished, 30);  // most poems get as far as the report
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliArgs, Parse) {
+  const std::vector<CCliOption> options = {{"output", "-o", true}, {"help", "-h", false}};
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::string output;  // value of --output, "" when absent
+    std::vector<std::string> positional;
+  };
+  const Case cases[] = {
+      {{"poem", "-o", "out"}, true, "out", {"poem"}},
+      {{"--output=a=b", "poem"}, true, "a=b", {"poem"}},
+      {{"-", "--output", "-"}, true, "-", {"-"}},
+      {{"--", "-o", "--help"}, true, "", {"-o", "--help"}},
+      {{"--help=1"}, false, "", {}},
+      {{"-x"}, false, "", {}},
+      {{"--output"}, false, "", {}},
+  };
+  for (const Case& c : cases) {
+    CCliArgs parsed;
+    std::string error;
+    EXPECT_EQ(parsed.Parse(c.args, options, error), c.ok) << c.args[0];
+    if (c.ok) {
+      EXPECT_EQ(parsed.Value("output"), c.output);
+      EXPECT_EQ(parsed.Positional(), c.positional);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
 }
 
 }  // namespace
