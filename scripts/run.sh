@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and checks the rhythm of the example poems with
-# ritmovid-cli; each report is an HTML page to open in a browser.
+# Sets everything up, builds and starts the desktop program. Without a display
+# it says so, checks the example poems with ritmovid-cli instead and shows how
+# to check your own.
+#   RITMOVID_WORKDIR   the folder the program works in (default ~/ritmovid):
+#                      StressData.txt, Settings.dat and Result.htm live there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+repo=$(pwd)
 
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRITMOVID_GUI=ON >/dev/null
 cmake --build build -j2
 
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  work=${RITMOVID_WORKDIR:-$HOME/ritmovid}
+  mkdir -p "$work"
+  echo "Starting Ritmovid in $work (StressData.txt, Settings.dat and Result.htm are kept there)."
+  cd "$work"
+  exec "$repo/build/src/app/ritmovid"
+fi
+
+echo "No display: DISPLAY and WAYLAND_DISPLAY are not set, so the window cannot open."
+echo "Use the command-line tool instead; here it checks the example poems."
+echo
 out=build/examples
 mkdir -p "$out"
 for poem in examples/*.txt; do
@@ -16,7 +31,6 @@ for poem in examples/*.txt; do
   (cd "$out" && ../src/cli/ritmovid-cli check "../../$poem" -o "$name.htm")
   echo "checked $poem -> $out/$name.htm"
 done
-(cd "$out" && ../src/cli/ritmovid-cli check ../../examples/iamb-missing-syllable.txt)
 echo
-echo "Report of examples/iamb-missing-syllable.txt: $(pwd)/$out/Result.htm"
 echo "Check your own poem: build/src/cli/ritmovid-cli check POEM   (see --help)"
+echo "The window starts when you run this command in a desktop session (X11 or Wayland)."
