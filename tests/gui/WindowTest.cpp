@@ -405,6 +405,11 @@ void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {
   QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0м*ой\tд*ом ♪\n\n∑ с*он"));
   Click("buttonRemoveStresses");
   QCOMPARE(Text(), QStringLiteral("кот — café 😀\u00A0мой\tдом ♪\n\n∑ сон"));
+  // A line longer than the line buffer keeps its tail, unmapped characters included.
+  const QString tail = QString(300, QLatin1Char('x')) + QStringLiteral("😀 кот");
+  Edit()->setPlainText(QStringLiteral("мой ") + tail);
+  Click("buttonPlaceStresses");
+  QCOMPARE(Text(), QStringLiteral("м*ой ") + tail);
   // Removal takes every "*", also one that marks nothing.
   Edit()->setPlainText(QStringLiteral("* м*р 5*"));
   Child<QAction>(m_window.get(), QStringLiteral("menuRemoveStresses"))->trigger();
