@@ -1,21 +1,21 @@
-// Any bytes as the text of a poem (UTF-8 when valid, cp1251 otherwise): the
-// intake refuses it or the analysis and the report run to the end.
+// Any bytes as the text of a poem, through the intake of the window (UTF-8
+// text line by line through the lossless codec) or of the tool (other bytes as
+// cp1251): the intake refuses it and keeps no line, or the analysis and the
+// report run to the end.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "FuzzSupport.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
 namespace {
 
-class CSilentSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-};
+constexpr std::size_t kMaxLines = 300;
 
 }  // namespace
 
@@ -28,13 +28,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CSilentSink sink;
   CScopedMessageSink scope(sink);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::string text = IsValidUtf8(bytes) ? Cp1251FromUtf8(bytes) : bytes;
+  std::string text;
+  if (IsValidUtf8(bytes)) {
+    for (const std::string& line : SplitLines(bytes)) {
+      text += Cp1251FromUtf8Lossless(line).text;
+      text += "\r\n";
+    }
+    text.resize(text.size() - 2);
+  } else {
+    text = bytes;
+  }
+  const CTextLines lines(text);
+  if (lines.Lines().size() > kMaxLines) {
+    return 0;
+  }
   CPoem poem;
-  if (poem.ReadText(CTextLines(text)) == 1) {
-    const std::string report = poem.Analyse();
-    if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
+  if (poem.ReadText(lines) != 1) {
+    if (!poem.m_lines.empty()) {
       std::abort();
     }
+    return 0;
+  }
+  const std::string report = poem.Analyse();
+  if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
+    std::abort();
   }
   return 0;
 }

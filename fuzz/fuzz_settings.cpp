@@ -1,5 +1,6 @@
 // Any bytes as "Settings.dat": the reader stops at the end of the data, and
-// what it read is written back and read again to the same options.
+// what it read is written back (always the same 158 bytes long) and read
+// again to the same options.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   again.Serialize(reload);
   if (again.m_checksize != settings.m_checksize || again.m_error != settings.m_error ||
       again.m_scheme != settings.m_scheme || again.m_syllmake != settings.m_syllmake ||
-      again.m_stress != settings.m_stress || again.m_strdlg != settings.m_strdlg || reload.Failed()) {
+      again.m_stress != settings.m_stress || again.m_strdlg != settings.m_strdlg || reload.Failed() ||
+      store.GetBuffer().size() != 158) {
     std::abort();
   }
   return 0;

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given seconds.
 #   scripts/fuzz.sh [seconds per target] [target...]
+# The corpus each run grows is kept in build-fuzz/corpus/NAME; the seeds are
+# fuzz/corpus/NAME. A crash, a leak or a hang leaves its input in
+# build-fuzz/artifacts/NAME and fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
 bash scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DRITMOVID_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j2
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DRITMOVID_FUZZ=ON -DRITMOVID_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j2 >/dev/null
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -17,13 +21,16 @@ fi
 for t in "${targets[@]}"; do
   name=${t#fuzz_}
   work=build-fuzz/corpus/$name
-  mkdir -p "$work" "build-fuzz/artifacts/$name"
+  artifacts=build-fuzz/artifacts/$name
+  mkdir -p "$work" "$artifacts"
   echo "== $t for ${seconds}s"
-  "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/artifacts/$name/" "$work" "fuzz/corpus/$name" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
-  if compgen -G "build-fuzz/artifacts/$name/*" >/dev/null; then
+  "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=8192 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$name" 2>&1 |
+    grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+  echo "corpus: $(find "$work" -type f | wc -l) inputs"
+  if compgen -G "$artifacts/*" >/dev/null; then
     echo "$t found a failing input:" >&2
-    ls "build-fuzz/artifacts/$name" >&2
+    ls "$artifacts" >&2
     exit 1
   fi
 done

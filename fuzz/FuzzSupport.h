@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/MessageSink.h"
+#include "common/StressAsker.h"
+
+// Stops the run with the failed condition named.
+#define FUZZ_CHECK(condition)                                                            \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                      \
+    }                                                                                    \
+  } while (false)
+
+// Swallows the messages of the core.
+class CSilentSink : public CMessageSink {
+ public:
+  void ShowMessage(const std::string&, const std::string&) override {}
+};
+
+// Answers the form question 1, 2, 3 in turn, and the letter question with
+// -1 (declined), 0 (no choice) and then every letter of the word in turn.
+// Every question and its answer is recorded.
+class CScriptedAsker : public CStressAsker {
+ public:
+  int AskLetter(const std::string& word) override {
+    const int answer = static_cast<int>(m_letters++ % (word.size() + 2)) - 1;
+    m_log.push_back("L" + word + "=" + std::to_string(answer));
+    return answer;
+  }
+  int AskTrueStress(const std::string& stored, const std::string& newForm) override {
+    const int answer = static_cast<int>(m_forms++ % 3) + 1;
+    m_log.push_back("F" + stored + "|" + newForm + "=" + std::to_string(answer));
+    return answer;
+  }
+  const std::vector<std::string>& Log() const { return m_log; }
+
+ private:
+  std::size_t m_letters = 0;
+  std::size_t m_forms = 0;
+  std::vector<std::string> m_log;
+};

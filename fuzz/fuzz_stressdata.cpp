@@ -1,0 +1,100 @@
+// Any bytes as "StressData.txt": the dictionary read from the file must equal
+// the one built by learning its lines one at a time, with the same form
+// questions in the same order; it is sorted, lower case, one entry per key,
+// and what it would write reads back to itself without a question.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "common/Alphabet.h"
+#include "common/Letters.h"
+#include "stress/StressDatabase.h"
+
+namespace {
+
+const std::filesystem::path& DataPath() {
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("ritmovid-fuzz-stressdata-" + std::to_string(getpid()) + ".txt");
+  return path;
+}
+
+void WriteData(const std::string& bytes) {
+  std::ofstream out(DataPath(), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) {
+    std::abort();
+  }
+}
+
+std::vector<std::string> NonEmptyLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const char c : bytes) {
+    if (c == '\r' || c == '\n') {
+      if (!line.empty()) {
+        lines.push_back(line);
+      }
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  WriteData(bytes);
+
+  CScriptedAsker asked;
+  CStressDatabase loaded;
+  {
+    CScopedStressAsker scope(asked);
+    loaded.Load(DataPath());
+  }
+
+  CScriptedAsker expectedAsked;
+  CStressDatabase expected;
+  {
+    CScopedStressAsker scope(expectedAsked);
+    for (const std::string& line : NonEmptyLines(bytes)) {
+      expected.AddWord(line);
+    }
+  }
+  FUZZ_CHECK(asked.Log() == expectedAsked.Log());
+  FUZZ_CHECK(loaded.GetFileBytes() == expected.GetFileBytes());
+
+  const auto& entries = loaded.GetEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const CStressEntry& entry = entries[i];
+    std::string plain = entry.m_marked;
+    std::erase(plain, kStressMark);
+    FUZZ_CHECK(plain == entry.m_plain && entry.GetMarkCount() >= 1);
+    FUZZ_CHECK(StringToLower(entry.m_marked) == entry.m_marked);
+    FUZZ_CHECK(i == 0 || CompareWords(entries[i - 1].m_plain, entry.m_plain) < 0);
+  }
+
+  // What Save would write reads back unchanged and asks nothing.
+  const std::string file = loaded.GetFileBytes();
+  WriteData(file);
+  CScriptedAsker reloadAsked;
+  CStressDatabase reloaded;
+  {
+    CScopedStressAsker scope(reloadAsked);
+    reloaded.Load(DataPath());
+  }
+  FUZZ_CHECK(reloadAsked.Log().empty());
+  FUZZ_CHECK(reloaded.GetFileBytes() == file);
+  return 0;
+}
