@@ -1,13 +1,10 @@
 // ritmovid-cli check: the window's rhythm check, writing the report to a file.
 #include <iostream>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
-#include "cli/CliArgs.h"
+#include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
-#include "common/TextFile.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
@@ -24,45 +21,18 @@ constexpr const char* kCheckUsage =
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
-  CCliArgs parsed;
-  std::string error;
+  CCommandLine line;
   const std::vector<CCliOption> options = {
       {"help", "-h", false}, {"output", "-o", true}, {"settings", "", true}, {"encoding", "", true}};
-  if (!parsed.Parse(args, options, error)) {
-    PrintError(io, error);
-    io.err << kCheckUsage;
+  if (const int status = ParseCommand(args, options, kCheckUsage, "check takes one POEM", io, line); status >= 0) {
+    return status;
+  }
+  if (!LoadSettings(line.args, io)) {
     return kExitUsage;
-  }
-  if (parsed.Has("help")) {
-    io.out << kCheckUsage;
-    return kExitOk;
-  }
-  if (parsed.Positional().size() != 1) {
-    PrintError(io, "check takes one POEM");
-    io.err << kCheckUsage;
-    return kExitUsage;
-  }
-  CTextEncoding encoding = CTextEncoding::Auto;
-  if (parsed.Has("encoding") && !ParseEncoding(parsed.Value("encoding"), encoding)) {
-    PrintError(io, "unknown encoding " + parsed.Value("encoding"));
-    return kExitUsage;
-  }
-
-  if (parsed.Has("settings")) {
-    const std::string path = parsed.Value("settings");
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-      PrintError(io, "cannot read " + path);
-      return kExitUsage;
-    }
-    CArchive ar(bytes);
-    g_Settings.Serialize(ar);
-  } else {
-    g_Settings.Load();
   }
 
   std::string text;
-  if (!ReadPoemText(parsed.Positional()[0], encoding, io, text)) {
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
   }
 
@@ -75,10 +45,5 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   const std::string report = poem.Analyse();
   poem.Clear();
 
-  const std::string output = parsed.Value("output", "Result.htm");
-  if (!WriteOutput(output, io.out, report)) {
-    PrintError(io, "cannot write " + (output == "-" ? std::string("standard output") : output));
-    return kExitUsage;
-  }
-  return kExitOk;
+  return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;
 }

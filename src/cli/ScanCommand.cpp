@@ -2,7 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "cli/CliArgs.h"
+#include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/Cp1251.h"
@@ -78,30 +78,13 @@ std::string ScanJson(CPoem& poem) {
 }
 
 int RunScan(const std::vector<std::string>& args, CCliIo& io) {
-  CCliArgs parsed;
-  std::string error;
+  CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}};
-  if (!parsed.Parse(args, options, error)) {
-    PrintError(io, error);
-    io.err << kScanUsage;
-    return kExitUsage;
-  }
-  if (parsed.Has("help")) {
-    io.out << kScanUsage;
-    return kExitOk;
-  }
-  if (parsed.Positional().size() != 1) {
-    PrintError(io, "scan takes one POEM");
-    io.err << kScanUsage;
-    return kExitUsage;
-  }
-  CTextEncoding encoding = CTextEncoding::Auto;
-  if (parsed.Has("encoding") && !ParseEncoding(parsed.Value("encoding"), encoding)) {
-    PrintError(io, "unknown encoding " + parsed.Value("encoding"));
-    return kExitUsage;
+  if (const int status = ParseCommand(args, options, kScanUsage, "scan takes one POEM", io, line); status >= 0) {
+    return status;
   }
   std::string text;
-  if (!ReadPoemText(parsed.Positional()[0], encoding, io, text)) {
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
   }
 

@@ -6,16 +6,14 @@
 #include <iostream>
 #include <optional>
 
-#include "app/Archive.h"
 #include "app/Settings.h"
-#include "cli/CliArgs.h"
+#include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
 #include "common/StressAsker.h"
-#include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
@@ -211,33 +209,6 @@ bool SaveDictionary(CCliIo& io) {
   return false;
 }
 
-bool ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
-                  std::size_t positional, CCliIo& io, CCliArgs& parsed, CTextEncoding& encoding, bool& done) {
-  std::string error;
-  done = false;
-  if (!parsed.Parse(args, options, error)) {
-    PrintError(io, error);
-    io.err << usage;
-    return false;
-  }
-  if (parsed.Has("help")) {
-    io.out << usage;
-    done = true;
-    return true;
-  }
-  if (parsed.Positional().size() != positional) {
-    PrintError(io, "wrong number of arguments");
-    io.err << usage;
-    return false;
-  }
-  encoding = CTextEncoding::Auto;
-  if (parsed.Has("encoding") && !ParseEncoding(parsed.Value("encoding"), encoding)) {
-    PrintError(io, "unknown encoding " + parsed.Value("encoding"));
-    return false;
-  }
-  return true;
-}
-
 bool ReadToolText(const std::string& name, CTextEncoding encoding, CCliIo& io, CToolText& text) {
   std::string bytes;
   if (!ReadInput(name, io.in, bytes)) {
@@ -245,29 +216,6 @@ bool ReadToolText(const std::string& name, CTextEncoding encoding, CCliIo& io, C
     return false;
   }
   text = DecodeToolText(bytes, encoding);
-  return true;
-}
-
-bool WriteToolText(const std::string& name, const std::string& bytes, CCliIo& io) {
-  if (WriteOutput(name, io.out, bytes)) {
-    return true;
-  }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
-  return false;
-}
-
-bool LoadSettings(const CCliArgs& parsed, CCliIo& io) {
-  if (!parsed.Has("settings")) {
-    g_Settings.Load();
-    return true;
-  }
-  std::string bytes;
-  if (!ReadWholeFile(parsed.Value("settings"), bytes)) {
-    PrintError(io, "cannot read " + parsed.Value("settings"));
-    return false;
-  }
-  CArchive ar(bytes);
-  g_Settings.Serialize(ar);
   return true;
 }
 
@@ -296,16 +244,13 @@ std::string DictionaryForm(std::string word) {
 }
 
 int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
-  CCliArgs parsed;
-  CTextEncoding encoding = CTextEncoding::Auto;
-  bool done = false;
+  CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
-  if (!ParseCommand(args, options, kDictUsage, 1, io, parsed, encoding, done)) {
-    return kExitUsage;
+  if (const int status = ParseCommand(args, options, kDictUsage, "dict import takes one FILE", io, line); status >= 0) {
+    return status;
   }
-  if (done) {
-    return kExitOk;
-  }
+  const CCliArgs& parsed = line.args;
+  const CTextEncoding encoding = line.encoding;
   std::string bytes;
   const std::string& name = parsed.Positional()[0];
   if (!ReadInput(name, io.in, bytes)) {
@@ -365,18 +310,15 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
 }  // namespace
 
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
-  CCliArgs parsed;
-  CTextEncoding encoding = CTextEncoding::Auto;
-  bool done = false;
+  CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
                                            {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
                                            {"encoding", "", true}};
-  if (!ParseCommand(args, options, kPlaceUsage, 1, io, parsed, encoding, done)) {
-    return kExitUsage;
+  if (const int status = ParseCommand(args, options, kPlaceUsage, "place takes one POEM", io, line); status >= 0) {
+    return status;
   }
-  if (done) {
-    return kExitOk;
-  }
+  const CCliArgs& parsed = line.args;
+  const CTextEncoding encoding = line.encoding;
   const std::string& name = parsed.Positional()[0];
   if (parsed.Has("ask") && (parsed.Has("no-ask") || name == "-")) {
     PrintError(io, "--ask needs standard input for the answers and cannot go with --no-ask");
@@ -422,29 +364,26 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
       PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
     }
   }
-  if (!WriteToolText(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
+  if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
     return kExitUsage;
   }
   return saved ? kExitOk : kExitUsage;
 }
 
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
-  CCliArgs parsed;
-  CTextEncoding encoding = CTextEncoding::Auto;
-  bool done = false;
+  CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"output", "-o", true}, {"encoding", "", true}};
-  if (!ParseCommand(args, options, kStripUsage, 1, io, parsed, encoding, done)) {
-    return kExitUsage;
+  if (const int status = ParseCommand(args, options, kStripUsage, "strip takes one POEM", io, line); status >= 0) {
+    return status;
   }
-  if (done) {
-    return kExitOk;
-  }
+  const CCliArgs& parsed = line.args;
+  const CTextEncoding encoding = line.encoding;
   CToolText text;
   if (!ReadToolText(parsed.Positional()[0], encoding, io, text)) {
     return kExitUsage;
   }
   const std::string stripped = RemoveStressMarks(text.lossless.text);
-  return WriteToolText(parsed.Value("output", "-"), EncodeToolText(text, stripped), io) ? kExitOk : kExitUsage;
+  return WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, stripped), io) ? kExitOk : kExitUsage;
 }
 
 int RunDict(const std::vector<std::string>& args, CCliIo& io) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliArgs.h"
+#include "cli/CliText.h"
+
+// What every command reads first: its arguments and the text encoding.
+struct CCommandLine {
+  CCliArgs args;
+  CTextEncoding encoding = CTextEncoding::Auto;
+};
+
+// Parses the arguments of a command that takes one operand. Returns -1 when
+// the command goes on; otherwise the exit status, with the usage printed for
+// --help and the error and the usage for wrong arguments.
+int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
+                 const std::string& operandError, CCliIo& io, CCommandLine& line);
+
+// The options: from --settings FILE when given (false, with an error line,
+// when it cannot be read), else from Settings.dat in the current directory.
+bool LoadSettings(const CCliArgs& args, CCliIo& io);
+
+// WriteOutput with an error line naming the file when it fails.
+bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io);
