@@ -148,7 +148,9 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
     return;
   }
   if (result == 2) {
+    // The key follows: bytes of rank 0 may differ between keys that compare equal.
     entry.m_marked = word;
+    entry.m_plain = RemoveMarks(word);
     return;
   }
   MakeAmbiguous(entry);
