@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+CBeforeRenameHook g_beforeRename = nullptr;
+
 bool WriteStream(const fs::path& path, std::string_view bytes, std::ios::openmode mode) {
   std::ofstream out(path, mode);
   if (!out) {
@@ -58,6 +60,9 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   if (exists) {
     fs::permissions(temp, status.permissions(), fs::perm_options::replace, error);
   }
+  if (g_beforeRename != nullptr) {
+    g_beforeRename(temp);
+  }
   fs::rename(temp, target, error);
   if (error) {
     std::error_code ignored;
@@ -66,6 +71,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   }
   return true;
 }
+
+void SetBeforeRenameHook(CBeforeRenameHook hook) { g_beforeRename = hook; }
 
 int WriteTextFile(const std::string& fileName, const std::string& text) {
   return WriteFileAtomically(fs::path(fileName), text) ? 1 : 0;

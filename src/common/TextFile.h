@@ -10,6 +10,11 @@
 // old file untouched, when anything fails.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Tests only: hook runs between writing the temporary file and renaming it,
+// so a test can stop the process there. nullptr removes it.
+using CBeforeRenameHook = void (*)(const std::filesystem::path& temp);
+void SetBeforeRenameHook(CBeforeRenameHook hook);
+
 // Writes the report text unchanged (no conversion of line ends, no byte order
 // mark). Returns 1 on success, 0 when the file could not be written.
 int WriteTextFile(const std::string& fileName, const std::string& text);
