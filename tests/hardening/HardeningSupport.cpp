@@ -1,0 +1,71 @@
+#include "hardening/HardeningSupport.h"
+
+#include "common/LineSource.h"
+#include "common/StopAsking.h"
+#include "meter/PoemSize.h"
+#include "stress/StressDatabase.h"
+#include "support/TestSupport.h"
+#include "verse/Poem.h"
+
+std::string Repeat(const std::string& text, std::size_t count) {
+  std::string out;
+  out.reserve(text.size() * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    out += text;
+  }
+  return out;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i == 0 ? "" : "\r\n") + lines[i];
+  }
+  return text;
+}
+
+CCheckResult CheckRhythm(const std::string& text) {
+  InitPoemSizes();
+  CRecordingSink sink;
+  CCheckResult result;
+  CPoem poem;
+  result.accepted = poem.ReadText(CTextLines(text));
+  if (result.accepted == 1) {
+    result.report = poem.Analyse();
+  }
+  result.messages = static_cast<int>(sink.m_messages.size());
+  return result;
+}
+
+int CListAsker::AskLetter(const std::string&) {
+  ++m_letterQuestions;
+  if (m_letters.empty()) {
+    return -1;
+  }
+  const int answer = m_letters.front();
+  m_letters.pop_front();
+  return answer;
+}
+
+int CListAsker::AskTrueStress(const std::string&, const std::string&) {
+  ++m_formQuestions;
+  if (m_forms.empty()) {
+    return 3;
+  }
+  const int answer = m_forms.front();
+  m_forms.pop_front();
+  return answer;
+}
+
+CStateGuard::CStateGuard() : m_settings(g_Settings) {
+  g_StressDatabase.Clear();
+  g_StressDatabase.m_path.clear();
+  g_StopAsking = 0;
+}
+
+CStateGuard::~CStateGuard() {
+  g_Settings = m_settings;
+  g_StressDatabase.Clear();
+  g_StressDatabase.m_path.clear();
+  g_StopAsking = 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "common/StressAsker.h"
+
+// text repeated count times.
+std::string Repeat(const std::string& text, std::size_t count);
+// lines joined with CR LF, as the edit field holds them.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+struct CCheckResult {
+  int accepted = 0;    // ReadText's result
+  int messages = 0;    // messages shown
+  std::string report;  // empty when refused
+};
+// The rhythm check of a cp1251 text, as the window runs it.
+CCheckResult CheckRhythm(const std::string& text);
+
+// Answers the form question from a list (then 3, as when the question is
+// closed) and the letter question from a list (then declines); counts both.
+class CListAsker : public CStressAsker {
+ public:
+  CListAsker() : m_scope(*this) {}
+  int AskLetter(const std::string& word) override;
+  int AskTrueStress(const std::string& stored, const std::string& newForm) override;
+
+  std::deque<int> m_letters;
+  std::deque<int> m_forms;
+  int m_letterQuestions = 0;
+  int m_formQuestions = 0;
+
+ private:
+  CScopedStressAsker m_scope;
+};
+
+// Restores the options, the dictionary and the stop flag when it goes.
+class CStateGuard {
+ public:
+  CStateGuard();
+  ~CStateGuard();
+  CStateGuard(const CStateGuard&) = delete;
+  CStateGuard& operator=(const CStateGuard&) = delete;
+
+ private:
+  CSettings m_settings;
+};

@@ -1,0 +1,256 @@
+// Faults while writing the three files: a folder that cannot be written, a
+// process killed in the middle of a save, a full disk. The old file stays
+// whole or the new one is there whole; a failure is never reported as success.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "app/Archive.h"
+#include "app/Settings.h"
+#include "app/TempDir.h"
+#include "cli/CliCommands.h"
+#include "common/TextFile.h"
+#include "hardening/HardeningSupport.h"
+#include "stress/StressDatabase.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPoem =
+    "Над р*ечкой т*уман н*очью,\nИ в*етер сп*ит в трав*е,\n"
+    "Л*уна гляд*ит в ок*ошко,\nИ т*ихо в м*оей м*оле.\n";
+
+struct CRun {
+  int status;
+  std::string err;
+};
+
+CRun Invoke(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  CCliIo io{in, out, err};
+  const int status = command(args, io);
+  return {status, err.str()};
+}
+
+// The three files of a folder with their old content; checks that they kept it.
+class CFolderWithOldFiles {
+ public:
+  CFolderWithOldFiles() : m_dir(true) {
+    fs::permissions(m_dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    for (const auto& [name, bytes] : Old()) {
+      WriteBytes(m_dir / name, bytes);
+      fs::permissions(m_dir / name,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+  }
+  static std::vector<std::pair<std::string, std::string>> Old() {
+    return {{"Settings.dat", "old options"},
+            {"StressData.txt", W("м*оре\r\n")},
+            {"Result.htm", "<html>old"},
+            {"poem.txt", kPoem}};
+  }
+  void ExpectUnchanged(const char* when) const {
+    EXPECT_EQ(m_dir.Listing(), "Result.htm Settings.dat StressData.txt poem.txt") << when;
+    for (const auto& [name, bytes] : Old()) {
+      EXPECT_EQ(ReadBytes(m_dir / name), bytes) << name << ", " << when;
+    }
+  }
+  const CTempDir& Dir() const { return m_dir; }
+
+ private:
+  CTempDir m_dir;
+};
+
+// Takes the right to write the folder away while it lives: by the folder's
+// mode, or for root, whom modes do not stop, by acting as nobody.
+class CNoWriteAccess {
+ public:
+  explicit CNoWriteAccess(const fs::path& folder) : m_folder(folder) {
+    if (geteuid() == 0) {
+      m_dropped = seteuid(65534) == 0;
+    } else {
+      fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
+    }
+  }
+  ~CNoWriteAccess() {
+    if (m_dropped) {
+      EXPECT_EQ(seteuid(0), 0);
+    } else if (geteuid() != 0) {
+      fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+  }
+  CNoWriteAccess(const CNoWriteAccess&) = delete;
+  CNoWriteAccess& operator=(const CNoWriteAccess&) = delete;
+  bool Active() const { return m_dropped || geteuid() != 0; }
+
+ private:
+  fs::path m_folder;
+  bool m_dropped = false;
+};
+
+class WriteFaults : public ::testing::Test {
+ protected:
+  // The options file of the folder (its old content is not readable as one).
+  void SetUp() override { g_Settings.Load(); }
+
+  CStateGuard m_guard;
+  CFolderWithOldFiles m_folder;
+};
+
+TEST_F(WriteFaults, FolderThatCannotBeWritten) {
+  g_StressDatabase.Load();
+  ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
+  g_StressDatabase.AddWord(W("молок*о"));
+  g_Settings.m_error = 0;
+  {
+    CNoWriteAccess noWrite(m_folder.Dir().Path());
+    ASSERT_TRUE(noWrite.Active());
+    EXPECT_FALSE(g_Settings.Save());
+    EXPECT_FALSE(g_StressDatabase.Save());
+    EXPECT_EQ(WriteTextFile("Result.htm", "<html>new"), 0);
+  }
+  m_folder.ExpectUnchanged("after the failed writes");
+  // The words stay in memory and reach the file at the next save that works.
+  EXPECT_TRUE(g_StressDatabase.Save());
+  EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
+}
+
+TEST_F(WriteFaults, ToolInAFolderThatCannotBeWritten) {
+  CNoWriteAccess noWrite(m_folder.Dir().Path());
+  ASSERT_TRUE(noWrite.Active());
+  const CRun check = Invoke(RunCheck, {"poem.txt"});
+  EXPECT_EQ(check.status, kExitUsage);
+  EXPECT_NE(check.err.find("cannot write Result.htm"), std::string::npos) << check.err;
+  const CRun place = Invoke(RunPlace, {"poem.txt", "-o", "placed.txt", "--no-ask"});
+  EXPECT_EQ(place.status, kExitUsage) << place.err;
+  const CRun import = Invoke(RunDict, {"import", "poem.txt"});
+  EXPECT_EQ(import.status, kExitUsage) << import.err;
+  m_folder.ExpectUnchanged("after the tool's failed writes");
+}
+
+// What the save in the child is to write.
+std::string expectedTempBytes;
+
+// Stops the process where a save would rename its temporary file; the exit
+// status says whether the temporary file was complete then.
+void DieBeforeRename(const fs::path& temp) { _exit(ReadBytes(temp) == expectedTempBytes ? 42 : 43); }
+
+// Runs save in a child process that is killed before the rename.
+void KillInsideSave(const std::string& expected, const std::function<void()>& save) {
+  expectedTempBytes = expected;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetBeforeRenameHook(DieBeforeRename);
+    save();
+    _exit(1);  // the hook was not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+}
+
+TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
+  g_StressDatabase.Load();
+  g_StressDatabase.AddWord(W("молок*о"));
+  g_Settings.m_stress = 0;
+  CSettings expected;
+  expected.m_stress = 0;
+  CArchive ar;
+  expected.Serialize(ar);
+  KillInsideSave(ar.GetBuffer(), [] { g_Settings.Save(); });
+  KillInsideSave(g_StressDatabase.GetFileBytes(), [] { g_StressDatabase.Save(); });
+  KillInsideSave("<html>new", [] { WriteTextFile("Result.htm", "<html>new"); });
+  for (const auto& [name, bytes] : CFolderWithOldFiles::Old()) {
+    EXPECT_EQ(ReadBytes(name), bytes) << name;
+  }
+  // The next saves replace each file whole; what the killed ones left is only
+  // their temporary files.
+  ASSERT_TRUE(g_Settings.Save());
+  ASSERT_TRUE(g_StressDatabase.Save());
+  ASSERT_EQ(WriteTextFile("Result.htm", "<html>new"), 1);
+  CSettings read;
+  read.Load();
+  EXPECT_EQ(read.m_stress, 0);
+  EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
+  EXPECT_EQ(ReadBytes("Result.htm"), "<html>new");
+}
+
+// A child saves two large dictionaries in turn and is killed at random
+// moments: the file is always one of the two, whole.
+TEST_F(WriteFaults, KilledAtRandomMomentsWhileSaving) {
+  std::string first;
+  std::string second;
+  for (int n = 0; n < 40000; ++n) {
+    std::string stem = W("с");
+    for (int k = n; k > 0; k /= 10) {
+      stem += W("бвгдклмнпр").substr(static_cast<std::size_t>(k % 10), 1);
+    }
+    stem += W("л");
+    first += stem + W("*о") + "\r\n";
+    second += stem + W("*а") + "\r\n";
+  }
+  WriteBytes("first.txt", first);
+  WriteBytes("second.txt", second);
+  CStressDatabase one;
+  one.Load(fs::current_path() / "first.txt");
+  CStressDatabase two;
+  two.Load(fs::current_path() / "second.txt");
+  ASSERT_EQ(one.GetFileBytes().size(), first.size());
+  first = one.GetFileBytes();  // sorted
+  second = two.GetFileBytes();
+  std::mt19937 random(7);
+  const fs::path target = fs::current_path() / "StressData.txt";
+  WriteBytes(target, first);
+  one.m_path = two.m_path = target.string();
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        one.Save();
+        two.Save();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string now = ReadBytes(target);
+    EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+  }
+}
+
+TEST_F(WriteFaults, FullDiskIsReported) {
+  ASSERT_TRUE(fs::exists("/dev/full"));
+  EXPECT_EQ(WriteTextFile("/dev/full", "<html>"), 0);
+  EXPECT_EQ(WriteTextFile("/dev/full", std::string(1 << 20, 'x')), 0);
+  CSettings settings;
+  settings.m_path = "/dev/full";
+  EXPECT_FALSE(settings.Save());
+  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.m_path = "/dev/full";
+  EXPECT_FALSE(g_StressDatabase.Save());
+
+  WriteBytes("poem.txt", kPoem);
+  const CRun check = Invoke(RunCheck, {"poem.txt", "-o", "/dev/full"});
+  EXPECT_EQ(check.status, kExitUsage);
+  EXPECT_NE(check.err.find("cannot write /dev/full"), std::string::npos) << check.err;
+  m_folder.ExpectUnchanged("after writing to a full disk");
+}
+
+}  // namespace
