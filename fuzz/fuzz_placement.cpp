@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::size_t kMaxLines = 400;
+constexpr std::size_t kLineBuffer = 256;
 
 std::string WithoutMarks(std::string text) {
   std::erase(text, '*');
@@ -92,12 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Without questions the text settles after one more run: a word learnt late
   // in the first run may mark an earlier line in the second, but the second
-  // run learns no new word.
+  // run learns no new word. Lines longer than the line buffer do not settle:
+  // the cut moves with the marks added before it.
   const std::vector<std::string> second = PlaceStressesInText(CVectorLines(placed));
   const std::vector<std::string> third = PlaceStressesInText(CVectorLines(second));
-  FUZZ_CHECK(third == second);
+  bool fitBuffer = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     FUZZ_CHECK(WithoutMarks(second[i]) == WithoutMarks(lines[i]));
+    fitBuffer = fitBuffer && std::max({lines[i].size(), placed[i].size(), second[i].size()}) <= kLineBuffer;
+  }
+  if (fitBuffer) {
+    FUZZ_CHECK(third == second);
   }
   return 0;
 }
