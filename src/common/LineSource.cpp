@@ -32,6 +32,6 @@ int CTextLines::GetLine(int index, char* buffer, int maxChars) const {
   }
   const std::string& line = m_lines[static_cast<std::size_t>(index)];
   const std::size_t n = std::min(line.size(), static_cast<std::size_t>(maxChars));
-  std::memcpy(buffer, line.data(), n);
+  std::memcpy(buffer, line.data(), n);  // NOLINT(bugprone-not-null-terminated-result): the caller ends it
   return static_cast<int>(n);
 }

@@ -80,7 +80,7 @@ void CPoem::AnalyseStanza() {
                                                     std::vector<CObjSizeCounter>{FitOf(m_lineResults[0], 0)});
   for (int f = 0; f <= n - positions; f += positions) {
     for (int j = 0; j < positions; ++j) {
-      const CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f + j)];
+      const CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)];
       std::vector<CObjSizeCounter>& list = tallies[static_cast<std::size_t>(j)];
       bool counted = false;
       for (CObjSizeCounter& entry : list) {
@@ -117,7 +117,7 @@ void CPoem::AnalyseStanza() {
   for (int f = 0; f <= n - positions; f += positions) {
     for (int j = 0; j < positions; ++j) {
       const CObjSizeCounter& size = m_stanzaSizes[static_cast<std::size_t>(j)];
-      CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f + j)];
+      CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)];
       line.m_patternLength = size.m_patternLength;
       line.m_pattern = size.m_pattern;
       line.m_stresses = size.m_stresses;

@@ -29,6 +29,8 @@ std::vector<std::string> TokenizeLine(const std::string& line) {
       continue;
     }
     if (letter) {
+      // The rules in their order; the first and the third have the same effect.
+      // NOLINTNEXTLINE(bugprone-branch-clone)
       if (HasVowel(token) == 0) {
         token += c;
         inside = true;
