@@ -1,0 +1,46 @@
+// Any bytes as the word list of "ritmovid-cli dict import": the import ends
+// without an error, and the dictionary it saves is sorted, marked, and reads
+// back to the same bytes.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "cli/CliCommands.h"
+#include "common/Alphabet.h"
+#include "common/TextFile.h"
+#include "stress/StressDatabase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("ritmovid-fuzz-wordlist-" + std::to_string(getpid()) + ".txt");
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  g_StressDatabase.Clear();
+
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::ostringstream out;
+  std::ostringstream err;
+  CCliIo io{in, out, err};
+  FUZZ_CHECK(RunDict({"import", "-", "--dict", path.string()}, io) == kExitOk);
+
+  std::string saved;
+  if (!ReadWholeFile(path, saved)) {
+    FUZZ_CHECK(g_StressDatabase.GetEntries().empty());
+    return 0;
+  }
+  FUZZ_CHECK(saved == g_StressDatabase.GetFileBytes());
+  const auto& entries = g_StressDatabase.GetEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    FUZZ_CHECK(entries[i].GetMarkCount() >= 1);
+    FUZZ_CHECK(i == 0 || CompareWords(entries[i - 1].m_plain, entries[i].m_plain) < 0);
+  }
+  CStressDatabase reloaded;
+  reloaded.Load(path);
+  FUZZ_CHECK(reloaded.GetFileBytes() == saved);
+  return 0;
+}
