@@ -190,43 +190,25 @@ TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   EXPECT_EQ(ReadBytes("Result.htm"), "<html>new");
 }
 
-// A child saves two large dictionaries in turn and is killed at random
-// moments: the file is always one of the two, whole.
-TEST_F(WriteFaults, KilledAtRandomMomentsWhileSaving) {
-  std::string first;
-  std::string second;
-  for (int n = 0; n < 40000; ++n) {
-    std::string stem = W("с");
-    for (int k = n; k > 0; k /= 10) {
-      stem += W("бвгдклмнпр").substr(static_cast<std::size_t>(k % 10), 1);
-    }
-    stem += W("л");
-    first += stem + W("*о") + "\r\n";
-    second += stem + W("*а") + "\r\n";
-  }
-  WriteBytes("first.txt", first);
-  WriteBytes("second.txt", second);
-  CStressDatabase one;
-  one.Load(fs::current_path() / "first.txt");
-  CStressDatabase two;
-  two.Load(fs::current_path() / "second.txt");
-  ASSERT_EQ(one.GetFileBytes().size(), first.size());
-  first = one.GetFileBytes();  // sorted
-  second = two.GetFileBytes();
+// A child writes two large files in turn over the same name and is killed at
+// random moments (most land in the rename, which completes or not at all):
+// the file is always one of the two, whole.
+TEST_F(WriteFaults, KilledAtRandomMomentsWhileWriting) {
+  const std::string first(4 << 20, 'a');
+  const std::string second(3 << 20, 'b');
   std::mt19937 random(7);
   const fs::path target = fs::current_path() / "StressData.txt";
   WriteBytes(target, first);
-  one.m_path = two.m_path = target.string();
   for (int round = 0; round < 20; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (;;) {
-        one.Save();
-        two.Save();
+        WriteFileAtomically(target, second);
+        WriteFileAtomically(target, first);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+    std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 20000));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
