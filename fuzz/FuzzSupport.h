@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,23 @@
       std::abort();                                                                      \
     }                                                                                    \
   } while (false)
+
+// A file of this process in the temporary folder, removed when the run ends.
+class CScratchFile {
+ public:
+  explicit CScratchFile(const std::string& name)
+      : m_path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".txt")) {}
+  ~CScratchFile() {
+    std::error_code error;
+    std::filesystem::remove(m_path, error);
+  }
+  CScratchFile(const CScratchFile&) = delete;
+  CScratchFile& operator=(const CScratchFile&) = delete;
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
 
 // Swallows the messages of the core.
 class CSilentSink : public CMessageSink {

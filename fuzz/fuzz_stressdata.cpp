@@ -2,8 +2,6 @@
 // the one built by learning its lines one at a time, with the same form
 // questions in the same order; it is sorted, lower case, one entry per key,
 // and what it would write reads back to itself without a question.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +17,8 @@
 namespace {
 
 const std::filesystem::path& DataPath() {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("ritmovid-fuzz-stressdata-" + std::to_string(getpid()) + ".txt");
-  return path;
+  static const CScratchFile file("ritmovid-fuzz-stressdata");
+  return file.Path();
 }
 
 void WriteData(const std::string& bytes) {

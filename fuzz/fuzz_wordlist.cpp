@@ -1,8 +1,6 @@
 // Any bytes as the word list of "ritmovid-cli dict import": the import ends
 // without an error, and the dictionary it saves is sorted, marked, and reads
 // back to the same bytes.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -16,8 +14,8 @@
 #include "stress/StressDatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("ritmovid-fuzz-wordlist-" + std::to_string(getpid()) + ".txt");
+  static const CScratchFile file("ritmovid-fuzz-wordlist");
+  const std::filesystem::path& path = file.Path();
   std::error_code error;
   std::filesystem::remove(path, error);
   g_StressDatabase.Clear();
