@@ -23,6 +23,9 @@ class CDolnikSearch {
   // A few tenths of a second; every position of up to 28 syllables and 100
   // lines measured needs under 5 % of it (bench/meter).
   static constexpr std::int64_t kDefaultBudget = 200'000'000;
+  // What all the positions of one poem may use together (about a second), so
+  // a poem of many positions of long lines cannot hold the window either.
+  static constexpr std::int64_t kPoemBudget = 1'000'000'000;
 
   CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget = kDefaultBudget);
 

@@ -7,8 +7,10 @@ int CPoem::FitDolnik(int count, const std::string* schemes, int& stresses, std::
   if (count < 1) {
     return 0;
   }
-  CDolnikSearch search(DolnikTargetLength(count, schemes), schemes, count);
+  const std::int64_t budget = std::clamp<std::int64_t>(m_dolnikBudget, 0, CDolnikSearch::kDefaultBudget);
+  CDolnikSearch search(DolnikTargetLength(count, schemes), schemes, count, budget);
   search.Run();
+  m_dolnikBudget -= search.GetWork();
   pattern = search.GetBestPattern();
   stresses = static_cast<int>(std::count(pattern.begin(), pattern.end(), '/'));
   return search.GetBestScore();

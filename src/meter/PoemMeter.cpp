@@ -148,6 +148,7 @@ void CPoem::AnalyseRhythm() {
   const int mean = MeanLikeness(m_lineResults);
   const bool classical = (uniform != 0 && mean > 75) || mean > 85;
   if (!classical) {
+    m_dolnikBudget = CDolnikSearch::kPoemBudget;
     const std::string dolnikName = GetFootName(FOOT_DOLNIK);
     for (int j = 0; j < positions; ++j) {
       std::vector<std::string> schemes;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "meter/DolnikSearch.h"
 #include "meter/LineAnalysisRes.h"
 #include "meter/ObjSizeCounter.h"
 #include "verse/ObjLine.h"
@@ -40,4 +42,6 @@ class CPoem {
   std::vector<CObjSizeCounter> m_stanzaSizes;  // empty: no stanza table
   int m_recognised = 0;
   int m_sameStresses = 0;
+  // Dolnik search work left for this analysis; each FitDolnik takes its share.
+  std::int64_t m_dolnikBudget = CDolnikSearch::kPoemBudget;
 };

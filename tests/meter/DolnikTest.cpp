@@ -137,4 +137,37 @@ TEST_F(MeterTest, DolnikBudgetKeepsTheBestCandidateSoFar) {
   EXPECT_TRUE(unlimited.IsExact());
 }
 
+// The positions of one poem share one budget: each fit takes its work from
+// it, and a fit that finds it spent still returns a scored candidate.
+TEST_F(MeterTest, DolnikFitsShareThePoemBudget) {
+  std::mt19937 rng(5);
+  std::vector<std::string> schemes;
+  for (int i = 0; i < 20; ++i) {
+    std::string s;
+    for (int p = 0; p < 60; ++p) {
+      s.push_back(rng() % 3 == 0 ? '/' : '-');
+    }
+    schemes.push_back(s);
+  }
+  CPoem poem;
+  EXPECT_EQ(poem.m_dolnikBudget, CDolnikSearch::kPoemBudget);
+  const std::int64_t start = 5'000'000;
+  poem.m_dolnikBudget = start;
+  int stresses = 0;
+  std::string pattern;
+  EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
+  EXPECT_LT(poem.m_dolnikBudget, start);
+
+  poem.m_dolnikBudget = 0;
+  pattern.clear();
+  EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
+  EXPECT_EQ(RemoveBars(pattern).size(), 60u);
+
+  // Short positions need almost nothing and stay exact after a long one.
+  const std::vector<std::string> iambs(4, "-/-/-/-/");
+  poem.m_dolnikBudget = CDolnikSearch::kPoemBudget;
+  EXPECT_EQ(poem.FitDolnik(4, iambs.data(), stresses, pattern), 100);
+  EXPECT_EQ(pattern, "-/|-/|-/|-/");
+}
+
 }  // namespace
