@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "app/Archive.h"
 #include "app/Settings.h"
 

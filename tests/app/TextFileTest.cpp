@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "common/TextFile.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

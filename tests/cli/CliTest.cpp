@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/Archive.h"
-#include "app/TempDir.h"
+#include "support/TempDir.h"
 #include "cli/CliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"

@@ -12,12 +12,12 @@ namespace {
 // the file no longer holds.
 TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
   CStateGuard guard;
-  CListAsker asker;
+  CScriptedAsker asker;
   asker.m_forms = {2};
   CStressDatabase database;
   database.AddWord(W("м*оре1"));
   database.AddWord(W("мор*е2"));
-  ASSERT_EQ(asker.m_formQuestions, 1);
+  ASSERT_EQ(asker.Count("form"), 1);
   ASSERT_EQ(database.GetEntries().size(), 1U);
   EXPECT_EQ(database.GetEntries()[0].m_marked, W("мор*е2"));
   EXPECT_EQ(database.GetEntries()[0].m_plain, W("море2"));
@@ -25,7 +25,7 @@ TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
   std::string word = W("Море2");
   database.PlaceStress(word);
   EXPECT_EQ(word, W("Мор*е2"));
-  EXPECT_EQ(asker.m_letterQuestions, 0);
+  EXPECT_EQ(asker.Count("letter"), 0);
 }
 
 }  // namespace

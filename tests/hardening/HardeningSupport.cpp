@@ -37,26 +37,6 @@ CCheckResult CheckRhythm(const std::string& text) {
   return result;
 }
 
-int CListAsker::AskLetter(const std::string&) {
-  ++m_letterQuestions;
-  if (m_letters.empty()) {
-    return -1;
-  }
-  const int answer = m_letters.front();
-  m_letters.pop_front();
-  return answer;
-}
-
-int CListAsker::AskTrueStress(const std::string&, const std::string&) {
-  ++m_formQuestions;
-  if (m_forms.empty()) {
-    return 3;
-  }
-  const int answer = m_forms.front();
-  m_forms.pop_front();
-  return answer;
-}
-
 CStateGuard::CStateGuard() : m_settings(g_Settings) {
   g_StressDatabase.Clear();
   g_StressDatabase.m_path.clear();

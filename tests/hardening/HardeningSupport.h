@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Settings.h"
-#include "common/StressAsker.h"
+#include "support/ScriptedAsker.h"
 
 // text repeated count times.
 std::string Repeat(const std::string& text, std::size_t count);
@@ -19,23 +19,6 @@ struct CCheckResult {
 };
 // The rhythm check of a cp1251 text, as the window runs it.
 CCheckResult CheckRhythm(const std::string& text);
-
-// Answers the form question from a list (then 3, as when the question is
-// closed) and the letter question from a list (then declines); counts both.
-class CListAsker : public CStressAsker {
- public:
-  CListAsker() : m_scope(*this) {}
-  int AskLetter(const std::string& word) override;
-  int AskTrueStress(const std::string& stored, const std::string& newForm) override;
-
-  std::deque<int> m_letters;
-  std::deque<int> m_forms;
-  int m_letterQuestions = 0;
-  int m_formQuestions = 0;
-
- private:
-  CScopedStressAsker m_scope;
-};
 
 // Restores the options, the dictionary and the stop flag when it goes.
 class CStateGuard {

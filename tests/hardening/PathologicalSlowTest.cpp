@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TempDir.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace {

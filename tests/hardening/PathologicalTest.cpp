@@ -7,11 +7,11 @@
 
 #include "app/Archive.h"
 #include "app/Settings.h"
-#include "app/TempDir.h"
 #include "common/LineSource.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(PathologicalPoem, MarksEverywhere) {
 
 TEST(PathologicalPlacement, OnlyMarksChange) {
   CStateGuard guard;
-  CListAsker asker;  // declines the first question: nothing more is asked in the run
+  CScriptedAsker asker;  // declines the first question: nothing more is asked in the run
   const std::string vowels = Repeat(W("а"), 300);
   const std::string texts[] = {
       JoinLines(std::vector<std::string>(3, vowels)),
@@ -112,15 +112,15 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
       EXPECT_EQ(RemoveStressMarks(after[i]), WithoutMarks(before[i]));
     }
   }
-  EXPECT_LE(asker.m_letterQuestions, 1);
+  EXPECT_LE(asker.Count("letter"), 1);
 }
 
 TEST(PathologicalPlacement, LongWordsAreNeverAskedAbout) {
   CStateGuard guard;
-  CListAsker asker;
+  CScriptedAsker asker;
   asker.m_letters = {1, 1, 1};
   const std::vector<std::string> lines = Place(Repeat(W("ма"), 128));
-  EXPECT_EQ(asker.m_letterQuestions, 0);
+  EXPECT_EQ(asker.Count("letter"), 0);
   EXPECT_EQ(lines.front(), Repeat(W("ма"), 128));
 }
 

@@ -15,11 +15,11 @@
 
 #include "app/Archive.h"
 #include "app/Settings.h"
-#include "app/TempDir.h"
 #include "cli/CliCommands.h"
 #include "common/TextFile.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,31 @@
+#include "support/ScriptedAsker.h"
+
+int CScriptedAsker::AskLetter(const std::string& word) {
+  m_asked.push_back("letter " + word);
+  if (m_letters.empty()) {
+    return -1;
+  }
+  const int answer = m_letters.front();
+  m_letters.pop_front();
+  return answer;
+}
+
+int CScriptedAsker::AskTrueStress(const std::string& stored, const std::string& newForm) {
+  m_asked.push_back("form " + stored + " " + newForm);
+  if (m_forms.empty()) {
+    return 3;
+  }
+  const int answer = m_forms.front();
+  m_forms.pop_front();
+  return answer;
+}
+
+int CScriptedAsker::Count(const std::string& kind) const {
+  int count = 0;
+  for (const std::string& question : m_asked) {
+    if (question.starts_with(kind + " ")) {
+      ++count;
+    }
+  }
+  return count;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/StressAsker.h"
+
+// Answers the stress questions from a script and records them in order, as
+// "letter <word>" and "form <stored> <new>" (cp1251). An exhausted script
+// declines the letter question and closes the form question (answer 3).
+class CScriptedAsker : public CStressAsker {
+ public:
+  CScriptedAsker() : m_scope(*this) {}
+  int AskLetter(const std::string& word) override;
+  int AskTrueStress(const std::string& stored, const std::string& newForm) override;
+
+  std::deque<int> m_letters;
+  std::deque<int> m_forms;
+  std::vector<std::string> m_asked;
+
+  // How many questions of one kind ("letter" or "form") were asked.
+  int Count(const std::string& kind) const;
+
+ private:
+  CScopedStressAsker m_scope;
+};
