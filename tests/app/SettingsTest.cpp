@@ -3,9 +3,9 @@
 #include <array>
 #include <random>
 
-#include "support/TempDir.h"
 #include "app/Archive.h"
 #include "app/Settings.h"
+#include "support/TempDir.h"
 
 namespace {
 

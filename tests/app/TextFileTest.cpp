@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "support/TempDir.h"
 #include "common/TextFile.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

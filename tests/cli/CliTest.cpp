@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/Archive.h"
-#include "support/TempDir.h"
 #include "cli/CliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
 #include "report/ReportPage.h"
+#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
