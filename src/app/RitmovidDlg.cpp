@@ -158,9 +158,7 @@ void CRitmovidDlg::OnCheckRhythm() {
   const std::string report = poem.Analyse();
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
-    const QString path = QDir::current().absoluteFilePath(QLatin1String(kReportName));
-    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+    ShowWriteError(QLatin1String(kReportName));
     return;
   }
   m_opener->OpenDocument(kReportName);
@@ -169,7 +167,12 @@ void CRitmovidDlg::OnCheckRhythm() {
 void CRitmovidDlg::OnPlaceStresses() {
   const CEditLines lines(m_edit->document()->toRawText());
   m_text = lines.GetText();
-  ReplaceText(lines.Restore(PlaceStressesInText(lines)));
+  bool saved = true;
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, &saved)));
+  if (!saved) {
+    // The words learned in this run stay in memory until the next save that works.
+    ShowWriteError(QString::fromStdString(g_StressDatabase.m_path));
+  }
 }
 
 void CRitmovidDlg::OnRemoveStresses() {
@@ -200,10 +203,14 @@ void CRitmovidDlg::OnSettings() {
   g_Settings.m_stress = dlg.m_stress;
   g_Settings.m_strdlg = dlg.m_strdlg;
   if (!g_Settings.Save()) {
-    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось записать файл \"%1\".")
-                              .arg(QDir::toNativeSeparators(QString::fromStdString(g_Settings.m_path))));
+    ShowWriteError(QString::fromStdString(g_Settings.m_path));
   }
+}
+
+void CRitmovidDlg::ShowWriteError(const QString& path) {
+  CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
+                        QStringLiteral("Не удалось записать файл \"%1\".")
+                            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(path))));
 }
 
 void CRitmovidDlg::OnClear() { ReplaceText(QString()); }

@@ -46,6 +46,8 @@ class CRitmovidDlg : public QDialog {
   void CreateToolbar();
   // Replaces the whole text of the field as one step that undo takes back.
   void ReplaceText(const QString& text);
+  // An error box naming the file (relative to the current directory) that could not be written.
+  void ShowWriteError(const QString& path);
 
   std::string m_text;  // the text (cp1251) as the last stress placement found it
   QPlainTextEdit* m_edit = nullptr;

@@ -344,7 +344,8 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   }
   g_StressDatabase.Load(DictionaryPath(parsed));
   const std::string& cp1251 = text.lossless.text;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251));
+  bool saved = true;
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), &saved);
   const std::vector<std::string> ends = LineEnds(cp1251);
   std::string placed;
   placed.reserve(cp1251.size() + cp1251.size() / 4);
@@ -354,15 +355,8 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
       placed += ends[i];
     }
   }
-  // The run saved the dictionary; a failed write is reported.
-  bool saved = true;
-  if (!g_StressDatabase.GetEntries().empty()) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(g_StressDatabase.m_path, error);
-    saved = !error && size == g_StressDatabase.GetFileBytes().size();
-    if (!saved) {
-      PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
-    }
+  if (!saved) {
+    PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
   }
   if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
     return kExitUsage;

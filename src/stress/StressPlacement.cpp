@@ -111,7 +111,7 @@ void PlaceStressesInLine(std::string& line) {
   line = std::move(out);
 }
 
-std::vector<std::string> PlaceStressesInText(const CLineSource& edit) {
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* saved) {
   g_StopAsking = 0;
   const int count = edit.GetLineCount();
   std::vector<std::string> result;
@@ -137,7 +137,10 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit) {
     PlaceStressesInLine(line);
     result.push_back(line + rest);
   }
-  g_StressDatabase.Save();
+  const bool written = g_StressDatabase.Save();
+  if (saved != nullptr) {
+    *saved = written;
+  }
   return result;
 }
 

@@ -90,6 +90,7 @@ class CWindowTest : public QObject {
   void CheckReportsAFailedWrite();
   void PlaceAsksAndLearns();
   void PlaceStopsAskingAfterEsc();
+  void PlaceReportsAFailedDictionaryWrite();
   void PlaceAndRemoveKeepEveryOtherCharacter();
   void ClearEmptiesTheField();
   void SettingsOkWritesTheFile();
@@ -392,6 +393,28 @@ void CWindowTest::PlaceStopsAskingAfterEsc() {
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(Text(), QStringLiteral("вод*а\nмолоко"));
+}
+
+void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
+  // A folder in the dictionary's place: read as no dictionary, never written over.
+  QVERIFY(QDir().mkdir(QStringLiteral("StressData.txt")));
+  Open();
+  Edit()->setPlainText(QStringLiteral("вода"));
+  CModalScript script;
+  script.Add(ClickLetter(3));
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QVERIFY2(box->text().contains(QStringLiteral("StressData.txt")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click("buttonPlaceStresses");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  // The marks are placed all the same, and the word is known for the rest of the session.
+  QCOMPARE(Text(), QStringLiteral("вод*а"));
+  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
 }
 
 void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {

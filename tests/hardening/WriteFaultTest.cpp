@@ -136,6 +136,11 @@ TEST_F(WriteFaults, ToolInAFolderThatCannotBeWritten) {
   EXPECT_NE(check.err.find("cannot write Result.htm"), std::string::npos) << check.err;
   const CRun place = Invoke(RunPlace, {"poem.txt", "-o", "placed.txt", "--no-ask"});
   EXPECT_EQ(place.status, kExitUsage) << place.err;
+  // The text goes to standard output, but the dictionary, unchanged by the
+  // run, still could not be saved.
+  const CRun placeOut = Invoke(RunPlace, {"poem.txt", "-o", "-", "--no-ask"});
+  EXPECT_EQ(placeOut.status, kExitUsage);
+  EXPECT_NE(placeOut.err.find("cannot write the dictionary"), std::string::npos) << placeOut.err;
   const CRun import = Invoke(RunDict, {"import", "poem.txt"});
   EXPECT_EQ(import.status, kExitUsage) << import.err;
   m_folder.ExpectUnchanged("after the tool's failed writes");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "StressTestSupport.h"
@@ -73,6 +74,18 @@ TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
   ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0);
   EXPECT_EQ(m_out.str(), "зам*ок, гора\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*амок\r\n"));
+}
+
+TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
+  WriteBytes(Path("poem.txt"), "зам*ок\n");
+  // A device takes the words as they are written.
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", "/dev/null"}), 0) << m_err.str();
+  EXPECT_EQ(m_err.str(), "");
+  // A folder in the dictionary's place reads as no dictionary and cannot be written over.
+  std::filesystem::create_directory(Path("dict"));
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict")}), 2);
+  EXPECT_EQ(m_out.str(), "зам*ок\n");
+  EXPECT_NE(m_err.str().find("cannot write the dictionary"), std::string::npos) << m_err.str();
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
