@@ -12,6 +12,7 @@
 #include "DolnikPositions.h"
 #include "DolnikReference.h"
 #include "meter/DolnikSearch.h"
+#include "verse/Poem.h"
 
 namespace {
 
@@ -157,9 +158,49 @@ void BM_Sweep(benchmark::State& state) {
   state.counters["exact"] = exact ? 1 : 0;
 }
 
+// The dolnik fits of one poem in turn, sharing the poem's budget: the time of
+// them all, and the slowest position.
+void BM_Poem(benchmark::State& state) {
+  InitPoemSizes();
+  const auto kind = static_cast<EPositionKind>(state.range(0));
+  const int length = static_cast<int>(state.range(1));
+  const int lines = static_cast<int>(state.range(2));
+  const int positions = static_cast<int>(state.range(3));
+  std::vector<std::vector<std::string>> set;
+  for (int k = 0; k < positions; ++k) {
+    set.push_back(MakePosition(kind, length + k % 12, lines, 31u * static_cast<unsigned>(k) + 5u));
+  }
+  double slowest = 0.0;
+  for (auto _ : state) {
+    CPoem poem;
+    for (const auto& schemes : set) {
+      const auto start = std::chrono::steady_clock::now();
+      int stresses = 0;
+      std::string pattern;
+      benchmark::DoNotOptimize(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern));
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      slowest = std::max(slowest, elapsed.count());
+    }
+  }
+  state.SetLabel(KindName(kind));
+  state.counters["max_position_ms"] = slowest * 1000.0;
+}
+
+void PoemArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"kind", "syllables", "lines", "positions"});
+  for (const EPositionKind kind : {EPositionKind::Random, EPositionKind::Sparse}) {
+    const int k = static_cast<int>(kind);
+    b->Args({k, 100, 25, 12});
+    b->Args({k, 100, 25, 40});
+    b->Args({k, 100, 2, 200});
+  }
+  b->Args({static_cast<int>(EPositionKind::Classical), 16, 4, 200});
+}
+
 }  // namespace
 
 BENCHMARK(BM_Exhaustive)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fast)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sweep)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Set)->Apply(SetArgs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Poem)->Apply(PoemArgs)->Iterations(1)->Unit(benchmark::kMillisecond);

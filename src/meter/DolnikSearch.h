@@ -21,11 +21,15 @@
 class CDolnikSearch {
  public:
   // A few tenths of a second; every position of up to 28 syllables and 100
-  // lines measured needs under 5 % of it (bench/meter).
+  // lines measured needs under 4 % of it (bench/meter).
   static constexpr std::int64_t kDefaultBudget = 200'000'000;
   // What all the positions of one poem may use together (about a second), so
   // a poem of many positions of long lines cannot hold the window either.
   static constexpr std::int64_t kPoemBudget = 1'000'000'000;
+  // What each position still gets once the poem's budget is spent (a few
+  // milliseconds): a position of a few ordinary lines needs far less, so it
+  // stays exact after long ones.
+  static constexpr std::int64_t kLeanBudget = 2'000'000;
 
   CDolnikSearch(int targetLength, const std::string* schemes, int count, std::int64_t budget = kDefaultBudget);
 

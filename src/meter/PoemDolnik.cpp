@@ -7,7 +7,8 @@ int CPoem::FitDolnik(int count, const std::string* schemes, int& stresses, std::
   if (count < 1) {
     return 0;
   }
-  const std::int64_t budget = std::clamp<std::int64_t>(m_dolnikBudget, 0, CDolnikSearch::kDefaultBudget);
+  const std::int64_t budget =
+      std::clamp<std::int64_t>(m_dolnikBudget, CDolnikSearch::kLeanBudget, CDolnikSearch::kDefaultBudget);
   CDolnikSearch search(DolnikTargetLength(count, schemes), schemes, count, budget);
   search.Run();
   m_dolnikBudget -= search.GetWork();

@@ -45,9 +45,9 @@ TEST(PathologicalSlow, TenThousandAndSevenLines) {
 }
 
 // Lines of 100 to 111 syllables with scattered stresses, each place of the
-// stanza keeping its own length: every place runs the dolnik search, and with
-// 25 lines a place each search reaches its work budget (about 3 s for the 12
-// places in a release build, the time growing with the number of places).
+// stanza keeping its own length: every place runs the dolnik search, and the
+// places together use up the poem's work budget (a second or two for the 12
+// places in a release build).
 TEST(PathologicalSlow, HundredSyllableLinesAtEveryStanzaPlace) {
   const std::pair<int, int> shapes[] = {{4, 4}, {12, 25}};  // places, stanzas
   for (const auto& [places, stanzas] : shapes) {

@@ -158,16 +158,28 @@ TEST_F(MeterTest, DolnikFitsShareThePoemBudget) {
   EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
   EXPECT_LT(poem.m_dolnikBudget, start);
 
+  // A spent budget still leaves each position a lean one: the long position
+  // ends early with a whole pattern...
   poem.m_dolnikBudget = 0;
   pattern.clear();
   EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
   EXPECT_EQ(RemoveBars(pattern).size(), 60u);
+  EXPECT_LT(poem.m_dolnikBudget, 0);
+  EXPECT_GT(poem.m_dolnikBudget, -2 * CDolnikSearch::kLeanBudget);
 
-  // Short positions need almost nothing and stay exact after a long one.
-  const std::vector<std::string> iambs(4, "-/-/-/-/");
-  poem.m_dolnikBudget = CDolnikSearch::kPoemBudget;
-  EXPECT_EQ(poem.FitDolnik(4, iambs.data(), stresses, pattern), 100);
-  EXPECT_EQ(pattern, "-/|-/|-/|-/");
+  // ...and a position of a few ordinary lines is still exact.
+  const std::vector<std::vector<std::string>> ordinary = {
+      {"-/-/-/-/", "-/-/-/-/", "-/-/-/-/", "-/-/-/-/"},
+      {"--//-/-/--//-/-/", "-/-/-/-/---/-/-/", "-/-/-/-/-/---/-/", "/--/---/-/---/--"},
+      {"-/-/-/-/-/-/-/", "-/-/-/---/-/--", "-/-/-/--//-/-/", "---/---/---/-/"},
+  };
+  for (const auto& position : ordinary) {
+    poem.m_dolnikBudget = -1;
+    const CReferenceDolnik ref = CReferenceDolnikSearch(position).Run();
+    EXPECT_EQ(poem.FitDolnik(static_cast<int>(position.size()), position.data(), stresses, pattern), ref.m_score);
+    EXPECT_EQ(pattern, ref.m_pattern);
+    EXPECT_EQ(stresses, ref.m_stresses);
+  }
 }
 
 }  // namespace
