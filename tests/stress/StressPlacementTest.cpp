@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "StressTestSupport.h"
 #include "app/Settings.h"
 #include "common/Cp1251.h"
@@ -77,6 +80,21 @@ TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
     EXPECT_EQ(U(word), c.out) << c.in;
   }
   EXPECT_EQ(g_StressDatabase.GetEntries().size(), 2U);  // мол*око was learnt
+
+  // Every one of the unstressed words, with a mark before it or after it.
+  for (const char* unstressed : {"но", "на", "не", "ни", "до", "по", "под", "за", "из", "со", "ли", "же", "от"}) {
+    for (const std::string& marked : {"*" + W(unstressed), W(unstressed) + "*"}) {
+      std::string word = marked;
+      PlaceStressInWord(word);
+      EXPECT_EQ(U(word), unstressed) << U(marked);
+    }
+  }
+  // Two-letter words with one vowel that are not among them take the mark.
+  for (const auto& [in, out] : {std::pair{"во", "в*о"}, {"об", "*об"}, {"ну", "н*у"}}) {
+    std::string word = W(in);
+    PlaceStressInWord(word);
+    EXPECT_EQ(U(word), out) << in;
+  }
 }
 
 TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
