@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <string_view>
 #include <system_error>
 
 #include "app/Settings.h"
@@ -59,10 +60,27 @@ bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
   return !in.bad();
 }
 
-// CR LF, a lone LF and a lone CR each end a line; empty lines are dropped.
-std::vector<std::string> SplitNonEmptyLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  lines.reserve(bytes.size() / 10);
+// The word in lower case with its key, when it carries a mark.
+void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
+  std::string marked(word);
+  std::string plain;
+  plain.reserve(marked.size());
+  for (char& c : marked) {
+    c = CharToLower(c);
+    if (c != kStressMark) {
+      plain += c;
+    }
+  }
+  if (plain.size() != marked.size()) {
+    entries.emplace_back(std::move(marked), std::move(plain));
+  }
+}
+
+// The marked lines of a file as entries; CR LF, a lone LF and a lone CR each
+// end a line, and empty lines are dropped.
+std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
+  std::vector<CStressEntry> entries;
+  entries.reserve(bytes.size() / 10);
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = start;
@@ -70,11 +88,11 @@ std::vector<std::string> SplitNonEmptyLines(std::string_view bytes) {
       ++end;
     }
     if (end > start) {
-      lines.emplace_back(bytes.substr(start, end - start));
+      MakeEntry(bytes.substr(start, end - start), entries);
     }
     start = end + 1;
   }
-  return lines;
+  return entries;
 }
 
 }  // namespace
@@ -92,9 +110,9 @@ void CStressDatabase::Load(const std::filesystem::path& path) {
     return;
   }
   Clear();
-  std::vector<std::string> lines = SplitNonEmptyLines(bytes);
+  std::vector<CStressEntry> entries = EntriesOfLines(bytes);
   bytes = std::string();
-  AddWords(std::move(lines));
+  AddEntries(std::move(entries));
 }
 
 std::string CStressDatabase::GetFileBytes() const {
@@ -172,24 +190,17 @@ void CStressDatabase::AddWord(std::string word) {
 }
 
 CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words) {
-  CAddCounts counts;
-  // The marked words, lower case, in their order.
   std::vector<CStressEntry> items;
   items.reserve(words.size());
-  for (std::string& word : words) {
-    std::string plain;
-    plain.reserve(word.size());
-    for (char& c : word) {
-      c = CharToLower(c);
-      if (c != kStressMark) {
-        plain += c;
-      }
-    }
-    if (plain.size() != word.size()) {
-      items.emplace_back(std::move(word), std::move(plain));
-    }
+  for (const std::string& word : words) {
+    MakeEntry(word, items);
   }
   words = std::vector<std::string>();
+  return AddEntries(std::move(items));
+}
+
+CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry> items) {
+  CAddCounts counts;
   if (items.empty()) {
     return counts;
   }
@@ -200,7 +211,8 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
   const auto byKey = [&items](std::uint32_t a, std::uint32_t b) {
     return CompareWords(items[a].m_plain, items[b].m_plain) < 0;
   };
-  if (!std::is_sorted(order.begin(), order.end(), byKey)) {
+  const bool sorted = std::is_sorted(order.begin(), order.end(), byKey);
+  if (!sorted) {
     std::stable_sort(order.begin(), order.end(), byKey);
   }
   std::vector<std::uint32_t> groupOf(items.size());
@@ -235,6 +247,11 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
     }
   }
   if (counts.added == 0) {
+    return counts;
+  }
+  if (m_entries.empty() && sorted && counts.added == items.size()) {
+    // A sorted file without repeated words: the entries are the dictionary.
+    m_entries = std::move(items);
     return counts;
   }
 

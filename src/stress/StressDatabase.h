@@ -52,6 +52,8 @@ class CStressDatabase {
  private:
   // First entry whose key does not sort before plain.
   std::vector<CStressEntry>::iterator LowerBound(const std::string& plain);
+  // AddWords for words already in lower case and paired with their keys.
+  CAddCounts AddEntries(std::vector<CStressEntry> items);
   // Settles a word against the entry of the same key.
   static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks);
 
