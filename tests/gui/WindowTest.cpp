@@ -61,6 +61,17 @@ CModalScript::CStep ClickLetter(int index) {
   };
 }
 
+// Answers the error box that names the file which could not be written.
+CModalScript::CStep AcceptWriteError(const char* fileName) {
+  return [fileName](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QVERIFY2(box->text().contains(QLatin1String(fileName)), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  };
+}
+
 CModalScript::CStep PressKey(const char* dialog, Qt::Key key) {
   return [dialog, key](QWidget* modal) {
     QCOMPARE(modal->objectName(), QLatin1String(dialog));
@@ -335,13 +346,7 @@ void CWindowTest::CheckReportsAFailedWrite() {
   Open();
   Edit()->setPlainText(QString::fromUtf8(ReadFileBytes(kPoemFile)));
   CModalScript script;
-  script.Add([](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    QVERIFY(box != nullptr);
-    QCOMPARE(box->icon(), QMessageBox::Critical);
-    QVERIFY2(box->text().contains(QStringLiteral("Result.htm")), qPrintable(box->text()));
-    box->button(QMessageBox::Ok)->click();
-  });
+  script.Add(AcceptWriteError("Result.htm"));
   Click("buttonCheckRhythm");
   QVERIFY(script.AllDone());
   QVERIFY(m_opener.m_paths.empty());
@@ -402,13 +407,7 @@ void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
   Edit()->setPlainText(QStringLiteral("вода"));
   CModalScript script;
   script.Add(ClickLetter(3));
-  script.Add([](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    QVERIFY(box != nullptr);
-    QCOMPARE(box->icon(), QMessageBox::Critical);
-    QVERIFY2(box->text().contains(QStringLiteral("StressData.txt")), qPrintable(box->text()));
-    box->button(QMessageBox::Ok)->click();
-  });
+  script.Add(AcceptWriteError("StressData.txt"));
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
