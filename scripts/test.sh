@@ -17,4 +17,4 @@ fi
 cmake -S . -B "$build" "${flags[@]}"
 cmake --build "$build" -j2
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j2 -LE slow
+ctest --test-dir "$build" --output-on-failure -j2
