@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
+#include "common/Archive.h"
+#include "common/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CSettings settings;

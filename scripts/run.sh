@@ -17,7 +17,7 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   mkdir -p "$work"
   echo "Starting Ritmovid in $work (StressData.txt, Settings.dat and Result.htm are kept there)."
   cd "$work"
-  exec "$repo/build/src/app/ritmovid"
+  exec "$repo/build/src/gui/ritmovid"
 fi
 
 echo "No display: DISPLAY and WAYLAND_DISPLAY are not set, so the window cannot open."

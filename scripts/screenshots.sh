@@ -36,7 +36,7 @@ done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 
 # The program itself, as it starts (empty field).
-(cd "$work" && exec "$repo/$build/src/app/ritmovid") &
+(cd "$work" && exec "$repo/$build/src/gui/ritmovid") &
 app_pid=$!
 sleep 2
 import -window Ritmovid "$out/program.png"

@@ -9,8 +9,8 @@
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
 #include "common/MessageSink.h"
+#include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
-#include "report/AnalysisDriver.h"
 #include "verse/Poem.h"
 
 namespace {

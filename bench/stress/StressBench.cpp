@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ListWalkDictionary.h"
-#include "app/Settings.h"
 #include "common/Letters.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
+#include "common/Archive.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,

@@ -7,8 +7,8 @@
 #include "cli/CliText.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
-#include "report/AnalysisDriver.h"
 #include "verse/Poem.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <iostream>
 #include <optional>
 
-#include "app/Settings.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "common/StressAsker.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"

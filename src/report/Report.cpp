@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Settings.h"
 #include "common/Cp1251.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"

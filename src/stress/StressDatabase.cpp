@@ -8,9 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/Settings.h"
 #include "common/Alphabet.h"
 #include "common/Letters.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
 #include "common/TextFile.h"

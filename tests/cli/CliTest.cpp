@@ -5,10 +5,10 @@
 #include <random>
 #include <sstream>
 
-#include "app/Archive.h"
 #include "cli/CliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "common/Archive.h"
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
 #include "report/ReportPage.h"

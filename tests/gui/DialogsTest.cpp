@@ -6,14 +6,14 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "app/DialogUnits.h"
-#include "app/DlgSetting.h"
-#include "app/EditLines.h"
-#include "app/PaintedIcon.h"
 #include "common/LineBuffer.h"
-#include "stress/DialogStressAsker.h"
-#include "stress/DlgAskStr.h"
-#include "stress/DlgAskTrueStress.h"
+#include "gui/DialogStressAsker.h"
+#include "gui/DialogUnits.h"
+#include "gui/DlgAskStr.h"
+#include "gui/DlgAskTrueStress.h"
+#include "gui/DlgSetting.h"
+#include "gui/EditLines.h"
+#include "gui/PaintedIcon.h"
 
 class CDialogsTest : public QObject {
   Q_OBJECT

@@ -12,9 +12,9 @@
 #include <cstdio>
 
 #include "GuiTestSupport.h"
-#include "app/RitmovidDlg.h"
 #include "common/Cp1251.h"
-#include "stress/DialogStressAsker.h"
+#include "gui/DialogStressAsker.h"
+#include "gui/RitmovidDlg.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "app/DialogUnits.h"
-#include "app/RitmovidDlg.h"
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
+#include "gui/DialogUnits.h"
+#include "gui/RitmovidDlg.h"
 #include "stress/StressDatabase.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
+#include "common/Archive.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
 #include "cli/CliCommands.h"
+#include "common/Archive.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"

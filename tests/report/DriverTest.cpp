@@ -2,8 +2,8 @@
 
 #include "ReportPage.h"
 #include "common/LineSource.h"
+#include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
-#include "report/AnalysisDriver.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "StressTestSupport.h"
-#include "app/Settings.h"
 #include "common/Alphabet.h"
 #include "common/Letters.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "support/TestSupport.h"

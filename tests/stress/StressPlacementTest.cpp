@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "StressTestSupport.h"
-#include "app/Settings.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"

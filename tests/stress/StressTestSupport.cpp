@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 

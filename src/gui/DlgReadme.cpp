@@ -1,10 +1,10 @@
-#include "app/DlgReadme.h"
+#include "gui/DlgReadme.h"
 
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/DialogUnits.h"
 #include "common/Cp1251.h"
+#include "gui/DialogUnits.h"
 
 CDlgReadme::CDlgReadme(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CDlgReadme"));

@@ -1,4 +1,4 @@
-#include "app/PaintedIcon.h"
+#include "gui/PaintedIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

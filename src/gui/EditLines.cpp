@@ -1,4 +1,4 @@
-#include "app/EditLines.h"
+#include "gui/EditLines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "app/Settings.h"
+#include "common/Settings.h"
 
 #include <array>
 #include <filesystem>
 
-#include "app/Archive.h"
+#include "common/Archive.h"
 #include "common/TextFile.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/DesktopOpener.h"
+#include "gui/DesktopOpener.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

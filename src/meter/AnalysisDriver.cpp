@@ -1,4 +1,4 @@
-#include "report/AnalysisDriver.h"
+#include "meter/AnalysisDriver.h"
 
 #include <algorithm>
 

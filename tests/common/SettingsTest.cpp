@@ -3,8 +3,8 @@
 #include <array>
 #include <random>
 
-#include "app/Archive.h"
-#include "app/Settings.h"
+#include "common/Archive.h"
+#include "common/Settings.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Archive.h"
+#include "common/Archive.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "stress/DialogStressAsker.h"
+#include "gui/DialogStressAsker.h"
 
-#include "stress/DlgAskStr.h"
-#include "stress/DlgAskTrueStress.h"
+#include "gui/DlgAskStr.h"
+#include "gui/DlgAskTrueStress.h"
 
 int CDialogStressAsker::AskLetter(const std::string& word) {
   CDlgAskStr dlg(m_parent);

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <string>
 
-#include "app/DesktopOpener.h"
-#include "app/MessageBoxSink.h"
-#include "stress/DialogStressAsker.h"
+#include "gui/DesktopOpener.h"
+#include "gui/DialogStressAsker.h"
+#include "gui/MessageBoxSink.h"
 
 class QAction;
 class QMenuBar;

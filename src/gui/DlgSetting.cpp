@@ -1,10 +1,10 @@
-#include "app/DlgSetting.h"
+#include "gui/DlgSetting.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/DialogUnits.h"
+#include "gui/DialogUnits.h"
 
 namespace {
 

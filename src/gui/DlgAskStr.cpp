@@ -1,4 +1,4 @@
-#include "stress/DlgAskStr.h"
+#include "gui/DlgAskStr.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/DialogUnits.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "gui/DialogUnits.h"
 
 CDlgAskStr::CDlgAskStr(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CDlgAskStr"));

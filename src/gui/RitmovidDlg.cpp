@@ -1,4 +1,4 @@
-#include "app/RitmovidDlg.h"
+#include "gui/RitmovidDlg.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/AboutDlg.h"
-#include "app/DialogUnits.h"
-#include "app/DlgReadme.h"
-#include "app/DlgSetting.h"
-#include "app/EditLines.h"
-#include "app/PaintedIcon.h"
-#include "app/Settings.h"
 #include "common/Cp1251.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
+#include "gui/AboutDlg.h"
+#include "gui/DialogUnits.h"
+#include "gui/DlgReadme.h"
+#include "gui/DlgSetting.h"
+#include "gui/EditLines.h"
+#include "gui/PaintedIcon.h"
 #include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"

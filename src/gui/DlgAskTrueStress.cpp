@@ -1,10 +1,10 @@
-#include "stress/DlgAskTrueStress.h"
+#include "gui/DlgAskTrueStress.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogUnits.h"
 #include "common/Cp1251.h"
+#include "gui/DialogUnits.h"
 
 namespace {
 

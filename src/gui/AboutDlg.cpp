@@ -1,11 +1,11 @@
-#include "app/AboutDlg.h"
+#include "gui/AboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/DialogUnits.h"
-#include "app/PaintedIcon.h"
+#include "gui/DialogUnits.h"
+#include "gui/PaintedIcon.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CAboutDlg"));

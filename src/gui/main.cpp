@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/PaintedIcon.h"
-#include "app/RitmovidDlg.h"
+#include "gui/PaintedIcon.h"
+#include "gui/RitmovidDlg.h"
 
 namespace {
 
