@@ -6,6 +6,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "common/Version.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void PrintUsage(std::ostream& out) {
   for (const CCommandEntry& command : kCommands) {
     out << "  ritmovid-cli " << command.usage << '\n';
   }
+  out << "  ritmovid-cli --version\n";
   out << "\nPOEM is a file or - for standard input, read as UTF-8 when it is valid UTF-8\n"
          "and as cp1251 otherwise. \"ritmovid-cli COMMAND --help\" describes a command.\n"
          "Exit status: 0 done, 1 the poem was refused, 2 usage or file error.\n";
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(std::cout);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    std::cout << "ritmovid-cli " << kRitmovidVersion << '\n';
     return kExitOk;
   }
   for (const CCommandEntry& command : kCommands) {

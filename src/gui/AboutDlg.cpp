@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/Version.h"
 #include "gui/DialogUnits.h"
 #include "gui/PaintedIcon.h"
 
@@ -20,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setGeometry(iconRect.x(), iconRect.y(), side, side);
   icon->setPixmap(CPaintedIcon::Make(CPaintedIcon::kApplication).pixmap(QSize(side, side), devicePixelRatioF()));
 
-  auto* version = new QLabel(QStringLiteral("Ritmovid Version 1.0"), this);
+  auto* version = new QLabel(QStringLiteral("Ritmovid Version ") + QLatin1String(kRitmovidVersion), this);
   version->setObjectName(QStringLiteral("aboutVersion"));
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(du.Rect(40, 10, 119, 8));

@@ -1,12 +1,37 @@
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "common/Version.h"
 #include "gui/PaintedIcon.h"
 #include "gui/RitmovidDlg.h"
+#include "gui/UserFolder.h"
 
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: ritmovid [--user-folder] [Qt options]\n"
+    "       ritmovid --version | --help\n"
+    "\n"
+    "Opens the window that checks the rhythm of Russian verse. It keeps\n"
+    "StressData.txt, Settings.dat and Result.htm in the current folder, or with\n"
+    "--user-folder in the per-user folder $XDG_DATA_HOME/ritmovid (by default\n"
+    "~/.local/share/ritmovid), created when missing; the menu entry starts it so.\n"
+    "Exit status: 0 the window was closed, 1 no display or no per-user folder,\n"
+    "2 an unknown option.\n";
+
+// --help or --version anywhere on the line: they need no display.
+bool HasOption(int argc, char* argv[], const char* option) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], option) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // True when Qt has somewhere to show a window.
 bool HasDisplay(int argc, char* argv[]) {
@@ -31,6 +56,14 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (HasOption(argc, argv, "--version")) {
+    std::printf("ritmovid %s\n", kRitmovidVersion);
+    return 0;
+  }
   if (!HasDisplay(argc, argv)) {
     std::fputs(
         "ritmovid: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -41,6 +74,26 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ritmovid"));
   QApplication::setWindowIcon(CPaintedIcon::Make(CPaintedIcon::kApplication));
+
+  // Qt has taken its own options out; what is left is ours.
+  bool userFolder = false;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--user-folder")) {
+      userFolder = true;
+    } else {
+      std::fprintf(stderr, "ritmovid: unknown option %s\n%s", qPrintable(arguments[i]), kUsage);
+      return 2;
+    }
+  }
+  // Started from the menu: the files live in the per-user folder, not wherever the desktop started us.
+  if (userFolder && !EnterUserDataFolder()) {
+    const QString folder = QDir::toNativeSeparators(UserDataFolderPath());
+    std::fprintf(stderr, "ritmovid: cannot create or enter the folder %s\n", qPrintable(folder));
+    QMessageBox::critical(nullptr, QStringLiteral("Ошибка"),
+                          QStringLiteral("Не удалось открыть папку \"%1\".").arg(folder));
+    return 1;
+  }
 
   // The main window's modal run is the program's only loop; closing it ends the program.
   CRitmovidDlg dlg;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/Version.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,6 +45,13 @@ TEST(CliBinary, Dispatch) {
     EXPECT_NE(run.out.find(c.out), std::string::npos) << c.arguments << ": " << run.out;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << c.arguments << ": " << run.err;
   }
+}
+
+TEST(CliBinary, Version) {
+  const CTempDir dir;
+  const CProcess run = RunTool(dir, "--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("ritmovid-cli ") + kRitmovidVersion + "\n");
 }
 
 TEST(CliBinary, CheckAndScanThroughTheStreams) {
