@@ -81,10 +81,10 @@ void DrawApplication(QPainter& p) {
   p.setBrush(kInk);
   p.drawRoundedRect(QRectF(0.5, 0.5, 15.0, 15.0), 3.0, 3.0);
   p.setPen(Pen(Qt::white, 1.6));
-  p.drawLine(QPointF(2.5, 12.0), QPointF(5.0, 4.0));
-  p.drawLine(QPointF(9.5, 12.0), QPointF(12.0, 4.0));
+  p.drawLine(QPointF(3.25, 12.0), QPointF(5.75, 4.0));
+  p.drawLine(QPointF(10.25, 12.0), QPointF(12.75, 4.0));
   p.setPen(Pen(QColor(0xff, 0xd0, 0x60), 1.6));
-  p.drawLine(QPointF(6.3, 8.5), QPointF(8.2, 8.5));
+  p.drawLine(QPointF(7.05, 8.5), QPointF(8.95, 8.5));
 }
 
 }  // namespace
