@@ -11,6 +11,9 @@ _ritmovid_cli() {
   fi
 
   case $prev in
+    -j)
+      return
+      ;;
     -o | --dict | --settings)
       _filedir
       return
@@ -24,7 +27,7 @@ _ritmovid_cli() {
   local options
   case ${words[1]} in
     check) options="-o --settings --encoding --help" ;;
-    scan) options="--encoding --help" ;;
+    scan) options="-j --encoding --help" ;;
     place) options="-o --dict --settings --no-ask --ask --encoding --help" ;;
     strip) options="-o --encoding --help" ;;
     dict)
