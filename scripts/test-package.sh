@@ -24,12 +24,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "-- lintian"
-lintian --fail-on error --info "$deb"
+lintian --fail-on error --info --pedantic "$deb"
 
-echo "-- desktop-file-validate, appstreamcli validate"
+echo "-- desktop-file-validate, appstreamcli validate-tree"
 dpkg-deb -x "$deb" "$work/tree"
 desktop-file-validate "$work"/tree/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net "$work/tree"
 
 echo "-- apt install"
 export DEBIAN_FRONTEND=noninteractive
