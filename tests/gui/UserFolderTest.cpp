@@ -12,6 +12,7 @@
 #include "gui/RitmovidDlg.h"
 #include "gui/UserFolder.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 
 class CUserFolderTest : public QObject {
   Q_OBJECT
@@ -33,7 +34,7 @@ void CUserFolderTest::init() {
   m_home = std::make_unique<QTemporaryDir>();
   QVERIFY(m_start->IsValid() && m_home->isValid());
   qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
-  g_StressDatabase.Clear();
+  CGlobalStateGuard::Reset();
 }
 
 void CUserFolderTest::cleanup() {
