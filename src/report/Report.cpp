@@ -7,6 +7,8 @@
 #include "common/Cp1251.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "meter/Clausula.h"
+#include "meter/LineEndings.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"
 
@@ -32,6 +34,10 @@ struct CReportTexts {
   std::string syllableCount = Cp1251FromUtf8(" слогов");
   std::string missing = Cp1251FromUtf8("ДО");
   std::string noErrors = Cp1251FromUtf8("Ошибок нет");
+  std::string rhymes = Cp1251FromUtf8("Рифмы и окончания строк");
+  std::string rhyme = Cp1251FromUtf8("Рифма");
+  std::string ending = Cp1251FromUtf8("Окончание");
+  std::string profile = Cp1251FromUtf8("Ударность сильных мест по позициям строфы");
 };
 
 const CReportTexts& Texts() {
@@ -58,6 +64,62 @@ const CObjSizeCounter& PositionAt(const CPoem& poem, int j) {
   return j >= 0 && static_cast<std::size_t>(j) < poem.m_stanzaSizes.size()
              ? poem.m_stanzaSizes[static_cast<std::size_t>(j)]
              : empty;
+}
+
+// The table of rhymes and line endings: every line with its rhyme letter and
+// clausula, then every stanza position's pattern with its stress profile.
+void AppendRhymeTable(const CPoem& poem, std::string& page) {
+  const CReportTexts& texts = Texts();
+  const CLineEndings endings = AnalyseEndings(poem);
+  const auto row = [&](const std::string& text, const std::string& colour) {
+    OpenRow(page);
+    poem.AppendCell(page, text, colour, 0);
+    CloseRow(page);
+  };
+  OpenTable(page);
+  row("...", kWhite);
+  row(texts.rhymes, kBlue);
+  OpenRow(page);
+  poem.AppendCell(page, " ", kBlack, 0);
+  poem.AppendCell(page, "...", kWhite, 0);
+  poem.AppendCell(page, texts.rhyme, kBlue, 0);
+  poem.AppendCell(page, "...", kWhite, 0);
+  poem.AppendCell(page, texts.ending, kBlue, 0);
+  CloseRow(page);
+  std::size_t k = 0;
+  for (const auto& line : poem.m_lines) {
+    OpenRow(page);
+    poem.AppendCell(page, EscapeHtml(line->GetText()), kBlack, 0);
+    poem.AppendCell(page, "...", kWhite, 0);
+    if (line->IsVerse() != 0 && k < endings.m_rhymeScheme.size()) {
+      const char letter = endings.m_rhymeScheme[k];
+      poem.AppendCell(page, std::string(1, letter), letter == '-' ? kSilver : kBlue, 0);
+      poem.AppendCell(page, "...", kWhite, 0);
+      poem.AppendCell(page, GetClausulaName(endings.m_clausulae[k]), kBlack, 0);
+      ++k;
+    }
+    CloseRow(page);
+  }
+  row(" ", kWhite);
+  CloseTable(page);
+
+  if (endings.m_profiles.empty()) {
+    return;
+  }
+  OpenTable(page);
+  row("...", kWhite);
+  row(texts.profile, kBlue);
+  for (std::size_t j = 0; j < endings.m_profiles.size(); ++j) {
+    OpenRow(page);
+    poem.AppendCell(page, PositionAt(poem, static_cast<int>(j)).m_pattern, kBlack, 1);
+    for (const int share : endings.m_profiles[j]) {
+      poem.AppendCell(page, "...", kWhite, 0);
+      poem.AppendCell(page, IntToString(share) + "%", kBlack, 0);
+    }
+    CloseRow(page);
+  }
+  row(" ", kWhite);
+  CloseTable(page);
 }
 
 }  // namespace
@@ -315,6 +377,9 @@ std::string CPoem::BuildReport() {
       }
       CloseTable(page);
     }
+  }
+  if (options.m_rhyme != 0) {
+    AppendRhymeTable(*this, page);
   }
 
   (page += "</body>") += kCrLf;
