@@ -16,6 +16,7 @@ struct CLetterInfo {
   bool vowel = false;
   bool iotated = false;  // я е ё ю: a й-sound before the vowel after a vowel, ь, ъ or at a word's start
   bool yo = false;
+  bool i = false;  // и: a й-sound before it after a vowel, ь or ъ
 };
 
 const std::array<CLetterInfo, 256>& LetterTable() {
@@ -30,6 +31,7 @@ const std::array<CLetterInfo, 256>& LetterTable() {
       info.vowel = IsVowel(letters[i]) != 0;
       info.iotated = iotated.find(letters[i]) != std::string::npos;
       info.yo = letters[i] == Cp1251FromUtf8("ё")[0];
+      info.i = letters[i] == Cp1251FromUtf8("и")[0];
     }
     return t;
   }();
@@ -184,8 +186,8 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
       continue;
     }
     if (info.vowel) {
-      const bool yot = info.iotated ? (first || previousVowel || previousSign)
-                                    : (info.code == 'i' && (previousVowel || previousSign));
+      const bool yot =
+          info.iotated ? (first || previousVowel || previousSign) : (info.i && (previousVowel || previousSign));
       if (yot) {
         out.push_back({'j'});
       }
