@@ -8,9 +8,8 @@
 
 namespace {
 
-// Rhymes and clausulae of verse lines given by text and scheme; a null text rhymes with nothing.
-void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<std::string>& schemes,
-                const std::vector<int>& stanzas, CLineEndings& endings) {
+// The rhyme scheme of verse lines given by their texts; a null text rhymes with nothing.
+void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<int>& stanzas, CLineEndings& endings) {
   int monosyllablesMarked = 0;
   for (const std::string* text : texts) {
     if (text != nullptr && HasMarkedMonosyllable(*text) != 0) {
@@ -24,11 +23,6 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
     rhymes.push_back(text != nullptr ? GetRhymeEnding(*text, monosyllablesMarked) : CRhymeEnding());
   }
   endings.m_rhymeScheme = FindRhymeScheme(rhymes, stanzas);
-  endings.m_clausulae.clear();
-  endings.m_clausulae.reserve(schemes.size());
-  for (const std::string& scheme : schemes) {
-    endings.m_clausulae.push_back(GetClausula(scheme));
-  }
 }
 
 bool MarksWellPlaced(const std::string& line) {
@@ -45,7 +39,6 @@ bool MarksWellPlaced(const std::string& line) {
 CLineEndings AnalyseEndings(const CPoem& poem) {
   CLineEndings endings;
   std::vector<const std::string*> texts;
-  std::vector<std::string> schemes;
   std::vector<int> stanzas;
   int stanza = 0;
   bool gap = false;
@@ -63,11 +56,11 @@ CLineEndings AnalyseEndings(const CPoem& poem) {
       gap = false;
     }
     texts.push_back(&line->m_text);
-    schemes.push_back(poem.m_lineResults[k].m_lineScheme);
+    endings.m_clausulae.push_back(GetClausula(poem.m_lineResults[k].m_lineScheme));
     stanzas.push_back(stanza);
     ++k;
   }
-  FindRhymes(texts, schemes, stanzas, endings);
+  FindRhymes(texts, stanzas, endings);
 
   const std::size_t positions = poem.m_stanzaSizes.size();
   for (std::size_t j = 0; j < positions; ++j) {
@@ -83,7 +76,6 @@ CLineEndings AnalyseEndings(const CPoem& poem) {
 CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse) {
   CLineEndings endings;
   std::vector<const std::string*> texts;
-  std::vector<std::string> schemes;
   std::vector<int> stanzas;
   verse.assign(lines.size(), 0);
   int stanza = 0;
@@ -102,14 +94,14 @@ CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<
     stanzas.push_back(stanza);
     if (!MarksWellPlaced(text)) {
       texts.push_back(nullptr);
-      schemes.emplace_back();
+      endings.m_clausulae.push_back(-1);
       continue;
     }
     CObjLine line;
     line.Parse(text);
     texts.push_back(&text);
-    schemes.push_back(line.GetScheme());
+    endings.m_clausulae.push_back(GetClausula(line.GetScheme()));
   }
-  FindRhymes(texts, schemes, stanzas, endings);
+  FindRhymes(texts, stanzas, endings);
   return endings;
 }

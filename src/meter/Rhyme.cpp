@@ -19,26 +19,32 @@ struct CLetterInfo {
   bool i = false;  // и: a й-sound before it after a vowel, ь or ъ
 };
 
-const std::array<CLetterInfo, 256>& LetterTable() {
-  static const std::array<CLetterInfo, 256> table = [] {
-    std::array<CLetterInfo, 256> t{};
-    const std::string letters = Cp1251FromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    const std::string codes = "abvgdeoZzijklmnoprstufhcCSQ_i_eua";
-    const std::string iotated = Cp1251FromUtf8("яеёю");
-    for (std::size_t i = 0; i < letters.size() && i < codes.size(); ++i) {
-      CLetterInfo& info = t[static_cast<unsigned char>(letters[i])];
-      info.code = codes[i];
-      info.vowel = IsVowel(letters[i]) != 0;
-      info.iotated = iotated.find(letters[i]) != std::string::npos;
-      info.yo = letters[i] == Cp1251FromUtf8("ё")[0];
-      info.i = letters[i] == Cp1251FromUtf8("и")[0];
-    }
-    return t;
-  }();
-  return table;
-}
+// cp1251: а..я are 0xE0..0xFF and А..Я 0xC0..0xDF in alphabet order without ё; ё is 0xB8, Ё 0xA8.
+constexpr std::array<CLetterInfo, 256> kLetterTable = [] {
+  std::array<CLetterInfo, 256> t{};
+  const char* const codes = "abvgdeZzijklmnoprstufhcCSQ_i_eua";
+  for (int k = 0; k < 32; ++k) {
+    CLetterInfo info;
+    info.code = codes[k];
+    info.vowel = info.code == 'a' || info.code == 'e' || info.code == 'i' || info.code == 'o' || info.code == 'u';
+    info.iotated = k == 5 || k == 30 || k == 31;  // е ю я
+    info.i = k == 8;
+    t[static_cast<std::size_t>(0xE0 + k)] = info;
+    t[static_cast<std::size_t>(0xC0 + k)] = info;
+  }
+  CLetterInfo yo;
+  yo.code = 'o';
+  yo.vowel = true;
+  yo.iotated = true;
+  yo.yo = true;
+  t[0xB8] = yo;
+  t[0xA8] = yo;
+  return t;
+}();
 
-const CLetterInfo& Info(char c) { return LetterTable()[static_cast<unsigned char>(CharToLower(c))]; }
+const CLetterInfo& Info(char c) { return kLetterTable[static_cast<unsigned char>(c)]; }
+
+bool IsWordChar(char c) { return Info(c).code != 0 || c == '-' || c == kStressMark; }
 
 bool IsVowelCode(char code) {
   switch (code) {
@@ -103,41 +109,35 @@ bool IsObstruent(char code) {
 
 bool IsVoiceless(char code) { return IsObstruent(code) && !VoicesBefore(code) && code != 'v'; }
 
+constexpr std::size_t kNone = std::string::npos;
+
 // A word of the line: a run of letters, hyphens and stress marks.
 struct CWordSpan {
   std::size_t begin;
   std::size_t end;
+  int vowels;
+  std::size_t marked;  // the last vowel with a mark before it
+  std::size_t yo;      // the last ё
+  std::size_t vowel;   // the last vowel
 };
 
-std::vector<CWordSpan> Words(const std::string& line) {
-  std::vector<CWordSpan> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (IsLetter(line[i], 1, 1) == 0) {
-      ++i;
+CWordSpan ScanWord(const std::string& line, std::size_t begin, std::size_t end) {
+  CWordSpan word{begin, end, 0, kNone, kNone, kNone};
+  for (std::size_t i = begin; i < end; ++i) {
+    const CLetterInfo& info = Info(line[i]);
+    if (!info.vowel) {
       continue;
     }
-    const std::size_t begin = i;
-    while (i < line.size() && IsLetter(line[i], 1, 1) != 0) {
-      ++i;
+    ++word.vowels;
+    word.vowel = i;
+    if (info.yo) {
+      word.yo = i;
     }
-    words.push_back({begin, i});
+    if (i > begin && line[i - 1] == kStressMark) {
+      word.marked = i;
+    }
   }
-  return words;
-}
-
-int VowelsIn(const std::string& line, const CWordSpan& word) {
-  int count = 0;
-  for (std::size_t i = word.begin; i < word.end; ++i) {
-    count += Info(line[i]).vowel ? 1 : 0;
-  }
-  return count;
-}
-
-bool HasMark(const std::string& line, const CWordSpan& word) {
-  return std::find(line.begin() + static_cast<std::ptrdiff_t>(word.begin),
-                   line.begin() + static_cast<std::ptrdiff_t>(word.end),
-                   kStressMark) != line.begin() + static_cast<std::ptrdiff_t>(word.end);
+  return word;
 }
 
 // Words of one syllable that lean on their neighbour and take no stress.
@@ -151,34 +151,62 @@ bool IsClitic(const std::string& line, const CWordSpan& word) {
     }
     return words;
   }();
-  std::string text;
-  for (std::size_t i = word.begin; i < word.end; ++i) {
-    if (line[i] != '-') {
-      text += CharToLower(line[i]);
+  const std::size_t length = word.end - word.begin;
+  for (const std::string& clitic : clitics) {
+    if (clitic.size() != length) {
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < length && CharToLower(line[word.begin + k]) == clitic[k]) {
+      ++k;
+    }
+    if (k == length) {
+      return true;
     }
   }
-  return std::find(clitics.begin(), clitics.end(), text) != clitics.end();
+  return false;
 }
 
 struct CSound {
   char code;
-  bool stressed = false;
-  bool wordEnd = false;
+  bool stressed;
+  bool wordEnd;
+};
+
+// Sounds of the ending; a line holds at most two sounds per byte.
+class CSounds {
+ public:
+  void Push(CSound s) {
+    if (m_size < m_items.size()) {
+      m_items[m_size++] = s;
+    }
+  }
+  std::size_t Size() const { return m_size; }
+  CSound& operator[](std::size_t i) { return m_items[i]; }
+  const CSound& operator[](std::size_t i) const { return m_items[i]; }
+  CSound& Back() { return m_items[m_size - 1]; }
+  void Resize(std::size_t size) { m_size = size; }
+
+ private:
+  std::array<CSound, 520> m_items;  // only the first m_size are set
+  std::size_t m_size = 0;
 };
 
 // The sounds of one word, with the consonant groups simplified as they are spoken.
-void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stressed, std::vector<CSound>& sounds) {
-  std::vector<CSound> out;
+void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stressed, CSounds& sounds) {
+  const std::size_t start = sounds.Size();
   bool previousVowel = false;
   bool previousSign = false;
   bool first = true;
-  std::vector<std::size_t> letters;  // the word's letters, marks and hyphens left out
-  for (std::size_t i = word.begin; i < word.end; ++i) {
+  // The word's letters, marks and hyphens left out.
+  std::array<std::size_t, 260> letters;  // only the first count are set
+  std::size_t count = 0;
+  for (std::size_t i = word.begin; i < word.end && count < letters.size(); ++i) {
     if (Info(line[i]).code != 0) {
-      letters.push_back(i);
+      letters[count++] = i;
     }
   }
-  for (std::size_t k = 0; k < letters.size(); ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = letters[k];
     const CLetterInfo& info = Info(line[i]);
     if (info.code == '_') {
@@ -189,19 +217,20 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
       const bool yot =
           info.iotated ? (first || previousVowel || previousSign) : (info.i && (previousVowel || previousSign));
       if (yot) {
-        out.push_back({'j'});
+        sounds.Push({'j', false, false});
       }
-      out.push_back({info.code, i == stressed});
+      sounds.Push({info.code, i == stressed, false});
       previousVowel = true;
     } else {
       char code = info.code;
       // г of a stressed final -ого, -его sounds as в: его, ничего, дорогого.
-      if (code == 'g' && k + 1 == letters.size() - 1 && k >= 1 && letters.back() == stressed &&
-          Info(line[letters.back()]).code == 'o' && !Info(line[letters.back()]).yo &&
+      const std::size_t lastLetter = letters[count - 1];
+      if (code == 'g' && k + 2 == count && k >= 1 && lastLetter == stressed && Info(line[lastLetter]).code == 'o' &&
+          !Info(line[lastLetter]).yo &&
           (Info(line[letters[k - 1]]).code == 'o' || Info(line[letters[k - 1]]).code == 'e')) {
         code = 'v';
       }
-      out.push_back({code});
+      sounds.Push({code, false, false});
       previousVowel = false;
     }
     previousSign = false;
@@ -209,22 +238,24 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
   }
 
   // Consonant groups: тс, дс as ц; сч, зч, жч as щ; the silent consonant of
-  // стн, здн, стл, рдц, нтц, лнц and вств.
-  std::vector<CSound> simple;
-  const auto at = [&out](std::size_t i) { return i < out.size() ? out[i].code : '\0'; };
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const char c = out[i].code;
+  // стн, здн, стл, рдц, нтц, лнц and вств. Rewritten in place.
+  const std::size_t end = sounds.Size();
+  const auto at = [&](std::size_t i) { return i < end ? sounds[i].code : '\0'; };
+  std::size_t out = start;
+  for (std::size_t i = start; i < end; ++i) {
+    const CSound current = sounds[i];
+    const char c = current.code;
     const char next = at(i + 1);
-    const char before = simple.empty() ? '\0' : simple.back().code;
+    const char before = out > start ? sounds[out - 1].code : '\0';
     if ((c == 't' || c == 'd') && (next == 's' || next == 'c')) {
-      simple.push_back({'c'});
+      sounds[out++] = {'c', false, false};
       if (next == 's') {
         ++i;
       }
       continue;
     }
     if ((c == 's' || c == 'z' || c == 'Z') && next == 'C') {
-      simple.push_back({'Q'});
+      sounds[out++] = {'Q', false, false};
       ++i;
       continue;
     }
@@ -240,12 +271,12 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
     if (c == 'v' && next == 's' && at(i + 2) == 't' && at(i + 3) == 'v') {
       continue;
     }
-    simple.push_back(out[i]);
+    sounds[out++] = current;
   }
-  if (!simple.empty()) {
-    simple.back().wordEnd = true;
+  sounds.Resize(out);
+  if (out > start) {
+    sounds.Back().wordEnd = true;
   }
-  sounds.insert(sounds.end(), simple.begin(), simple.end());
 }
 
 }  // namespace
@@ -255,9 +286,21 @@ int CRhymeEnding::GetSyllablesAfter() const {
 }
 
 int HasMarkedMonosyllable(const std::string& line) {
-  for (const CWordSpan& word : Words(line)) {
-    if (VowelsIn(line, word) == 1 && HasMark(line, word)) {
-      return 1;
+  int vowels = 0;
+  bool marked = false;
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    if (i == line.size() || !IsWordChar(line[i])) {
+      if (vowels == 1 && marked) {
+        return 1;
+      }
+      vowels = 0;
+      marked = false;
+      continue;
+    }
+    if (line[i] == kStressMark) {
+      marked = true;
+    } else if (Info(line[i]).vowel) {
+      ++vowels;
     }
   }
   return 0;
@@ -265,62 +308,64 @@ int HasMarkedMonosyllable(const std::string& line) {
 
 CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
   CRhymeEnding ending;
-  const std::vector<CWordSpan> words = Words(line);
-  constexpr std::size_t kNone = std::string::npos;
-  std::size_t stressed = kNone;
-  std::size_t stressedWord = 0;
-  for (std::size_t w = 0; w < words.size(); ++w) {
-    for (std::size_t i = words[w].begin; i + 1 < words[w].end; ++i) {
-      if (line[i] == kStressMark && Info(line[i + 1]).vowel) {
-        stressed = i + 1;
-        stressedWord = w;
-      }
-    }
-  }
-  // Unmarked words after the last mark: a ё is stressed, and so may be a last word of one syllable.
-  for (std::size_t w = stressed == kNone ? 0 : stressedWord + 1; w < words.size(); ++w) {
-    if (HasMark(line, words[w])) {
+  // The words from the end back to the last one with a mark, last word first.
+  std::array<CWordSpan, 130> words;  // only the first count are set
+  std::size_t count = 0;
+  std::size_t i = line.size();
+  while (i > 0 && count < words.size()) {
+    if (!IsWordChar(line[i - 1])) {
+      --i;
       continue;
     }
-    for (std::size_t i = words[w].begin; i < words[w].end; ++i) {
-      if (Info(line[i]).yo) {
-        stressed = i;
-        stressedWord = w;
-      }
+    const std::size_t end = i;
+    while (i > 0 && IsWordChar(line[i - 1])) {
+      --i;
+    }
+    words[count] = ScanWord(line, i, end);
+    if (words[count++].marked != kNone) {
+      break;
     }
   }
-  std::size_t last = words.size();
-  while (last > 0 && VowelsIn(line, words[last - 1]) == 0) {
-    --last;
+  std::size_t stressed = kNone;
+  std::size_t stressedWord = kNone;  // index into words, 0 the last word
+  if (count > 0 && words[count - 1].marked != kNone) {
+    stressedWord = count - 1;
+    stressed = words[stressedWord].marked;
   }
-  if (monosyllablesMarked == 0 && last > 0 && (stressed == kNone || stressedWord < last - 1)) {
-    const CWordSpan& word = words[last - 1];
-    if (VowelsIn(line, word) == 1 && !IsClitic(line, word)) {
-      for (std::size_t i = word.begin; i < word.end; ++i) {
-        if (Info(line[i]).vowel) {
-          stressed = i;
-          stressedWord = last - 1;
-        }
-      }
+  // Unmarked words after the last mark: a ё is stressed, and so may be a last word of one syllable.
+  for (std::size_t w = 0; w < count && w != stressedWord; ++w) {
+    if (words[w].yo != kNone) {
+      stressed = words[w].yo;
+      stressedWord = w;
+      break;
     }
+  }
+  std::size_t last = 0;
+  while (last < count && words[last].vowels == 0) {
+    ++last;
+  }
+  if (monosyllablesMarked == 0 && last < count && (stressedWord == kNone || stressedWord > last) &&
+      words[last].vowels == 1 && !IsClitic(line, words[last])) {
+    stressed = words[last].vowel;
+    stressedWord = last;
   }
   if (stressed == kNone) {
     return ending;
   }
 
-  std::vector<CSound> sounds;
-  for (std::size_t w = stressedWord; w < words.size(); ++w) {
+  CSounds sounds;
+  for (std::size_t w = stressedWord + 1; w-- > 0;) {
     AppendWord(line, words[w], stressed, sounds);
   }
 
   // Voicing, from the end: an obstruent takes the voice of the obstruent after
   // it and loses it at the end of a word.
-  for (std::size_t i = sounds.size(); i-- > 0;) {
-    CSound& s = sounds[i];
+  for (std::size_t k = sounds.Size(); k-- > 0;) {
+    CSound& s = sounds[k];
     if (!IsObstruent(s.code)) {
       continue;
     }
-    const char next = i + 1 < sounds.size() ? sounds[i + 1].code : '\0';
+    const char next = k + 1 < sounds.Size() ? sounds[k + 1].code : '\0';
     if (next != '\0' && VoicesBefore(next)) {
       s.code = Voiced(s.code);
     } else if (next == '\0' || IsVoiceless(next) || s.wordEnd) {
@@ -328,28 +373,31 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
     }
   }
   // A doubled consonant sounds once.
-  std::vector<CSound> single;
-  for (const CSound& s : sounds) {
-    if (!single.empty() && single.back().code == s.code && !IsVowelCode(s.code)) {
-      single.back().wordEnd = s.wordEnd;
+  std::size_t size = 0;
+  for (std::size_t k = 0; k < sounds.Size(); ++k) {
+    const CSound s = sounds[k];
+    if (size > 0 && sounds[size - 1].code == s.code && !IsVowelCode(s.code)) {
+      sounds[size - 1].wordEnd = s.wordEnd;
       continue;
     }
-    single.push_back(s);
+    sounds[size++] = s;
   }
+  sounds.Resize(size);
 
   std::size_t s = 0;
-  while (s < single.size() && !single[s].stressed) {
+  while (s < size && !sounds[s].stressed) {
     ++s;
   }
-  if (s == single.size()) {
+  if (s == size) {
     return ending;
   }
-  if (s > 0 && !IsVowelCode(single[s - 1].code) && !single[s - 1].wordEnd) {
-    ending.m_support = single[s - 1].code;
+  if (s > 0 && !IsVowelCode(sounds[s - 1].code) && !sounds[s - 1].wordEnd) {
+    ending.m_support = sounds[s - 1].code;
   }
-  ending.m_sounds += single[s].code;
-  for (std::size_t i = s + 1; i < single.size(); ++i) {
-    char code = single[i].code;
+  ending.m_sounds.reserve(size - s);
+  ending.m_sounds += sounds[s].code;
+  for (std::size_t k = s + 1; k < size; ++k) {
+    char code = sounds[k].code;
     switch (code) {
       case 'a':
       case 'o':
