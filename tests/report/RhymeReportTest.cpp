@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportPage.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -22,7 +23,7 @@ class RhymeReportTest : public ::testing::Test {
     g_Settings.m_rhyme = 0;
   }
 
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
   CPoem m_poem;
 };
 
@@ -39,7 +40,7 @@ std::string WithTables(const std::string& page, const std::vector<std::string>& 
 TEST_F(RhymeReportTest, OffKeepsThePageAsItWas) {
   FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}},
            2, 2, "ямб", 1, 1);
-  EXPECT_EQ(U(m_poem.BuildReport()), U(WorkedExamplePage()));
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WorkedExamplePage()));
 }
 
 TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
@@ -50,7 +51,7 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
   for (CObjSizeCounter& position : m_poem.m_stanzaSizes) {
     position.m_pattern = "-/|-/";
   }
-  const std::string off = m_poem.BuildReport();
+  const std::string off = m_poem.BuildReport(g_Settings);
   g_Settings.m_rhyme = 1;
   const auto line = [](const char* text, const char* letter, const std::string& colour, const char* ending) {
     return Row({Cell(text, B), Cell("...", Wh), Cell(letter, colour), Cell("...", Wh), Cell(ending, B)});
@@ -76,14 +77,14 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
       position("100%", "100%"),
       Row({Cell(" ", Wh)}),
   });
-  EXPECT_EQ(U(m_poem.BuildReport()), U(WithTables(off, {rhymes, profile})));
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(off, {rhymes, profile})));
 
   // An unrecognised rhythm keeps the table after its message.
   m_poem.m_recognised = 0;
   g_Settings.m_rhyme = 0;
-  const std::string unrecognised = m_poem.BuildReport();
+  const std::string unrecognised = m_poem.BuildReport(g_Settings);
   g_Settings.m_rhyme = 1;
-  EXPECT_EQ(U(m_poem.BuildReport()), U(WithTables(unrecognised, {rhymes, profile})));
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(unrecognised, {rhymes, profile})));
 }
 
 }  // namespace
