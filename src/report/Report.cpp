@@ -382,13 +382,15 @@ void WriteRhymeTable(CReportPage& r) {
   }
   r.Row(" ", kWhite);
   CloseTable(r.page);
-
   if (endings.m_profiles.empty()) {
     return;
   }
+
+  // The heading in a table of its own, so that the pattern column is as wide as the patterns.
   OpenTable(r.page);
-  r.Row("...", kWhite);
   r.Row(r.texts.profile, kBlue);
+  CloseTable(r.page);
+  OpenTable(r.page);
   for (std::size_t j = 0; j < endings.m_profiles.size(); ++j) {
     OpenRow(r.page);
     r.Cell(PositionAt(r.poem, static_cast<int>(j)).m_pattern, kBlack, 1);

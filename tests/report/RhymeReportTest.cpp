@@ -70,13 +70,12 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
       line("Река молчит", "-", S, "м"),
       Row({Cell(" ", Wh)}),
   });
-  const std::string profile = Table({
-      Row({Cell("...", Wh)}),
-      Row({Cell("Ударность сильных мест по позициям строфы", Bl)}),
-      position("100%", "50%"),
-      position("100%", "100%"),
-      Row({Cell(" ", Wh)}),
-  });
+  const std::string profile =
+      Table({Row({Cell("Ударность сильных мест по позициям строфы", Bl)})}) + Table({
+                                                                                  position("100%", "50%"),
+                                                                                  position("100%", "100%"),
+                                                                                  Row({Cell(" ", Wh)}),
+                                                                              });
   EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(off, {rhymes, profile})));
 
   // An unrecognised rhythm keeps the table after its message.
