@@ -23,14 +23,14 @@ struct CLetterInfo {
 constexpr std::array<CLetterInfo, 256> kLetterTable = [] {
   std::array<CLetterInfo, 256> t{};
   const char* const codes = "abvgdeZzijklmnoprstufhcCSQ_i_eua";
-  for (int k = 0; k < 32; ++k) {
+  for (std::size_t k = 0; k < 32; ++k) {
     CLetterInfo info;
     info.code = codes[k];
     info.vowel = info.code == 'a' || info.code == 'e' || info.code == 'i' || info.code == 'o' || info.code == 'u';
     info.iotated = k == 5 || k == 30 || k == 31;  // е ю я
     info.i = k == 8;
-    t[static_cast<std::size_t>(0xE0 + k)] = info;
-    t[static_cast<std::size_t>(0xC0 + k)] = info;
+    t[0xE0 + k] = info;
+    t[0xC0 + k] = info;
   }
   CLetterInfo yo;
   yo.code = 'o';
