@@ -58,7 +58,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->installEventFilter(this);
-  new CRhymeMargin(m_edit);
+  new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
 
   CreateMenu();
   CreateToolbar();
