@@ -31,17 +31,6 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   return false;
 }
 
-std::string DecodeText(std::string_view bytes, CTextEncoding encoding) {
-  if (encoding == CTextEncoding::Cp1251 || (encoding == CTextEncoding::Auto && !IsValidUtf8(bytes))) {
-    return std::string(bytes);
-  }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) {
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
-  return Cp1251FromUtf8(bytes);
-}
-
 bool ReadInput(const std::string& name, std::istream& in, std::string& bytes) {
   if (name != "-") {
     return ReadWholeFile(name, bytes);

@@ -85,7 +85,7 @@ struct CToolText {
 
 CToolText DecodeToolText(std::string_view bytes, CTextEncoding encoding) {
   CToolText result;
-  result.utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  result.utf8 = IsReadAsUtf8(bytes, encoding);
   if (!result.utf8) {
     result.lossless.text = std::string(bytes);
     return result;
@@ -257,7 +257,7 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
     PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
     return kExitUsage;
   }
-  const bool utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  const bool utf8 = IsReadAsUtf8(bytes, encoding);
   std::size_t read = 0;
   std::size_t withoutMark = 0;
   std::size_t outsideCp1251 = 0;
