@@ -367,10 +367,13 @@ bool CRitmovidDlg::eventFilter(QObject* watched, QEvent* event) {
   // Shift+Enter breaks the line like Enter, not with a soft break inside it.
   if (watched == m_edit && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Alt with a letter is a menu key, never text (AltGr comes without Alt).
+#ifndef Q_OS_MACOS
+    // Alt with a letter is a menu key, never text (AltGr comes without Alt; on
+    // macOS Option types letters).
     if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()) {
       return true;
     }
+#endif
     // Tab types a tab; Ctrl+Tab and Ctrl+Shift+Tab leave the field.
     if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
       focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
