@@ -7,10 +7,15 @@
 // are valid UTF-8 and as cp1251 otherwise.
 enum class CTextEncoding { Auto, Utf8, Cp1251 };
 
-// True when the bytes are to be read as UTF-8.
-bool IsReadAsUtf8(std::string_view bytes, CTextEncoding encoding);
+// Whether the bytes are read as UTF-8: asked for, or valid UTF-8 when the
+// encoding is left to the reader.
+bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding);
 
-// Bytes as cp1251 for the core: taken as UTF-8 when IsReadAsUtf8 and
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Removes a leading UTF-8 byte-order mark; true when there was one.
+bool SkipByteOrderMark(std::string_view& bytes);
+
+// Bytes as cp1251 for the core: taken as UTF-8 when ReadsAsUtf8 and
 // converted, a leading byte-order mark skipped; otherwise as cp1251 unchanged.
 std::string DecodeText(std::string_view bytes, CTextEncoding encoding);
 

@@ -210,7 +210,7 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  const std::string report = poem.Analyse();
+  const std::string report = poem.Analyse(g_Settings);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(QLatin1String(kReportName));
