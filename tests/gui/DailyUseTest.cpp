@@ -63,6 +63,7 @@ class CDailyUseTest : public QObject {
   void cleanup();
 
   void PoemComesBackAfterARestart();
+  void PoemThatCannotBeKeptIsReportedOnce();
   void OpenReadsBothEncodings_data();
   void OpenReadsBothEncodings();
   void SaveAsWritesUtf8();
@@ -142,6 +143,29 @@ void CDailyUseTest::PoemComesBackAfterARestart() {
   m_window.reset();
   Open();
   QCOMPARE(Text(), QString());
+}
+
+void CDailyUseTest::PoemThatCannotBeKeptIsReportedOnce() {
+  // A folder in the file's place cannot be written over.
+  const QString file = CPoemKeeper::DefaultFile();
+  QVERIFY(QDir().mkpath(file));
+  Open();
+  QCOMPARE(Text(), QString());
+  CModalScript script;
+  script.Add([&file](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QDir::toNativeSeparators(file)), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Edit()->insertPlainText(QStringLiteral("М*оре"));
+  QTRY_VERIFY(script.AllDone());
+  // Typing on does not bring the box back; the text stays in the window.
+  Edit()->insertPlainText(QStringLiteral(" и н*ебо"));
+  QTest::qWait(CPoemKeeper::kDelayMs * 2);
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), QStringLiteral("М*оре и н*ебо"));
+  QVERIFY(QFileInfo(file).isDir());
 }
 
 void CDailyUseTest::OpenReadsBothEncodings_data() {
