@@ -29,6 +29,7 @@
 #include "gui/PaintedIcon.h"
 #include "gui/PoemFile.h"
 #include "gui/PoemKeeper.h"
+#include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -90,6 +91,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->installEventFilter(this);
+  new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
 
   CreateMenu();
   CreateToolbar();
@@ -308,6 +310,7 @@ void CRitmovidDlg::OnSettings() {
   dlg.m_syllmake = g_Settings.m_syllmake;
   dlg.m_stress = g_Settings.m_stress;
   dlg.m_strdlg = g_Settings.m_strdlg;
+  dlg.m_rhyme = g_Settings.m_rhyme;
   if (dlg.exec() != QDialog::Accepted) {
     return;
   }
@@ -317,6 +320,7 @@ void CRitmovidDlg::OnSettings() {
   g_Settings.m_syllmake = dlg.m_syllmake;
   g_Settings.m_stress = dlg.m_stress;
   g_Settings.m_strdlg = dlg.m_strdlg;
+  g_Settings.m_rhyme = dlg.m_rhyme;
   if (!g_Settings.Save()) {
     ShowWriteError(QString::fromStdString(g_Settings.m_path));
   }
