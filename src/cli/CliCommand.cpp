@@ -4,7 +4,6 @@
 
 #include "common/Archive.h"
 #include "common/Settings.h"
-#include "common/TextFile.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line) {
@@ -38,8 +37,7 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io) {
   }
   const std::string path = args.Value("settings");
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    PrintError(io, "cannot read " + path);
+  if (!ReadNamedInput(path, false, io, bytes)) {
     return false;
   }
   CArchive ar(bytes);
@@ -48,9 +46,10 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io) {
 }
 
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io) {
-  if (WriteOutput(name, io.out, bytes)) {
+  std::error_code error;
+  if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
+  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " + error.message());
   return false;
 }

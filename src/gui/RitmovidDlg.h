@@ -48,6 +48,8 @@ class CRitmovidDlg : public QDialog {
   void ReplaceText(const QString& text);
   // An error box naming the file (relative to the current directory) that could not be written.
   void ShowWriteError(const QString& path);
+  // Why the stress dictionary could not be read or saved.
+  void ShowDictionaryProblem();
 
   std::string m_text;  // the text (cp1251) as the last stress placement found it
   QPlainTextEdit* m_edit = nullptr;

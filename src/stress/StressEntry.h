@@ -16,4 +16,5 @@ class CStressEntry {
 
   std::string m_marked;  // м*оре
   std::string m_plain;   // море
+  bool m_learned = false;  // added or changed since the file was loaded
 };

@@ -78,14 +78,20 @@ TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
 
 TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   WriteBytes(Path("poem.txt"), "зам*ок\n");
-  // A device takes the words as they are written.
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", "/dev/null"}), 0) << m_err.str();
-  EXPECT_EQ(m_err.str(), "");
-  // A folder in the dictionary's place reads as no dictionary and cannot be written over.
+  // A device or a folder in the dictionary's place is said once, neither read
+  // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict")}), 2);
-  EXPECT_EQ(m_out.str(), "зам*ок\n");
-  EXPECT_NE(m_err.str().find("cannot write the dictionary"), std::string::npos) << m_err.str();
+  for (const std::string& dict : {std::string("/dev/null"), Path("dict")}) {
+    EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", dict}), 2);
+    EXPECT_EQ(m_out.str(), "зам*ок\n");
+    EXPECT_EQ(m_err.str(),
+              "ritmovid-cli: the dictionary " + dict + " is not a regular file; it is neither read nor written\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
+  // A folder that cannot be written.
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("none/dict.txt")}), 2);
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") +
+                             ": No such file or directory\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
@@ -99,12 +105,14 @@ TEST_F(StressCommandsTest, StripRemovesEveryMark) {
 TEST_F(StressCommandsTest, DictImportAcceptsEveryMarkForm) {
   ASSERT_EQ(Run(RunDict, {"import", StressData("import-words.txt").string(), "--dict", Path("dict.txt")}), 0)
       << m_err.str();
-  EXPECT_EQ(m_out.str(), "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251)\n");
+  EXPECT_EQ(m_out.str(), "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251, 0 not one word, 0 "
+            "with a mark not before a vowel)\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), ReadBytes(StressData("import-words.expected")));
 
   // Into an existing dictionary, from cp1251.
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, W("ЛУГ*А\r\nм*оре\r\nмо'ре\r\n")), 0);
-  EXPECT_EQ(m_out.str(), "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251)\n");
+  EXPECT_EQ(m_out.str(), "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251, 0 not one word, 0 with a "
+            "mark not before a vowel)\n");
   EXPECT_NE(ReadBytes(Path("dict.txt")).find(W("\r\nлуг*а\r\nмолок*о\r\n")), std::string::npos);
 }
 
