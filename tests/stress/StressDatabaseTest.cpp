@@ -119,11 +119,11 @@ TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
 
 TEST_F(StressDatabaseTest, AddWordKeepsTheEntriesSorted) {
   CStressDatabase db;
-  for (const char* word : {"ж*ук", "ёж*ик", "*ель", "ъя*ть", "ья*ть", "ы*ять", "м*ор", "м*оре", "Н*ЕТ", "нет"}) {
+  for (const char* word : {"ж*ук", "ёж*ик", "*ель", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "Н*ЕТ", "нет"}) {
     db.AddWord(W(word));
   }
   EXPECT_EQ(Entries(db),
-            (std::vector<std::string>{"*ель", "ёж*ик", "ж*ук", "м*ор", "м*оре", "н*ет", "ы*ять", "ья*ть", "ъя*ть"}));
+            (std::vector<std::string>{"*ель", "ёж*ик", "ж*ук", "м*ор", "м*оре", "н*ет", "ы*ять", "ь*ять", "ъ*ять"}));
 }
 
 TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
