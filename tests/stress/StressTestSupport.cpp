@@ -12,6 +12,7 @@ std::filesystem::path StressData(const std::string& name) { return std::filesyst
 void ResetStressState() {
   g_StressDatabase.Clear();
   g_StressDatabase.m_path.clear();
+  g_StressDatabase.m_lockTimeout = CStressDatabase::kLockTimeout;
   g_Settings.m_strdlg = 1;
   g_StopAsking = 0;
 }
