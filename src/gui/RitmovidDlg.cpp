@@ -96,18 +96,21 @@ void CRitmovidDlg::ShowDictionaryProblem() {
   QString text;
   switch (g_StressDatabase.GetFileProblem()) {
     case CStressDatabase::EFileProblem::NotRegular:
-      text = QStringLiteral("\"%1\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не "
-                            "будет записано.")
+      text = QStringLiteral(
+                 "\"%1\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не "
+                 "будет записано.")
                  .arg(path);
       break;
     case CStressDatabase::EFileProblem::Unreadable:
-      text = QStringLiteral("Не удалось прочитать словарь ударений \"%1\" (%2). В этот файл ничего не будет "
-                            "записано.")
+      text = QStringLiteral(
+                 "Не удалось прочитать словарь ударений \"%1\" (%2). В этот файл ничего не будет "
+                 "записано.")
                  .arg(path, QString::fromStdString(g_StressDatabase.GetFileError().message()));
       break;
     case CStressDatabase::EFileProblem::Busy:
-      text = QStringLiteral("Словарь ударений \"%1\" занят другой программой. Новые слова остаются в памяти и "
-                            "будут записаны при следующей расстановке ударений.")
+      text = QStringLiteral(
+                 "Словарь ударений \"%1\" занят другой программой. Новые слова остаются в памяти и "
+                 "будут записаны при следующей расстановке ударений.")
                  .arg(path);
       break;
     case CStressDatabase::EFileProblem::WriteFailed:

@@ -329,7 +329,7 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
 }
 
 CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry>& entries,
-                                                       std::vector<CStressEntry> items, EAddMode mode) {
+                                                        std::vector<CStressEntry> items, EAddMode mode) {
   CAddCounts counts;
   if (items.empty()) {
     return counts;

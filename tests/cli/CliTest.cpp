@@ -237,23 +237,55 @@ TEST_F(CliTest, HostileInput) {
     std::string err;  // the whole of standard error
   };
   const Case cases[] = {
-      {"NUL bytes", RunCheck, {"nul.txt"}, "", kExitUsage,
+      {"NUL bytes",
+       RunCheck,
+       {"nul.txt"},
+       "",
+       kExitUsage,
        "ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte " + std::to_string(poem.size()) +
            "); a poem is read as UTF-8 or cp1251\n"},
-      {"UTF-16", RunScan, {"utf16.txt"}, "", kExitUsage,
+      {"UTF-16",
+       RunScan,
+       {"utf16.txt"},
+       "",
+       kExitUsage,
        "ritmovid-cli: utf16.txt is not text: it holds a NUL byte (at byte 5); a poem is read as UTF-8 or cp1251\n"},
-      {"NUL bytes on standard input", RunScan, {"-"}, std::string("a\0", 2), kExitUsage,
+      {"NUL bytes on standard input",
+       RunScan,
+       {"-"},
+       std::string("a\0", 2),
+       kExitUsage,
        "ritmovid-cli: standard input is not text: it holds a NUL byte (at byte 1); a poem is read as UTF-8 or "
        "cp1251\n"},
-      {"control characters in a line", RunCheck, {"escape.txt"}, "", kExitRefused,
+      {"control characters in a line",
+       RunCheck,
+       {"escape.txt"},
+       "",
+       kExitRefused,
        "Неправильно поставлено ударение: м*р \\x1B[2J\\x07да\n"},
-      {"control characters in a file name", RunCheck, {"no\x1B[31m\r\n.txt"}, "", kExitUsage,
+      {"control characters in a file name",
+       RunCheck,
+       {"no\x1B[31m\r\n.txt"},
+       "",
+       kExitUsage,
        "ritmovid-cli: cannot read no\\x1B[31m\\r\\n.txt: No such file or directory\n"},
-      {"the system's reason", RunScan, {"x.txt"}, "", kExitUsage,
+      {"the system's reason",
+       RunScan,
+       {"x.txt"},
+       "",
+       kExitUsage,
        "ritmovid-cli: cannot read x.txt: No such file or directory\n"},
-      {"settings that never end", RunCheck, {"-", "--settings", "/dev/zero"}, poem, kExitUsage,
+      {"settings that never end",
+       RunCheck,
+       {"-", "--settings", "/dev/zero"},
+       poem,
+       kExitUsage,
        "ritmovid-cli: /dev/zero is larger than 64 MB; not read\n"},
-      {"output to a folder", RunCheck, {"-", "-o", "."}, poem, kExitUsage,
+      {"output to a folder",
+       RunCheck,
+       {"-", "-o", "."},
+       poem,
+       kExitUsage,
        "ritmovid-cli: cannot write .: Is a directory\n"},
   };
   for (const Case& c : cases) {
@@ -277,10 +309,14 @@ TEST(EscapeForTerminal, Cases) {
       {"a\x1B[2Jb", "a\\x1B[2Jb"},
       {"\t\r\n\x7F", "\\t\\r\\n\\x7F"},
       {std::string("\0", 1), "\\x00"},
-      {"\xC2\x9B" "1m", "\\xC2\\x9B1m"},  // C1 control: CSI
-      {"\xC2\xA0", "\xC2\xA0"},            // no-break space stays
-      {"\x9B" "1m\xFF", "\\x9B1m\\xFF"},   // not UTF-8
-      {"\xD0", "\\xD0"},                    // cut sequence
+      {"\xC2\x9B"
+       "1m",
+       "\\xC2\\x9B1m"},          // C1 control: CSI
+      {"\xC2\xA0", "\xC2\xA0"},  // no-break space stays
+      {"\x9B"
+       "1m\xFF",
+       "\\x9B1m\\xFF"},   // not UTF-8
+      {"\xD0", "\\xD0"},  // cut sequence
   };
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(EscapeForTerminal(in), out) << in;

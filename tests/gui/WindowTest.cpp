@@ -454,8 +454,7 @@ void CWindowTest::PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary() {
   Click("buttonPlaceStresses");
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(Text(), QStringLiteral("м*оре"));
-  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")),
-           Cp1251Bytes(QStringLiteral("вод*а\r\nм*оре\r\nр*ека\r\n")));
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), Cp1251Bytes(QStringLiteral("вод*а\r\nм*оре\r\nр*ека\r\n")));
 }
 
 void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {

@@ -95,8 +95,8 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("none/dict.txt")}), 2);
-  EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") +
-                             ": No such file or directory\n");
+  EXPECT_EQ(m_err.str(),
+            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": No such file or directory\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
@@ -110,13 +110,15 @@ TEST_F(StressCommandsTest, StripRemovesEveryMark) {
 TEST_F(StressCommandsTest, DictImportAcceptsEveryMarkForm) {
   ASSERT_EQ(Run(RunDict, {"import", StressData("import-words.txt").string(), "--dict", Path("dict.txt")}), 0)
       << m_err.str();
-  EXPECT_EQ(m_out.str(), "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251, 0 not one word, 0 "
+  EXPECT_EQ(m_out.str(),
+            "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251, 0 not one word, 0 "
             "with a mark not before a vowel)\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), ReadBytes(StressData("import-words.expected")));
 
   // Into an existing dictionary, from cp1251.
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, W("ЛУГ*А\r\nм*оре\r\nмо'ре\r\n")), 0);
-  EXPECT_EQ(m_out.str(), "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251, 0 not one word, 0 with a "
+  EXPECT_EQ(m_out.str(),
+            "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251, 0 not one word, 0 with a "
             "mark not before a vowel)\n");
   EXPECT_NE(ReadBytes(Path("dict.txt")).find(W("\r\nлуг*а\r\nмолок*о\r\n")), std::string::npos);
 }
@@ -172,7 +174,10 @@ TEST_F(StressCommandsTest, PlaceNeverLearnsAWordTheCheckRefuses) {
 }
 
 TEST_F(StressCommandsTest, PlaceRefusesAPoemThatIsNotText) {
-  WriteBytes(Path("poem.bin"), std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + W("дия*"));
+  WriteBytes(Path("poem.bin"), std::string("\x7F"
+                                           "ELF\x02\x01\x01\0\0\0",
+                                           10) +
+                                   W("дия*"));
   EXPECT_EQ(Run(RunPlace, {Path("poem.bin"), "--no-ask", "--dict", Path("dict.txt")}), 2);
   EXPECT_EQ(m_err.str(), "ritmovid-cli: " + Path("poem.bin") +
                              " is not text: it holds a NUL byte (at byte 7); a poem is read as UTF-8 or cp1251\n");
