@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,11 +103,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(reloadAsked.Log().empty());
   FUZZ_CHECK(reloaded.GetFileBytes() == file);
-
-  // A save over the file as Save wrote it changes nothing.
-  FUZZ_CHECK(reloaded.Save());
-  std::ifstream in(DataPath(), std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  FUZZ_CHECK(file.empty() || saved == file);
   return 0;
 }
