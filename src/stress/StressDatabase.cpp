@@ -205,32 +205,39 @@ bool CStressDatabase::Save() {
   }
   std::vector<CStressEntry> current;
   AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet);
-  bytes = std::string();
 
-  // The file as it is now, with this dictionary's own words over it.
+  // The file as it is now, with this dictionary's own words over it; the
+  // rest of what was in memory is in the file or was removed from it.
+  std::erase_if(m_entries, [](const CStressEntry& entry) { return !entry.m_learned; });
+  const bool learned = !m_entries.empty();
   std::vector<CStressEntry> merged;
   merged.reserve(current.size() + m_entries.size());
   auto theirs = current.begin();
-  for (const CStressEntry& ours : m_entries) {
-    if (!ours.m_learned) {
-      continue;
-    }
+  for (CStressEntry& ours : m_entries) {
     while (theirs != current.end() && KeyLess(*theirs, ours.m_plain)) {
       merged.push_back(std::move(*theirs++));
     }
     if (theirs != current.end() && CompareWords(theirs->m_plain, ours.m_plain) == 0) {
       ++theirs;
     }
-    merged.push_back(ours);
-    merged.back().m_learned = false;
+    merged.push_back(std::move(ours));
   }
   std::move(theirs, current.end(), std::back_inserter(merged));
   current = std::vector<CStressEntry>();
+  m_entries = std::move(merged);
 
-  if (!WriteFileAtomically(path, FileBytes(merged), error)) {
+  std::string file = FileBytes(m_entries);
+  if (!learned && (file == bytes || m_entries.empty())) {
+    return true;  // the file already says all this
+  }
+  bytes = std::string();
+  if (!WriteFileAtomically(path, file, error)) {
+    // What was learnt stays marked, to be put in again by the next save.
     return Fail(EFileProblem::WriteFailed, error);
   }
-  m_entries = std::move(merged);
+  for (CStressEntry& entry : m_entries) {
+    entry.m_learned = false;
+  }
   m_problem = EFileProblem::None;
   m_error.clear();
   return true;
