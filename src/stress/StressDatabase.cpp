@@ -203,28 +203,32 @@ bool CStressDatabase::Save() {
   if (!ReadDictionary(path, bytes, problem, error) && problem != EFileProblem::None) {
     return Fail(problem, error);
   }
+  // What this dictionary learnt goes over the file as it is now; the rest of
+  // what was in memory is in the file, or was removed from it.
+  std::vector<CStressEntry> ours;
+  for (CStressEntry& entry : m_entries) {
+    if (entry.m_learned) {
+      ours.push_back(std::move(entry));
+    }
+  }
+  m_entries = std::vector<CStressEntry>();
   std::vector<CStressEntry> current;
   AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet);
-
-  // The file as it is now, with this dictionary's own words over it; the
-  // rest of what was in memory is in the file or was removed from it.
-  std::erase_if(m_entries, [](const CStressEntry& entry) { return !entry.m_learned; });
-  const bool learned = !m_entries.empty();
-  std::vector<CStressEntry> merged;
-  merged.reserve(current.size() + m_entries.size());
+  const bool learned = !ours.empty();
+  m_entries.reserve(current.size() + ours.size());
   auto theirs = current.begin();
-  for (CStressEntry& ours : m_entries) {
-    while (theirs != current.end() && KeyLess(*theirs, ours.m_plain)) {
-      merged.push_back(std::move(*theirs++));
+  for (CStressEntry& entry : ours) {
+    while (theirs != current.end() && KeyLess(*theirs, entry.m_plain)) {
+      m_entries.push_back(std::move(*theirs++));
     }
-    if (theirs != current.end() && CompareWords(theirs->m_plain, ours.m_plain) == 0) {
+    if (theirs != current.end() && CompareWords(theirs->m_plain, entry.m_plain) == 0) {
       ++theirs;
     }
-    merged.push_back(std::move(ours));
+    m_entries.push_back(std::move(entry));
   }
-  std::move(theirs, current.end(), std::back_inserter(merged));
+  std::move(theirs, current.end(), std::back_inserter(m_entries));
   current = std::vector<CStressEntry>();
-  m_entries = std::move(merged);
+  ours = std::vector<CStressEntry>();
 
   std::string file = FileBytes(m_entries);
   if (!learned && (file == bytes || m_entries.empty())) {
