@@ -6,7 +6,9 @@
 
 // An advisory lock that programs sharing a file take around their
 // read-change-write of it: an exclusive flock on a lock file beside it. The
-// lock file exists only while someone holds the lock.
+// lock file exists only while someone holds the lock. (On Windows the same
+// would be LockFileEx with LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY
+// on the lock file's handle, tried until the wait runs out.)
 class CFileLock {
  public:
   CFileLock() = default;

@@ -168,7 +168,19 @@ bool CStressDatabase::HasUnsavedWords() const {
   return std::any_of(m_entries.begin(), m_entries.end(), [](const CStressEntry& entry) { return entry.m_learned; });
 }
 
-std::filesystem::path CStressDatabase::GetLockPath() const { return std::filesystem::path(m_path + ".lock"); }
+std::filesystem::path CStressDatabase::GetLockPath() const {
+  // Beside the file itself, so that programs reaching it through a link share the lock.
+  std::error_code error;
+  std::filesystem::path target(m_path);
+  if (std::filesystem::is_symlink(target, error)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+    if (!error) {
+      target = resolved;
+    }
+  }
+  target += ".lock";
+  return target;
+}
 
 bool CStressDatabase::Fail(EFileProblem problem, std::error_code error) {
   m_problem = problem;

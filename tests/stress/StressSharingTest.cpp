@@ -196,6 +196,15 @@ TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
     EXPECT_EQ(db.GetFileError(), std::errc::timed_out);
     EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));
     EXPECT_TRUE(db.HasUnsavedWords());
+    // Reached through a link, the file has the same lock.
+    fs::create_symlink(File(), m_dir / "link.txt");
+    CStressDatabase linked;
+    linked.Load(m_dir / "link.txt");
+    linked.AddWord(W("п*оле"));
+    linked.m_lockTimeout = std::chrono::milliseconds(10);
+    EXPECT_EQ(linked.GetLockPath(), db.GetLockPath());
+    EXPECT_FALSE(linked.Save());
+    fs::remove(m_dir / "link.txt");
   }
   // The lock file lives only while held.
   EXPECT_EQ(m_dir.Listing(), "StressData.txt");
