@@ -404,7 +404,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
     return kExitUsage;
   }
-  return saved ? kExitOk : kExitUsage;
+  return saved && loaded ? kExitOk : kExitUsage;
 }
 
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {

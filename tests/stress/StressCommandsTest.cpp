@@ -93,6 +93,10 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
               "ritmovid-cli: the dictionary " + dict + " is not a regular file; it is neither read nor written\n");
   }
   EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
+  // Also when the run learnt nothing to save.
+  WriteBytes(Path("plain.txt"), "гора\n");
+  EXPECT_EQ(Run(RunPlace, {Path("plain.txt"), "--no-ask", "--dict", Path("dict")}), 2);
+  EXPECT_EQ(m_out.str(), "гора\n");
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("none/dict.txt")}), 2);
   EXPECT_EQ(m_err.str(),
