@@ -5,8 +5,8 @@
 #include "common/Archive.h"
 #include "common/Settings.h"
 
-int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
-                 const std::string& operandError, CCliIo& io, CCommandLine& line) {
+int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
+                 const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
   std::string error;
   if (!line.args.Parse(args, options, error)) {
     PrintError(io, error);
@@ -17,7 +17,8 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
     io.out << usage;
     return kExitOk;
   }
-  if (line.args.Positional().size() != 1) {
+  const std::size_t operands = line.args.Positional().size();
+  if (operands == 0 || (operands > 1 && !manyOperands)) {
     PrintError(io, operandError);
     io.err << usage;
     return kExitUsage;
@@ -30,9 +31,9 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
   return -1;
 }
 
-bool LoadSettings(const CCliArgs& args, CCliIo& io) {
+bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   if (!args.Has("settings")) {
-    g_Settings.Load();
+    settings.Load();
     return true;
   }
   const std::string path = args.Value("settings");
@@ -41,7 +42,7 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io) {
     return false;
   }
   CArchive ar(bytes);
-  g_Settings.Serialize(ar);
+  settings.Serialize(ar);
   return true;
 }
 
@@ -52,4 +53,12 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
   }
   PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " + error.message());
   return false;
+}
+
+std::string UsageText(std::string_view synopsis, std::string_view description) {
+  std::string usage = "Usage: ritmovid-cli ";
+  usage += synopsis;
+  usage += "\n\n";
+  usage += description;
+  return usage;
 }

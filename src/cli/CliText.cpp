@@ -30,14 +30,23 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   return false;
 }
 
+bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding) {
+  return encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+}
+
+bool SkipByteOrderMark(std::string_view& bytes) {
+  if (!bytes.starts_with(kUtf8ByteOrderMark)) {
+    return false;
+  }
+  bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  return true;
+}
+
 std::string DecodeText(std::string_view bytes, CTextEncoding encoding) {
-  if (encoding == CTextEncoding::Cp1251 || (encoding == CTextEncoding::Auto && !IsValidUtf8(bytes))) {
+  if (!ReadsAsUtf8(bytes, encoding)) {
     return std::string(bytes);
   }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) {
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  SkipByteOrderMark(bytes);
   return Cp1251FromUtf8(bytes);
 }
 
@@ -83,21 +92,28 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
   return WriteFileAtomically(name, bytes, error);
 }
 
-bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes) {
+bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message) {
   const std::string shown = name == "-" ? std::string("standard input") : name;
   std::error_code error;
-  if (!ReadInput(name, io.in, bytes, error)) {
-    if (error == std::errc::file_too_large) {
-      PrintError(io, shown + " is larger than " + std::to_string(kMaxInputBytes >> 20) + " MB; not read");
-    } else {
-      PrintError(io, "cannot read " + shown + ": " + error.message());
-    }
+  if (!ReadInput(name, in, bytes, error)) {
+    message = error == std::errc::file_too_large
+                  ? shown + " is larger than " + std::to_string(kMaxInputBytes >> 20) + " MB; not read"
+                  : "cannot read " + shown + ": " + error.message();
     return false;
   }
   const std::size_t nul = text ? bytes.find('\0') : std::string::npos;
   if (nul != std::string::npos) {
-    PrintError(io, shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
-                       "); a poem is read as UTF-8 or cp1251");
+    message = shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
+              "); a poem is read as UTF-8 or cp1251";
+    return false;
+  }
+  return true;
+}
+
+bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes) {
+  std::string message;
+  if (!ReadCheckedInput(name, text, io.in, bytes, message)) {
+    PrintError(io, message);
     return false;
   }
   return true;
@@ -165,9 +181,9 @@ std::string EscapeForTerminal(std::string_view utf8) {
   return out;
 }
 
-void PrintError(CCliIo& io, const std::string& message) {
-  io.err << "ritmovid-cli: " << EscapeForTerminal(message) << '\n';
-}
+std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + EscapeForTerminal(message) + '\n'; }
+
+void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
 void CCliMessageSink::ShowMessage(const std::string& caption, const std::string& text) {
   m_err << EscapeForTerminal(Utf8FromCp1251(caption)) << ": " << EscapeForTerminal(Utf8FromCp1251(text)) << '\n';

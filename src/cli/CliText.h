@@ -29,6 +29,13 @@ enum class CTextEncoding { Auto, Utf8, Cp1251 };
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
 
+// Whether the bytes are read as UTF-8: asked for, or valid UTF-8 when the
+// encoding is left to the tool.
+bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding);
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Removes a leading UTF-8 byte-order mark; true when there was one.
+bool SkipByteOrderMark(std::string_view& bytes);
+
 // Bytes as cp1251 for the core: taken as UTF-8 when they are valid UTF-8 (or
 // when asked to) and converted, a leading byte-order mark skipped; otherwise as
 // cp1251 unchanged.
@@ -43,8 +50,9 @@ bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, st
 bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes, std::error_code& error);
 
 // Reads the file name (or "-") as ReadInput does; text refuses bytes that are
-// not text (a NUL byte). On failure writes an error line naming the file and
-// the reason and returns false.
+// not text (a NUL byte). On failure message names the file and says why.
+bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message);
+// ReadCheckedInput that writes the message as an error line.
 bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes);
 
 // Reads and decodes the file name (or "-") as ReadNamedInput does.
@@ -54,7 +62,10 @@ bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, s
 // bytes that are not UTF-8 are shown as \n, \t, \r or \xNN.
 std::string EscapeForTerminal(std::string_view utf8);
 
-// One error line on standard error: "ritmovid-cli: message", escaped for the terminal.
+// One error line as the tool prints it: "ritmovid-cli: message", escaped for
+// the terminal, and a line break.
+std::string ErrorLine(const std::string& message);
+// ErrorLine on standard error.
 void PrintError(CCliIo& io, const std::string& message);
 
 // Shows the core's messages as "CAPTION: TEXT" lines in UTF-8 on standard

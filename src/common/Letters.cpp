@@ -107,3 +107,14 @@ std::size_t FindMisplacedMark(const std::string& s) {
   }
   return std::string::npos;
 }
+
+std::string RemoveMarks(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char c : text) {
+    if (c != kStressMark) {
+      plain += c;
+    }
+  }
+  return plain;
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The Russian alphabet in cp1251 and the stress mark "*".
 // Flags and results are ints, 1 for true and 0 for false.
@@ -19,3 +20,6 @@ int CountVowels(const std::string& s, int& position);
 std::size_t FindMisplacedMark(const std::string& s);
 
 constexpr char kStressMark = '*';
+
+// The text without its stress marks.
+std::string RemoveMarks(std::string_view text);

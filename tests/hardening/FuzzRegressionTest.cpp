@@ -3,6 +3,7 @@
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -12,7 +13,7 @@ namespace {
 // the new form must take its key too, or the entry is found by a key that
 // the file no longer holds. Only the lines of a file can bring such words in.
 TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CTempDir dir;
   WriteBytes(dir / "StressData.txt", W("м*оре1\r\nмор*е2\r\n"));
   CScriptedAsker asker;

@@ -11,14 +11,15 @@
 #include "common/Letters.h"
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class StressCommandsTest : public testing::Test {
  protected:
-  void SetUp() override { ResetStressState(); }
-  void TearDown() override { ResetStressState(); }
+  void SetUp() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 
   int Run(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args,
           const std::string& input = "") {
@@ -150,7 +151,7 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
   for (const Case& c : cases) {
     list += std::string(c.line) + "\n";
     SCOPED_TRACE(c.line);
-    ResetStressState();  // a process of its own each time
+    CGlobalStateGuard::Reset();  // a process of its own each time
     ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("one.txt")}, std::string(c.line) + "\n"), 0);
     if (*c.reason == '\0') {
       EXPECT_EQ(ReadBytes(Path("one.txt")), StringToLower(W(c.line)) + "\r\n");
@@ -161,7 +162,7 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
     }
     std::filesystem::remove(Path("one.txt"));
   }
-  ResetStressState();
+  CGlobalStateGuard::Reset();
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, list), 0);
   EXPECT_EQ(m_out.str(),
             "read 11, added 3, merged 0, skipped 8 (1 without a stress mark, 0 outside cp1251, 4 not one word, 3 with "

@@ -10,6 +10,7 @@
 #include "common/FileLock.h"
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -18,8 +19,8 @@ namespace {
 
 class StressSharingTest : public testing::Test {
  protected:
-  void SetUp() override { ResetStressState(); }
-  void TearDown() override { ResetStressState(); }
+  void SetUp() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 
   fs::path File() const { return m_dir / "StressData.txt"; }
 
