@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
