@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "common/Version.h"
 #include "gui/PaintedIcon.h"
+#include "gui/QtLanguage.h"
 #include "gui/RitmovidDlg.h"
 #include "gui/UserFolder.h"
 
@@ -74,6 +76,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ritmovid"));
   QApplication::setWindowIcon(CPaintedIcon::Make(CPaintedIcon::kApplication));
+  // Qt's own texts in the user's language; the program's texts are Russian as they stand.
+  InstallQtTranslations(QLocale::system());
 
   // Qt has taken its own options out; what is left is ours.
   bool userFolder = false;
