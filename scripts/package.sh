@@ -78,7 +78,7 @@ Architecture: $arch
 Maintainer: The Ritmovid developers <ritmovid@example.org>
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $depends
-Recommends: xdg-utils
+Recommends: xdg-utils, qt6-translations-l10n
 Section: text
 Priority: optional
 Description: rhythm checker for Russian verse
