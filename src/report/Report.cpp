@@ -192,7 +192,7 @@ std::string CPoem::BuildReport() {
     AppendCell(page, IntToString(r.m_syllableCount), kBlack, 1);
     if (options.m_stress != 0) {
       AppendCell(page, " ", kBlack, 0);
-      const auto stressed = std::ranges::count(r.m_lineScheme, '/');
+      const auto stressed = std::count(r.m_lineScheme.begin(), r.m_lineScheme.end(), '/');
       AppendCell(page, IntToString(static_cast<int>(stressed)), kBlack, 1);
     }
     if (options.m_scheme != 0) {

@@ -1,0 +1,231 @@
+#include "web/WebCore.h"
+
+#include <filesystem>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineSource.h"
+#include "common/MessageSink.h"
+#include "common/StressAsker.h"
+#include "common/TextFile.h"
+#include "meter/PoemSize.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+#include "verse/Poem.h"
+
+namespace {
+
+// The dictionary lives in a file of the page's in-memory file system while a
+// command runs, so the core reads and writes it as it does on disk.
+const std::filesystem::path kDictionaryPath = "/ritmovid/StressData.txt";
+
+// Keeps the message the core shows instead of showing it.
+class CKeptMessage : public CMessageSink {
+ public:
+  CKeptMessage() : m_scope(*this) {}
+  void ShowMessage(const std::string& caption, const std::string& text) override {
+    m_caption = caption;
+    m_text = text;
+  }
+  std::string m_caption;
+  std::string m_text;
+
+ private:
+  CScopedMessageSink m_scope;
+};
+
+// The options the placement and the report read, for the time of one command.
+class CScopedOptions {
+ public:
+  explicit CScopedOptions(const CSettings& options) : m_saved(Copy(g_Settings)) { Assign(g_Settings, options); }
+  ~CScopedOptions() { Assign(g_Settings, m_saved); }
+  CScopedOptions(const CScopedOptions&) = delete;
+  CScopedOptions& operator=(const CScopedOptions&) = delete;
+
+ private:
+  static CSettings Copy(const CSettings& from) {
+    CSettings to;
+    Assign(to, from);
+    return to;
+  }
+  static void Assign(CSettings& to, const CSettings& from) {
+    for (const CWebOption& option : WebOptions()) {
+      to.*option.member = from.*option.member;
+    }
+  }
+  CSettings m_saved;
+};
+
+// A word the user marked wins over the stored form.
+class CUserFormWins : public CStressAsker {
+ public:
+  CUserFormWins() : m_scope(*this) {}
+  int AskLetter(const std::string&) override { return -1; }
+  int AskTrueStress(const std::string&, const std::string&) override { return 2; }
+
+ private:
+  CScopedStressAsker m_scope;
+};
+
+CSettings AskingOff() {
+  CSettings options;
+  options.m_strdlg = 0;
+  return options;
+}
+
+CSettings AskingOn() {
+  CSettings options;
+  options.m_strdlg = 1;
+  return options;
+}
+
+bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Puts the dictionary file in place and loads it.
+void LoadDictionary(std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(kDictionaryPath.parent_path(), error);
+  std::filesystem::remove(kDictionaryPath, error);
+  g_StressDatabase.Clear();
+  if (!bytes.empty()) {
+    WriteFileAtomically(kDictionaryPath, bytes);
+  }
+  g_StressDatabase.Load(kDictionaryPath);
+}
+
+std::string TakeDictionary() {
+  std::string bytes = g_StressDatabase.GetFileBytes();
+  g_StressDatabase.Clear();
+  std::error_code error;
+  std::filesystem::remove(kDictionaryPath, error);
+  return bytes;
+}
+
+CWebWordKind KindOf(const std::string& word) {
+  if (HasStressMark(word) != 0) {
+    return CWebWordKind::Settled;
+  }
+  int position = 0;
+  return CountVowels(word, position) >= 2 ? CWebWordKind::Unknown : CWebWordKind::Settled;
+}
+
+// Cuts a placed line into words and gaps; a "?" of the text that stood for a
+// character without a cp1251 code gets that character back. ordinal counts the
+// bytes of the text before the line, stress marks not counted.
+std::vector<CWebSegment> Segments(const std::string& line, std::size_t& ordinal,
+                                  const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
+  std::vector<CWebSegment> segments;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const bool word = IsWordChar(line[i]);
+    std::size_t end = i;
+    while (end < line.size() && IsWordChar(line[end]) == word) {
+      ++end;
+    }
+    const std::string piece = line.substr(i, end - i);
+    CWebSegment segment;
+    if (word) {
+      segment.kind = KindOf(piece);
+      segment.text = Utf8FromCp1251(piece);
+      ordinal += RemoveStressMarks(piece).size();
+    } else {
+      for (const char c : piece) {
+        if (c == '?' && next < unmapped.size() && unmapped[next].ordinal == ordinal) {
+          segment.text += unmapped[next++].utf8;
+        } else {
+          segment.text += Utf8FromCp1251(std::string_view(&c, 1));
+        }
+        ++ordinal;
+      }
+    }
+    segments.push_back(std::move(segment));
+    i = end;
+  }
+  return segments;
+}
+
+}  // namespace
+
+const std::vector<CWebOption>& WebOptions() {
+  static const std::vector<CWebOption> options = {
+      {"m_syllmake", "Разбивать слова на слоги", &CSettings::m_syllmake},
+      {"m_stress", "Считать число ударных слогов", &CSettings::m_stress},
+      {"m_scheme", "Рисовать схему ударений", &CSettings::m_scheme},
+      {"m_checksize", "Пытаться определить размер", &CSettings::m_checksize},
+      {"m_error", "Пытаться найти место ошибки", &CSettings::m_error},
+      {"m_strdlg", "Использовать диалог расстановки ударений", &CSettings::m_strdlg},
+  };
+  return options;
+}
+
+CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
+  InitPoemSizes();
+  CWebCheck result;
+  CKeptMessage message;
+  CPoem text;
+  if (text.ReadText(CTextLines(Cp1251FromUtf8(poem))) == 0) {
+    result.caption = Utf8FromCp1251(message.m_caption);
+    result.message = Utf8FromCp1251(message.m_text);
+    return result;
+  }
+  const CScopedOptions scope(options);
+  result.report = Utf8FromCp1251(text.Analyse());
+  text.Clear();
+  result.ok = true;
+  return result;
+}
+
+CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
+  const CScopedOptions scope(AskingOff());
+  // One byte per line break, so that the ordinals below count them as one.
+  std::string oneBreak;
+  oneBreak.reserve(poem.size());
+  for (std::size_t i = 0; i < poem.size(); ++i) {
+    if (poem[i] == '\r') {
+      oneBreak += '\n';
+      if (i + 1 < poem.size() && poem[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      oneBreak += poem[i];
+    }
+  }
+  const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
+  LoadDictionary(dictionary);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text));
+  CWebPlacement result;
+  std::size_t ordinal = 0;
+  std::size_t next = 0;
+  for (const std::string& line : lines) {
+    result.lines.push_back(Segments(line, ordinal, text.unmapped, next));
+    ++ordinal;  // the line break
+  }
+  result.dictionary = TakeDictionary();
+  return result;
+}
+
+std::string WebTeach(std::string_view word, std::string_view dictionary) {
+  const CScopedOptions scope(AskingOn());
+  const CUserFormWins asker;
+  LoadDictionary(dictionary);
+  g_StressDatabase.AddWord(Cp1251FromUtf8(word));
+  return TakeDictionary();
+}
+
+CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
+  // Read as one file, the first form of a word stays.
+  const CScopedOptions scope(AskingOff());
+  std::string both = IsValidUtf8(file) ? Cp1251FromUtf8(file) : std::string(file);
+  both += "\r\n";
+  both += dictionary;
+  LoadDictionary(both);
+  CWebDictionary result;
+  result.words = g_StressDatabase.GetEntries().size();
+  result.bytes = TakeDictionary();
+  return result;
+}
+
+std::string WebStrip(std::string_view poem) {
+  const CLosslessText text = Cp1251FromUtf8Lossless(poem);
+  return Utf8FromCp1251Lossless(RemoveStressMarks(text.text), text.unmapped);
+}
