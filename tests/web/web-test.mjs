@@ -1,0 +1,305 @@
+// Drives the web page in headless Chromium: the report of a shared link and of
+// the check button against ritmovid-cli check, placing marks and teaching the
+// page's dictionary by a click, and the page's speed.
+//   node web-test.mjs --site DIR --cli PATH [--shots DIR]
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+function argument(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+}
+const site = path.resolve(argument('--site', 'build-web/site'));
+const cli = path.resolve(argument('--cli', 'build/src/cli/ritmovid-cli'));
+const shots = argument('--shots', '');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+let failures = 0;
+function expect(ok, what, detail) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) {
+    ++failures;
+    if (detail !== undefined) {
+      console.log(detail);
+    }
+  }
+}
+function expectEqual(actual, wanted, what) {
+  expect(actual === wanted, what, '  wanted: ' + JSON.stringify(wanted) + '\n  got:    ' + JSON.stringify(actual));
+}
+
+// Poems of this test.
+const kShared = [
+  'Тум*ан леж*ит на с*онном л*уге,',
+  'Река́ молч*ит в ночн*ой тиш*и,',
+  '',
+  '<i>&amp; — ☾</i>',
+  'И в*етер сп*ит в сух*ой осок*е,',
+  'И зв*ёзды г*аснут в кам*ыши.',
+].join('\n');
+
+const kTyped = [
+  'Сн*ег лет*ит над т*ихим п*олем,',
+  'Н*очь ид*ёт за н*ами сл*едом,',
+  'Р*ощи сп*ят под б*елой д*олей,',
+  'М*ы молч*им, забыв об*еды.',
+  'Сн*ег лет*ит над т*ихим п*олем',
+].join('\n');
+
+const kUnmarked = [
+  'Сосна шумит в лесу глухом,',
+  'Я жду весну, и мой стол*ица',
+  'Ёлка спит под белым льдом 🌙',
+  'В окне горит огонь с ручьём.',
+].join('\n');
+
+function cp1251(bytes) {
+  return new TextDecoder('windows-1251').decode(bytes);
+}
+
+// The report and the message of ritmovid-cli check in a fresh folder.
+function cliCheck(poem, settings) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+  const args = ['check', '-', '-o', '-'];
+  if (settings) {
+    fs.writeFileSync(path.join(dir, 'Settings.dat'), settings);
+  }
+  const run = spawnSync(cli, args, {cwd: dir, input: poem});
+  fs.rmSync(dir, {recursive: true, force: true});
+  return {status: run.status, report: cp1251(run.stdout), error: run.stderr.toString('utf8').trim()};
+}
+
+// The dictionary ritmovid-cli place writes for a text, asking nothing.
+function cliPlaceDictionary(poem) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+  const run = spawnSync(cli, ['place', '-', '--no-ask', '--dict', 'StressData.txt'], {cwd: dir, input: poem});
+  const dictionary = fs.existsSync(path.join(dir, 'StressData.txt')) ?
+      fs.readFileSync(path.join(dir, 'StressData.txt')) :
+      Buffer.alloc(0);
+  fs.rmSync(dir, {recursive: true, force: true});
+  return {status: run.status, text: run.stdout.toString('utf8'), dictionary};
+}
+
+// Settings.dat with the options as given (missing ones on).
+function settingsFile(options) {
+  const keys = ['m_checksize', 'm_error', 'm_scheme', 'm_syllmake', 'm_stress', 'm_strdlg'];
+  const parts = [Buffer.from([1, 0x7b])];
+  for (const key of keys) {
+    const value = options[key] === false ? 0 : 1;
+    parts.push(Buffer.from([key.length]), Buffer.from(key, 'latin1'));
+    parts.push(Buffer.from([1, 0x7b, 1, 0x5b, 4, 0, 0, 0, 1, 0x5d, value, 0, 0, 0, 1, 0x7d]));
+  }
+  parts.push(Buffer.from([1, 0x7d]));
+  return Buffer.concat(parts);
+}
+
+// A static file server for the site on 127.0.0.1.
+function serve(root) {
+  const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.wasm': 'application/wasm',
+  };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function openPage(browser, url, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || {width: 1280, height: 900});
+  page.on('pageerror', (error) => expect(false, 'no script error on the page', '  ' + error.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', {timeout: 10000});
+  return page;
+}
+
+const reportText = (page) => page.$eval('#report', (report) => report.textContent);
+const reportCells = (page) => page.$$eval('#report td', (cells) => cells.length);
+
+// The text and cell count of a report page, parsed by the browser.
+function pageText(page, html) {
+  return page.evaluate((source) => {
+    const body = new DOMParser().parseFromString(source, 'text/html').body;
+    return {text: body.textContent, cells: body.querySelectorAll('td').length};
+  }, html);
+}
+
+async function storedDictionary(page) {
+  const text = await page.evaluate(() => localStorage.getItem('ritmovid.dictionary') || '');
+  return cp1251(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+}
+
+const poemValue = (page) => page.$eval('#poem', (poem) => poem.value);
+
+async function main() {
+  const server = await serve(site);
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    // A shared link shows its report at once, the same as the tool's.
+    {
+      const page = await openPage(browser, base + '#poem=' + encodeURIComponent(kShared));
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      const wanted = cliCheck(kShared);
+      expectEqual(wanted.status, 0, 'ritmovid-cli checks the shared poem');
+      const expected = await pageText(page, wanted.report);
+      expectEqual(await reportText(page), expected.text, 'shared link: report text equals Result.htm');
+      expectEqual(await reportCells(page), expected.cells, 'shared link: as many cells as Result.htm');
+      expectEqual(await poemValue(page), kShared, 'shared link: the poem stands in the text area');
+      expect(await page.$eval('#report', (r) => r.querySelector('i, script, img') === null),
+             'shared link: markup of the poem is shown as text');
+      await page.close();
+    }
+
+    // Typing a poem, one option off, the check button: the tool's report with that option off.
+    {
+      const page = await openPage(browser, base);
+      await page.$eval('#poem', (poem) => { poem.value = ''; });
+      await page.click('#poem');
+      await page.keyboard.type(kTyped);
+      await page.click('#option-m_scheme');
+      await page.focus('#check');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      const wanted = cliCheck(kTyped, settingsFile({m_scheme: false}));
+      const expected = await pageText(page, wanted.report);
+      expectEqual(await reportText(page), expected.text, 'typed poem: report text equals Result.htm with m_scheme off');
+      expectEqual(await reportCells(page), expected.cells, 'typed poem: as many cells as Result.htm');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await page.$eval('#option-m_scheme', (box) => box.checked), false, 'options kept across a reload');
+      expectEqual(await poemValue(page), kTyped, 'poem kept across a reload');
+      await page.click('#option-m_scheme');
+
+      // Too short a poem: the core's message, no report.
+      const short = kTyped.split('\n').slice(0, 3).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, short);
+      await page.click('#check');
+      const refused = cliCheck(short);
+      expectEqual(refused.status, 1, 'ritmovid-cli refuses three lines');
+      expectEqual(await page.$eval('#status', (s) => s.textContent), refused.error, 'refused poem: the core\'s message');
+      expectEqual(await reportText(page), '', 'refused poem: no report');
+      await page.close();
+    }
+
+    // Placing marks, then a click on a vowel moves a mark and teaches the dictionary.
+    {
+      const page = await openPage(browser, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kUnmarked);
+      await page.click('#place');
+      await page.waitForSelector('#marks .word');
+      const tool = cliPlaceDictionary(kUnmarked);
+      expectEqual(await poemValue(page), tool.text, 'placed text equals ritmovid-cli place --no-ask');
+      const dictionary = await storedDictionary(page);
+      expectEqual(dictionary, cp1251(tool.dictionary), 'dictionary equals the StressData.txt of ritmovid-cli place');
+      expectEqual(dictionary, 'стол*ица\r\n', 'the word marked in the text is learnt');
+      const unknown = await page.$$eval('#marks .word.unknown', (words) => words.map((w) => w.textContent));
+      expectEqual(unknown.join(' '), 'Сосна шумит лесу глухом весну белым окне горит огонь',
+                  'words left without a mark are picked out');
+
+      const clickVowel = async (word, vowel) => {
+        const words = await page.$$('#marks .word.movable');
+        for (const handle of words) {
+          if (await handle.evaluate((w) => w.textContent) === word) {
+            const vowels = await handle.$$('.vowel');
+            await vowels[vowel].click();
+            return;
+          }
+        }
+        throw new Error('no word ' + word);
+      };
+      await clickVowel('Сосна', 1);
+      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'a click puts the mark on the vowel');
+      expectEqual(await storedDictionary(page), 'сосн*а\r\nстол*ица\r\n', 'a click teaches the dictionary');
+      await clickVowel('Сосна', 0);
+      expect((await poemValue(page)).startsWith('С*осна шумит'), 'a second click moves the mark');
+      expectEqual(await storedDictionary(page), 'с*осна\r\nстол*ица\r\n', 'the moved mark wins in the dictionary');
+      expectEqual(await page.$$eval('#marks .word.unknown', (w) => w.length), unknown.length - 1,
+                  'a marked word is no longer picked out');
+      // Keyboard: the focused word's mark moves with the arrow keys.
+      await page.keyboard.press('ArrowRight');
+      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'the arrow key moves the mark');
+      expect((await poemValue(page)).includes('🌙'), 'a character outside cp1251 stays in place');
+
+      // Removed and placed again: the dictionary gives the word its mark.
+      await page.click('#strip');
+      expect(!(await poemValue(page)).includes('*'), 'removing takes every mark away');
+      await page.click('#place');
+      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'the taught word is marked from the dictionary');
+      await page.close();
+    }
+
+    // Speed: ready after loading, and a check of a 200-line poem.
+    {
+      const page = await openPage(browser, base);
+      const ready = await page.evaluate(() => Number(document.body.dataset.ready));
+      const lines = kTyped.split('\n').slice(0, 4);
+      const long = Array.from({length: 200}, (_, i) => lines[i % 4]).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, long);
+      const runs = [];
+      for (let i = 0; i < 5; ++i) {
+        runs.push(await page.evaluate(async () => {
+          const started = performance.now();
+          document.getElementById('check').click();
+          const clicked = performance.now() - started;
+          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+          return {all: clicked, painted: performance.now() - started, ...window.ritmovidTimes};
+        }));
+      }
+      const median = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[2].toFixed(1);
+      console.log('speed: page ready ' + ready.toFixed(0) + ' ms after navigation start');
+      console.log('speed: 200-line poem, median of 5: check in the module ' + median('check') +
+                  ' ms, report into the page ' + median('show') + ' ms, whole click ' + median('all') +
+                  ' ms, until the next frame is drawn ' + median('painted') + ' ms');
+      expect(await page.$$eval('#report td', (cells) => cells.length) > 200 * 10, 'the long poem is reported');
+      await page.close();
+    }
+
+    if (shots) {
+      fs.mkdirSync(shots, {recursive: true});
+      for (const [name, viewport] of [['web-wide.png', {width: 1280, height: 860}],
+                                      ['web-narrow.png', {width: 390, height: 1400}]]) {
+        const page = await openPage(browser, base + '#poem=' + encodeURIComponent(kUnmarked), viewport);
+        await page.click('#place');
+        await page.click('#check');
+        await page.screenshot({path: path.join(shots, name)});
+        await page.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  if (failures > 0) {
+    console.log(failures + ' failed');
+    process.exit(1);
+  }
+  console.log('all passed');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
