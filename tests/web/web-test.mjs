@@ -15,7 +15,7 @@ function argument(name, fallback) {
 }
 const site = path.resolve(argument('--site', 'build-web/site'));
 const cli = path.resolve(argument('--cli', 'build/src/cli/ritmovid-cli'));
-const shots = argument('--shots', '');
+const shots = argument('--shots', '') && path.resolve(argument('--shots', ''));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 let failures = 0;
@@ -55,6 +55,13 @@ const kUnmarked = [
   'Я жду весну, и мой стол*ица',
   'Ёлка спит под белым льдом 🌙',
   'В окне горит огонь с ручьём.',
+].join('\n');
+
+const kShot = [
+  'Тум*ан леж*ит на с*онном л*уге,',
+  'Река молч*ит в ночн*ой тиш*и,',
+  'И в*етер сп*ит в сух*ой осоке,',
+  'И зв*ёзды г*аснут в кам*ыши.',
 ].join('\n');
 
 function cp1251(bytes) {
@@ -118,6 +125,7 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// browser: the browser or one of its contexts.
 async function openPage(browser, url, viewport) {
   const page = await browser.newPage();
   await page.setViewport(viewport || {width: 1280, height: 900});
@@ -279,12 +287,17 @@ async function main() {
     if (shots) {
       fs.mkdirSync(shots, {recursive: true});
       for (const [name, viewport] of [['web-wide.png', {width: 1280, height: 860}],
-                                      ['web-narrow.png', {width: 390, height: 1400}]]) {
-        const page = await openPage(browser, base + '#poem=' + encodeURIComponent(kUnmarked), viewport);
+                                      ['web-narrow.png', {width: 390, height: 844}]]) {
+        // A fresh profile: the dictionary of the cases above stays out of the picture.
+        const context = await browser.createBrowserContext();
+        const page = await openPage(context, base + '#poem=' + encodeURIComponent(kShot), viewport);
         await page.click('#place');
+        const river = await page.$('#marks .word.unknown');
+        await (await river.$$('.vowel'))[1].click();
         await page.click('#check');
-        await page.screenshot({path: path.join(shots, name)});
-        await page.close();
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot({path: path.join(shots, name), fullPage: viewport.width < 600});
+        await context.close();
       }
     }
   } finally {
