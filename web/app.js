@@ -120,6 +120,21 @@
   // kept; anything else is shown as text, and nothing of it ever runs.
   const kReportTags = new Set(['TABLE', 'TBODY', 'TR', 'TD', 'NOWRAP', 'FONT', 'TT', 'STRONG']);
   const kReportAttributes = new Set(['border', 'cellpadding', 'cellspacing', 'size', 'color']);
+  // The tags the core writes, exactly as it writes them.
+  const kPlainTags = new Set(['<table border=0 cellpadding=1 cellspacing=1 >', '</table>', '<tr>', '</tr>',
+                              '<td>', '</td>', '<nowrap>', '</nowrap>', '</font>', '<tt>', '</tt>',
+                              '<STRONG>', '</STRONG>']);
+  const kFontTag = /^<font size=3 color="[A-Za-z]+">$/;
+
+  // True when the body holds nothing but the core's own tags and escaped text.
+  function isPlainReport(body) {
+    let plain = true;
+    const text = body.replace(/<[^<>]*>/g, (tag) => {
+      plain = plain && (kPlainTags.has(tag) || kFontTag.test(tag));
+      return '';
+    });
+    return plain && !text.includes('<');
+  }
 
   function cleanReport(body) {
     for (const element of body.querySelectorAll('*')) {
@@ -137,6 +152,14 @@
   }
 
   function showReport(html) {
+    const start = html.indexOf('<body>');
+    const end = html.lastIndexOf('</body>');
+    // What follows "</body>" belongs to the body too, as a browser reads the page.
+    const body = start >= 0 && end > start ? html.slice(start + 6, end) + html.slice(end + 7).replace('</html>', '') : '';
+    if (body && isPlainReport(body)) {
+      $('report').innerHTML = body;
+      return;
+    }
     const page = new DOMParser().parseFromString(html, 'text/html');
     cleanReport(page.body);
     $('report').replaceChildren(...page.body.childNodes);
@@ -401,6 +424,9 @@
       check();
     }
   }
+
+  // For tests and scripts that drive the page.
+  window.ritmovid = {showReport};
 
   async function start() {
     core = await createRitmovid();

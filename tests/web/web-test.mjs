@@ -177,6 +177,27 @@ async function main() {
       expectEqual(await poemValue(page), kShared, 'shared link: the poem stands in the text area');
       expect(await page.$eval('#report', (r) => r.querySelector('i, script, img') === null),
              'shared link: markup of the poem is shown as text');
+
+      // A page with foreign markup: its text stays, nothing of it runs.
+      const hostile = '<html><body><script>window.ran = 1</script><img src=x onerror="window.ran = 2">' +
+          '<table border=0><tr><td onclick="window.ran = 3"><font color=Red style="x">a&lt;b</font>' +
+          '<iframe srcdoc="<script>parent.ran = 4</script>"></iframe></td></tr></table></body></html>';
+      const shown = await page.evaluate(async (html) => {
+        window.ritmovid.showReport(html);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        const report = document.getElementById('report');
+        return {
+          ran: window.ran,
+          elements: [...report.querySelectorAll('*')].map((e) => e.tagName.toLowerCase()).join(' '),
+          attributes: [...report.querySelectorAll('*')].flatMap((e) => [...e.attributes].map((a) => a.name)).join(' '),
+          text: report.textContent,
+        };
+      }, hostile);
+      const hostileText = await pageText(page, hostile);
+      expectEqual(shown.ran, undefined, 'foreign report: no script of it runs');
+      expectEqual(shown.elements, 'table tbody tr td font', 'foreign report: only tables, cells and colours stay');
+      expectEqual(shown.attributes, 'border color', 'foreign report: only their attributes stay');
+      expectEqual(shown.text, hostileText.text, 'foreign report: its text stays');
       await page.close();
     }
 
