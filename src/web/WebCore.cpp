@@ -15,9 +15,14 @@
 
 namespace {
 
-// The dictionary lives in a file of the page's in-memory file system while a
-// command runs, so the core reads and writes it as it does on disk.
-const std::filesystem::path kDictionaryPath = "/ritmovid/StressData.txt";
+// The dictionary lives in a file while a command runs, so the core reads and
+// writes it as it does on disk.
+std::filesystem::path& ScratchFolder() {
+  static std::filesystem::path folder = "/ritmovid";
+  return folder;
+}
+
+std::filesystem::path DictionaryPath() { return ScratchFolder() / "StressData.txt"; }
 
 // Keeps the message the core shows instead of showing it.
 class CKeptMessage : public CMessageSink {
@@ -83,21 +88,22 @@ bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Puts the dictionary file in place and loads it.
 void LoadDictionary(std::string_view bytes) {
+  const std::filesystem::path path = DictionaryPath();
   std::error_code error;
-  std::filesystem::create_directories(kDictionaryPath.parent_path(), error);
-  std::filesystem::remove(kDictionaryPath, error);
+  std::filesystem::create_directories(ScratchFolder(), error);
+  std::filesystem::remove(path, error);
   g_StressDatabase.Clear();
   if (!bytes.empty()) {
-    WriteFileAtomically(kDictionaryPath, bytes);
+    WriteFileAtomically(path, bytes);
   }
-  g_StressDatabase.Load(kDictionaryPath);
+  g_StressDatabase.Load(path);
 }
 
 std::string TakeDictionary() {
   std::string bytes = g_StressDatabase.GetFileBytes();
   g_StressDatabase.Clear();
   std::error_code error;
-  std::filesystem::remove(kDictionaryPath, error);
+  std::filesystem::remove(DictionaryPath(), error);
   return bytes;
 }
 
@@ -145,6 +151,8 @@ std::vector<CWebSegment> Segments(const std::string& line, std::size_t& ordinal,
 }
 
 }  // namespace
+
+void SetWebScratchFolder(const std::filesystem::path& folder) { ScratchFolder() = folder; }
 
 const std::vector<CWebOption>& WebOptions() {
   static const std::vector<CWebOption> options = {
