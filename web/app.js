@@ -181,12 +181,13 @@
     if (!result.ok) {
       $('report').replaceChildren();
       say(result.caption + ': ' + result.message, true);
-      return;
+      return false;
     }
     showReport(result.report);
     const shown = performance.now();
     window.ritmovidTimes = {check: checked - started, show: shown - checked};
     say('Проверено.');
+    return true;
   }
 
   function hideMarks() {
@@ -361,7 +362,9 @@
   function share() {
     const url = location.href.split('#')[0] + '#poem=' + encodeURIComponent(poemText());
     history.replaceState(null, '', url);
-    check();
+    if (!check()) {
+      return;
+    }
     if (navigator.clipboard) {
       navigator.clipboard.writeText(url).then(
           () => say('Ссылка на проверку скопирована и стоит в адресной строке.'),
