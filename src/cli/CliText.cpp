@@ -73,7 +73,9 @@ bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, s
   return true;
 }
 
-void PrintError(CCliIo& io, const std::string& message) { io.err << "ritmovid-cli: " << message << '\n'; }
+std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + message + '\n'; }
+
+void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
 void CCliMessageSink::ShowMessage(const std::string& caption, const std::string& text) {
   m_err << Utf8FromCp1251(caption) << ": " << Utf8FromCp1251(text) << '\n';

@@ -39,7 +39,9 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
 // naming the file and returns false.
 bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text);
 
-// One error line on standard error: "ritmovid-cli: message".
+// One error line as the tool prints it: "ritmovid-cli: message" and a line break.
+std::string ErrorLine(const std::string& message);
+// ErrorLine on standard error.
 void PrintError(CCliIo& io, const std::string& message);
 
 // Shows the core's messages as "CAPTION: TEXT" lines in UTF-8 on standard

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr const char* kPlaceUsage =
-    "Usage: ritmovid-cli place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask]\n"
-    "                               [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kPlaceSynopsis =
+    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kPlaceDescription =
     "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
     "for standard input) as the window's command does, and writes the text to OUT\n"
     "(standard output by default) in the encoding it was read in, with its own line\n"
@@ -41,16 +41,16 @@ constexpr const char* kPlaceUsage =
     "  --ask     ask even without a terminal, reading the answers from standard\n"
     "            input line by line (POEM must then be a file)\n";
 
-constexpr const char* kStripUsage =
-    "Usage: ritmovid-cli strip POEM [-o OUT] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kStripSynopsis = "strip POEM [-o OUT] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kStripDescription =
     "Removes every stress mark from POEM (a file, or - for standard input): every\n"
     "\"*\", and in UTF-8 text every combining acute accent after a vowel. Writes the\n"
     "text to OUT (standard output by default) in the encoding it was read in.\n";
 
-constexpr const char* kDictUsage =
-    "Usage: ritmovid-cli dict import FILE [--dict OUT] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kDictSynopsis = "dict import FILE [--dict OUT] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kDictDescription =
     "Adds the words of a word list (FILE, or - for standard input; UTF-8 or cp1251)\n"
     "to the stress dictionary StressData.txt of the current directory, or OUT, and\n"
     "saves it. One word a line, its stressed vowel marked in one of these ways:\n"
@@ -246,7 +246,9 @@ std::string DictionaryForm(std::string word) {
 int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
-  if (const int status = ParseCommand(args, options, kDictUsage, "dict import takes one FILE", io, line); status >= 0) {
+  if (const int status = ParseCommand(args, options, UsageText(kDictSynopsis, kDictDescription),
+                                      "dict import takes one FILE", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -309,12 +311,18 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
 
 }  // namespace
 
+const CCliCommand kPlaceCommand{"place", kPlaceSynopsis, RunPlace};
+const CCliCommand kStripCommand{"strip", kStripSynopsis, RunStrip};
+const CCliCommand kDictCommand{"dict", kDictSynopsis, RunDict};
+
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
                                            {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
                                            {"encoding", "", true}};
-  if (const int status = ParseCommand(args, options, kPlaceUsage, "place takes one POEM", io, line); status >= 0) {
+  if (const int status =
+          ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription), "place takes one POEM", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -324,9 +332,11 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
     PrintError(io, "--ask needs standard input for the answers and cannot go with --no-ask");
     return kExitUsage;
   }
-  if (!LoadSettings(parsed, io)) {
+  CSettings settings;
+  if (!LoadSettings(parsed, io, settings)) {
     return kExitUsage;
   }
+  g_Settings.m_strdlg = settings.m_strdlg;
   CToolText text;
   if (!ReadToolText(name, encoding, io, text)) {
     return kExitUsage;
@@ -367,7 +377,9 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"output", "-o", true}, {"encoding", "", true}};
-  if (const int status = ParseCommand(args, options, kStripUsage, "strip takes one POEM", io, line); status >= 0) {
+  if (const int status =
+          ParseCommand(args, options, UsageText(kStripSynopsis, kStripDescription), "strip takes one POEM", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -385,10 +397,10 @@ int RunDict(const std::vector<std::string>& args, CCliIo& io) {
     return RunDictImport(std::vector<std::string>(args.begin() + 1, args.end()), io);
   }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    io.out << kDictUsage;
+    io.out << UsageText(kDictSynopsis, kDictDescription);
     return kExitOk;
   }
   PrintError(io, args.empty() ? "dict needs a subcommand" : "unknown dict subcommand " + args[0]);
-  io.err << kDictUsage;
+  io.err << UsageText(kDictSynopsis, kDictDescription);
   return kExitUsage;
 }

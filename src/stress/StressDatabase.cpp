@@ -19,17 +19,6 @@ CStressDatabase g_StressDatabase;
 
 namespace {
 
-std::string RemoveMarks(const std::string& word) {
-  std::string plain;
-  plain.reserve(word.size());
-  for (const char c : word) {
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
-  return plain;
-}
-
 bool KeyLess(const CStressEntry& entry, const std::string& plain) { return CompareWords(entry.m_plain, plain) < 0; }
 
 // Makes an entry ambiguous without recording where its second stress is.
@@ -62,15 +51,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
 
 // The word in lower case with its key, when it carries a mark.
 void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
-  std::string marked(word);
-  std::string plain;
-  plain.reserve(marked.size());
-  for (char& c : marked) {
-    c = CharToLower(c);
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
+  std::string marked = StringToLower(std::string(word));
+  std::string plain = RemoveMarks(marked);
   if (plain.size() != marked.size()) {
     entries.emplace_back(std::move(marked), std::move(plain));
   }

@@ -44,13 +44,7 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 }  // namespace
 
 void PlaceStressInWord(std::string& word) {
-  std::string plain;
-  plain.reserve(word.size());
-  for (const char c : word) {
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
+  std::string plain = RemoveMarks(word);
   if (plain.size() < 2) {
     word = std::move(plain);
     return;
@@ -144,7 +138,4 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* save
   return result;
 }
 
-std::string RemoveStressMarks(std::string text) {
-  std::erase(text, kStressMark);
-  return text;
-}
+std::string RemoveStressMarks(std::string text) { return RemoveMarks(text); }

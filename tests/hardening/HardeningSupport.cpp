@@ -31,7 +31,7 @@ CCheckResult CheckRhythm(const std::string& text) {
   CPoem poem;
   result.accepted = poem.ReadText(CTextLines(text));
   if (result.accepted == 1) {
-    result.report = poem.Analyse();
+    result.report = poem.Analyse(g_Settings);
   }
   result.messages = static_cast<int>(sink.m_messages.size());
   return result;
