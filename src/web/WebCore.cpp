@@ -8,7 +8,6 @@
 #include "common/MessageSink.h"
 #include "common/StressAsker.h"
 #include "common/TextFile.h"
-#include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -39,26 +38,16 @@ class CKeptMessage : public CMessageSink {
   CScopedMessageSink m_scope;
 };
 
-// The options the placement and the report read, for the time of one command.
-class CScopedOptions {
+// Whether the dictionary may ask, for the time of one command.
+class CScopedAsking {
  public:
-  explicit CScopedOptions(const CSettings& options) : m_saved(Copy(g_Settings)) { Assign(g_Settings, options); }
-  ~CScopedOptions() { Assign(g_Settings, m_saved); }
-  CScopedOptions(const CScopedOptions&) = delete;
-  CScopedOptions& operator=(const CScopedOptions&) = delete;
+  explicit CScopedAsking(int ask) : m_saved(g_Settings.m_strdlg) { g_Settings.m_strdlg = ask; }
+  ~CScopedAsking() { g_Settings.m_strdlg = m_saved; }
+  CScopedAsking(const CScopedAsking&) = delete;
+  CScopedAsking& operator=(const CScopedAsking&) = delete;
 
  private:
-  static CSettings Copy(const CSettings& from) {
-    CSettings to;
-    Assign(to, from);
-    return to;
-  }
-  static void Assign(CSettings& to, const CSettings& from) {
-    for (const CWebOption& option : WebOptions()) {
-      to.*option.member = from.*option.member;
-    }
-  }
-  CSettings m_saved;
+  int m_saved;
 };
 
 // A word the user marked wins over the stored form.
@@ -71,18 +60,6 @@ class CUserFormWins : public CStressAsker {
  private:
   CScopedStressAsker m_scope;
 };
-
-CSettings AskingOff() {
-  CSettings options;
-  options.m_strdlg = 0;
-  return options;
-}
-
-CSettings AskingOn() {
-  CSettings options;
-  options.m_strdlg = 1;
-  return options;
-}
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
@@ -167,7 +144,6 @@ const std::vector<CWebOption>& WebOptions() {
 }
 
 CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
-  InitPoemSizes();
   CWebCheck result;
   CKeptMessage message;
   CPoem text;
@@ -176,15 +152,14 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
     result.message = Utf8FromCp1251(message.m_text);
     return result;
   }
-  const CScopedOptions scope(options);
-  result.report = Utf8FromCp1251(text.Analyse());
+  result.report = Utf8FromCp1251(text.Analyse(options));
   text.Clear();
   result.ok = true;
   return result;
 }
 
 CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
-  const CScopedOptions scope(AskingOff());
+  const CScopedAsking asking(0);
   // One byte per line break, so that the ordinals below count them as one.
   std::string oneBreak;
   oneBreak.reserve(poem.size());
@@ -213,7 +188,7 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
 }
 
 std::string WebTeach(std::string_view word, std::string_view dictionary) {
-  const CScopedOptions scope(AskingOn());
+  const CScopedAsking asking(1);
   const CUserFormWins asker;
   LoadDictionary(dictionary);
   g_StressDatabase.AddWord(Cp1251FromUtf8(word));
@@ -222,7 +197,7 @@ std::string WebTeach(std::string_view word, std::string_view dictionary) {
 
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
   // Read as one file, the first form of a word stays.
-  const CScopedOptions scope(AskingOff());
+  const CScopedAsking asking(0);
   std::string both = IsValidUtf8(file) ? Cp1251FromUtf8(file) : std::string(file);
   both += "\r\n";
   both += dictionary;

@@ -276,6 +276,25 @@ async function main() {
       expect(!(await poemValue(page)).includes('*'), 'removing takes every mark away');
       await page.click('#place');
       expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'the taught word is marked from the dictionary');
+
+      // The dictionary saved as a file, and a file's words added.
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+      await page.click('#dictionary-export');
+      const saved = path.join(folder, 'StressData.txt');
+      for (let i = 0; i < 50 && !fs.existsSync(saved); ++i) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      expectEqual(fs.existsSync(saved) ? cp1251(fs.readFileSync(saved)) : null, await storedDictionary(page),
+                  'the saved StressData.txt holds the dictionary');
+      const list = path.join(folder, 'words.txt');
+      fs.writeFileSync(list, 'Рек*а\nс*осна\n');
+      await (await page.$('#dictionary-file')).uploadFile(list);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Загружен'));
+      expectEqual(await storedDictionary(page), 'рек*а\r\nс*осна\r\nстол*ица\r\n',
+                  'a loaded file adds its words, its own forms first');
+      fs.rmSync(folder, {recursive: true, force: true});
       await page.close();
     }
 
