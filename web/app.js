@@ -40,7 +40,8 @@
     status.setAttribute('role', alarm ? 'alert' : 'status');
   }
 
-  // The options: an object of the option keys, true for on; a missing key is on.
+  // The options: an object of the option keys, true for on; a missing key
+  // keeps the option's default.
   function loadOptions() {
     try {
       return JSON.parse(stored(kOptionsKey)) || {};
@@ -58,7 +59,7 @@
       input.type = 'checkbox';
       input.id = 'option-' + option.key;
       input.dataset.key = option.key;
-      input.checked = options[option.key] !== false;
+      input.checked = option.key in options ? Boolean(options[option.key]) : option.on;
       input.addEventListener('change', () => {
         const now = loadOptions();
         now[option.key] = input.checked;

@@ -23,22 +23,27 @@ std::string FromBytes(const val& array) {
 }
 
 val Options() {
+  const CSettings defaults;
   val list = val::array();
   for (const CWebOption& option : WebOptions()) {
     val item = val::object();
     item.set("key", val(std::string(option.key)));
     item.set("label", val(std::string(option.label)));
+    item.set("on", val(defaults.*option.member != 0));
     list.call<void>("push", item);
   }
   return list;
 }
 
-// options: an object of the options' keys, true for on; a missing key is on.
+// options: an object of the options' keys, true for on; a missing key keeps
+// the option's default.
 val Check(const std::string& poem, const val& options) {
   CSettings settings;
   for (const CWebOption& option : WebOptions()) {
     const val value = options[option.key];
-    settings.*option.member = value.isUndefined() || value.as<bool>() ? 1 : 0;
+    if (!value.isUndefined()) {
+      settings.*option.member = value.as<bool>() ? 1 : 0;
+    }
   }
   const CWebCheck check = WebCheck(poem, settings);
   val result = val::object();

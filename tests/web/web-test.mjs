@@ -91,9 +91,13 @@ function cliPlaceDictionary(poem) {
   return {status: run.status, text: run.stdout.toString('utf8'), dictionary};
 }
 
-// Settings.dat with the options as given (missing ones on).
+// Settings.dat with the options as given: the six missing ones on, m_rhyme
+// written only when on.
 function settingsFile(options) {
   const keys = ['m_checksize', 'm_error', 'm_scheme', 'm_syllmake', 'm_stress', 'm_strdlg'];
+  if (options.m_rhyme === true) {
+    keys.push('m_rhyme');
+  }
   const parts = [Buffer.from([1, 0x7b])];
   for (const key of keys) {
     const value = options[key] === false ? 0 : 1;
