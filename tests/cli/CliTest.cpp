@@ -12,6 +12,7 @@
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
 #include "report/ReportPage.h"
+#include "support/GlobalState.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -50,7 +51,7 @@ std::string LibraryReport(const std::string& utf8) {
 
 class CliTest : public ::testing::Test {
  protected:
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
   CTempDir m_dir{true};  // the current directory, where Result.htm and Settings.dat live
 };
 

@@ -11,6 +11,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/GlobalState.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -90,7 +91,7 @@ TEST(PathologicalPoem, MarksEverywhere) {
 // ---- placement and removal of marks ----
 
 TEST(PathologicalPlacement, OnlyMarksChange) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CScriptedAsker asker;  // declines the first question: nothing more is asked in the run
   const std::string vowels = Repeat(W("а"), 300);
   const std::string texts[] = {
@@ -116,7 +117,7 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
 }
 
 TEST(PathologicalPlacement, LongWordsAreNeverAskedAbout) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CScriptedAsker asker;
   asker.m_letters = {1, 1, 1};
   const std::vector<std::string> lines = Place(Repeat(W("ма"), 128));
@@ -139,7 +140,7 @@ TEST(PathologicalSettings, SkippedBlockOfFourGigabytesStopsTheReader) {
 }
 
 TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CTempDir dir(true);
   WriteBytes(dir / "Settings.dat", Str("{") + Key("m_strdlg", 0) + std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7));
   g_Settings.Load();
@@ -148,7 +149,7 @@ TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
 }
 
 TEST(PathologicalStressData, LineEndsAndASingleLine) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CTempDir dir;
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 #include "common/LineSource.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -24,7 +25,7 @@ class DriverTest : public ::testing::Test {
     ASSERT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
   }
 
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
 };
 
 // The analysis gives the state the worked example supposes, so the real

@@ -2,6 +2,7 @@
 
 #include "ReportPage.h"
 #include "common/LineSource.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -27,7 +28,7 @@ class ReportTest : public ::testing::Test {
   }
   void SetUp() override { SetOptions(1, 1, 1, 1, 1); }
 
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
   CPoem m_poem;
 };
 
