@@ -5,6 +5,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Settings.h"
+#include "support/GlobalState.h"
 #include "support/TempDir.h"
 #include "web/WebCore.h"
 
@@ -29,6 +30,7 @@ class WebCoreTest : public testing::Test {
     return text;
   }
 
+  CGlobalStateGuard m_guard;
   CTempDir m_dir;
 };
 
