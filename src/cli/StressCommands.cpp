@@ -85,16 +85,12 @@ struct CToolText {
 
 CToolText DecodeToolText(std::string_view bytes, CTextEncoding encoding) {
   CToolText result;
-  result.utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  result.utf8 = ReadsAsUtf8(bytes, encoding);
   if (!result.utf8) {
     result.lossless.text = std::string(bytes);
     return result;
   }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) {
-    result.byteOrderMark = true;
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  result.byteOrderMark = SkipByteOrderMark(bytes);
   result.lossless = Cp1251FromUtf8Lossless(bytes);
   return result;
 }
@@ -103,7 +99,8 @@ std::string EncodeToolText(const CToolText& original, const std::string& text) {
   if (!original.utf8) {
     return text;
   }
-  return (original.byteOrderMark ? "\xEF\xBB\xBF" : "") + Utf8FromCp1251Lossless(text, original.lossless.unmapped);
+  return std::string(original.byteOrderMark ? kUtf8ByteOrderMark : "") +
+         Utf8FromCp1251Lossless(text, original.lossless.unmapped);
 }
 
 // Reads a line of answer; false at the end of input.
@@ -259,14 +256,14 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
     PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
     return kExitUsage;
   }
-  const bool utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  const bool utf8 = ReadsAsUtf8(bytes, encoding);
   std::size_t read = 0;
   std::size_t withoutMark = 0;
   std::size_t outsideCp1251 = 0;
   std::vector<std::string> words;
   std::string_view rest = bytes;
-  if (utf8 && rest.starts_with("\xEF\xBB\xBF")) {
-    rest.remove_prefix(3);
+  if (utf8) {
+    SkipByteOrderMark(rest);
   }
   for (std::string& line : SplitLines(rest)) {
     if (line.find_first_not_of(" \t") == std::string::npos) {

@@ -24,31 +24,6 @@ bool KeyLess(const CStressEntry& entry, const std::string& plain) { return Compa
 // Makes an entry ambiguous without recording where its second stress is.
 void MakeAmbiguous(CStressEntry& entry) { entry.m_marked.insert(0, 1, kStressMark); }
 
-bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    // Not a regular file (a pipe, a device): read to its end.
-    bytes.clear();
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
-  }
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
-}
-
 // The word in lower case with its key, when it carries a mark.
 void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
   std::string marked = StringToLower(std::string(word));
@@ -88,7 +63,7 @@ void CStressDatabase::Load() {
 void CStressDatabase::Load(const std::filesystem::path& path) {
   m_path = path.string();
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  if (!ReadWholeFile(path, bytes)) {
     return;
   }
   Clear();
