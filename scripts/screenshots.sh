@@ -52,3 +52,9 @@ app_pid=
   --user-data-dir="$profile" --hide-scrollbars --window-size=1000,900 \
   --screenshot="$out/report.png" "file://$work/Result.htm" >/dev/null 2>&1
 echo "$out/report.png"
+# The same report with the table of rhymes and line endings (the seventh option on).
+/usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+  --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$profile" --hide-scrollbars --window-size=1000,700 \
+  --screenshot="$out/report-rhymes.png" "file://$work/Rhymes.htm" >/dev/null 2>&1
+echo "$out/report-rhymes.png"

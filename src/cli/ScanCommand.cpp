@@ -13,6 +13,7 @@
 #include "common/LineSource.h"
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
+#include "meter/LineEndings.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -33,7 +34,8 @@ constexpr std::string_view kDescription =
     "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
     "        output is the same for every N\n";
 
-Json LineJson(const CObjLine& line, const CLineAnalysisRes* result) {
+// rhyme is the line's character of the rhyme scheme.
+Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -54,6 +56,8 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result) {
   json["pattern"] = result->m_pattern;
   json["score"] = result->m_score;
   json["corrected"] = result->m_corrected;
+  json["clausula"] = clausula;
+  json["rhyme"] = std::string(1, rhyme);
   return json;
 }
 
@@ -62,12 +66,14 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result) {
 // The analysis of a poem read by ReadText, as the scan command prints it.
 std::string ScanJson(CPoem& poem) {
   AnalysePoem(poem);
+  const CLineEndings endings = AnalyseEndings(poem);
   Json json;
   json["recognised"] = poem.m_recognised != 0;
   json["sameStresses"] = poem.m_sameStresses != 0;
   json["stanzaLength"] = poem.m_stanzaLength;
   Json positions = Json::array();
-  for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+  for (std::size_t j = 0; j < poem.m_stanzaSizes.size(); ++j) {
+    const CObjSizeCounter& position = poem.m_stanzaSizes[j];
     Json entry;
     entry["foot"] = position.m_foot;
     entry["footName"] = Utf8FromCp1251(position.m_footName);
@@ -75,6 +81,7 @@ std::string ScanJson(CPoem& poem) {
     entry["patternLength"] = position.m_patternLength;
     entry["pattern"] = position.m_pattern;
     entry["count"] = position.m_count;
+    entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
     positions.push_back(std::move(entry));
   }
   json["positions"] = std::move(positions);
@@ -82,9 +89,15 @@ std::string ScanJson(CPoem& poem) {
   std::size_t k = 0;
   for (const auto& line : poem.m_lines) {
     const bool verse = line->IsVerse() != 0 && k < poem.m_lineResults.size();
-    lines.push_back(LineJson(*line, verse ? &poem.m_lineResults[k++] : nullptr));
+    if (verse) {
+      lines.push_back(LineJson(*line, &poem.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k]));
+      ++k;
+    } else {
+      lines.push_back(LineJson(*line, nullptr, -1, '-'));
+    }
   }
   json["lines"] = std::move(lines);
+  json["rhymeScheme"] = endings.m_rhymeScheme;
   poem.m_lineResults.clear();
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -20,6 +20,7 @@
 #include "gui/DlgSetting.h"
 #include "gui/EditLines.h"
 #include "gui/PaintedIcon.h"
+#include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -57,6 +58,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->installEventFilter(this);
+  new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
 
   CreateMenu();
   CreateToolbar();
@@ -193,6 +195,7 @@ void CRitmovidDlg::OnSettings() {
   dlg.m_syllmake = g_Settings.m_syllmake;
   dlg.m_stress = g_Settings.m_stress;
   dlg.m_strdlg = g_Settings.m_strdlg;
+  dlg.m_rhyme = g_Settings.m_rhyme;
   if (dlg.exec() != QDialog::Accepted) {
     return;
   }
@@ -202,6 +205,7 @@ void CRitmovidDlg::OnSettings() {
   g_Settings.m_syllmake = dlg.m_syllmake;
   g_Settings.m_stress = dlg.m_stress;
   g_Settings.m_strdlg = dlg.m_strdlg;
+  g_Settings.m_rhyme = dlg.m_rhyme;
   if (!g_Settings.Save()) {
     ShowWriteError(QString::fromStdString(g_Settings.m_path));
   }

@@ -139,6 +139,7 @@ const std::vector<CWebOption>& WebOptions() {
       {"m_checksize", "Пытаться определить размер", &CSettings::m_checksize},
       {"m_error", "Пытаться найти место ошибки", &CSettings::m_error},
       {"m_strdlg", "Использовать диалог расстановки ударений", &CSettings::m_strdlg},
+      {"m_rhyme", "Рифмы и окончания строк", &CSettings::m_rhyme},
   };
   return options;
 }

@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "common/Cp1251.h"
+#include "common/Settings.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/RitmovidDlg.h"
 
@@ -68,6 +69,12 @@ int main(int argc, char* argv[]) {
   Grab(&window, QStringLiteral("window"));
 
   CModalScript script;
+  // The report with the table of rhymes and line endings as "Rhymes.htm", then the plain one.
+  g_Settings.m_rhyme = 1;
+  window.OnCheckRhythm();
+  QFile::remove(QStringLiteral("Rhymes.htm"));
+  QFile::rename(QStringLiteral("Result.htm"), QStringLiteral("Rhymes.htm"));
+  g_Settings.m_rhyme = 0;
   window.OnCheckRhythm();
   if (!opener.m_paths.empty()) {
     std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(QStringLiteral("Result.htm"))));

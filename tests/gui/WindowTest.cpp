@@ -453,7 +453,8 @@ void CWindowTest::SettingsOkWritesTheFile() {
   script.Add([](QWidget* modal) {
     QCOMPARE(modal->windowTitle(), QStringLiteral("Установки"));
     for (auto* box : modal->findChildren<QCheckBox*>()) {
-      QVERIFY(box->isChecked());
+      // The six options are on by default, the seventh off.
+      QCOMPARE(box->isChecked(), box->objectName() != QStringLiteral("m_rhyme"));
     }
     QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("m_strdlg")), Qt::LeftButton);
     QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("okButton")), Qt::LeftButton);

@@ -47,6 +47,12 @@ TEST_F(WebCoreTest, CheckGivesTheReportOrTheMessage) {
 
   options.m_scheme = 0;
   EXPECT_EQ(WebCheck(poem, options).report.find("Схема"), std::string::npos);
+  // The rhyme table only when asked for.
+  const std::string withoutRhymes = WebCheck(poem, options).report;
+  options.m_rhyme = 1;
+  const std::string withRhymes = WebCheck(poem, options).report;
+  EXPECT_GT(withRhymes.size(), withoutRhymes.size());
+  EXPECT_EQ(withRhymes.compare(0, 200, withoutRhymes, 0, 200), 0);
   // The options of the process stay as they were.
   EXPECT_EQ(g_Settings.m_scheme, 1);
 

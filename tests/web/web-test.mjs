@@ -219,9 +219,19 @@ async function main() {
       const expected = await pageText(page, wanted.report);
       expectEqual(await reportText(page), expected.text, 'typed poem: report text equals Result.htm with m_scheme off');
       expectEqual(await reportCells(page), expected.cells, 'typed poem: as many cells as Result.htm');
+      // The seventh option: the table of rhymes and line endings.
+      expectEqual(await page.$eval('#option-m_rhyme', (box) => box.checked), false, 'rhymes are off at first');
+      await page.click('#option-m_rhyme');
+      await page.click('#check');
+      const rhymes = await pageText(page, cliCheck(kTyped, settingsFile({m_scheme: false, m_rhyme: true})).report);
+      expect(rhymes.cells > expected.cells, 'the tool\'s report with rhymes on has more cells');
+      expectEqual(await reportText(page), rhymes.text, 'typed poem: report text equals Result.htm with rhymes on');
+      expectEqual(await reportCells(page), rhymes.cells, 'typed poem: as many cells as Result.htm with rhymes on');
       await page.reload();
       await page.waitForSelector('body[data-ready]');
       expectEqual(await page.$eval('#option-m_scheme', (box) => box.checked), false, 'options kept across a reload');
+      expectEqual(await page.$eval('#option-m_rhyme', (box) => box.checked), true, 'rhymes kept across a reload');
+      await page.click('#option-m_rhyme');
       expectEqual(await poemValue(page), kTyped, 'poem kept across a reload');
       await page.click('#option-m_scheme');
 
