@@ -33,7 +33,7 @@ for _ in $(seq 50); do
   [[ -e /tmp/.X11-unix/X${display#:} ]] && break
   sleep 0.1
 done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/share
 
 # The program itself, as it starts (empty field).
 (cd "$work" && exec "$repo/$build/src/gui/ritmovid") &

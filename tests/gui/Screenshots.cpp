@@ -95,6 +95,14 @@ int main(int argc, char* argv[]) {
   script.Add(GrabAndClose("ask-true-stress"));
   asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
 
+  // A misplaced mark: the message, then the window with the mark selected.
+  edit->setPlainText(
+      QStringLiteral("Т*иха р*ечка под гор*ою,\nСп*ит в тум*ане л*ес г*стой,\n"
+                     "Б*елый м*есяц н*ад вод*ою\nСв*етит т*ихо н*ад троп*ой."));
+  script.Add(GrabAndClose("error-mark"));
+  window.OnCheckRhythm();
+  Grab(&window, QStringLiteral("error-place"));
+
   window.OnExit();
   return script.AllDone() ? 0 : 1;
 }

@@ -156,7 +156,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   QVERIFY(bar != nullptr);
   QStringList menus;
   for (const QAction* action : bar->actions()) {
-    menus << action->text();
+    menus << action->text().remove(QLatin1Char('&'));
   }
   QCOMPARE(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Help")}));
 
@@ -164,7 +164,11 @@ void CWindowTest::CaptionMenuAndTooltips() {
   for (const QAction* action : Child<QMenu>(m_window.get(), QStringLiteral("fileMenu"))->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  const QStringList expected = {QStringLiteral("Проверка ритма"),
+  // The poem file items first, then the commands in their texts and order.
+  const QStringList expected = {QStringLiteral("Открыть…"),
+                                QStringLiteral("Сохранить как…"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Проверка ритма"),
                                 QStringLiteral("-"),
                                 QStringLiteral("Расставить ударения"),
                                 QStringLiteral("Убрать ударения"),
@@ -180,7 +184,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   QCOMPARE(help.size(), 1);
   QCOMPARE(help[0]->text(), QStringLiteral("&About Ritmovid..."));
 
-  // The five buttons from left to right, each with its tooltip and an image.
+  // The five buttons from left to right, each with its tooltip (and key) and an image.
   const char* names[] = {"buttonCheckRhythm", "buttonPlaceStresses", "buttonSettings", "buttonClear",
                          "buttonRemoveStresses"};
   const QStringList tips = {QStringLiteral("Проверка ритма"), QStringLiteral("Расставить ударения"),
@@ -192,7 +196,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   for (int i = 0; i < 5; ++i) {
     auto* button = Child<QToolButton>(m_window.get(), QLatin1String(names[i]));
     QVERIFY(button != nullptr);
-    QCOMPARE(button->toolTip(), tips[i]);
+    QVERIFY2(button->toolTip().startsWith(tips[i] + QStringLiteral(" (")), qPrintable(button->toolTip()));
     QVERIFY(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
     QVERIFY(!button->icon().isNull());
     QVERIFY(button->isEnabled());
