@@ -7,6 +7,7 @@
 #include "common/LineSource.h"
 #include "common/MessageSink.h"
 #include "common/StressAsker.h"
+#include "common/TextEncoding.h"
 #include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -148,7 +149,7 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
   CWebCheck result;
   CKeptMessage message;
   CPoem text;
-  if (text.ReadText(CTextLines(Cp1251FromUtf8(poem))) == 0) {
+  if (text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8))) == 0) {
     result.caption = Utf8FromCp1251(message.m_caption);
     result.message = Utf8FromCp1251(message.m_text);
     return result;
@@ -199,7 +200,7 @@ std::string WebTeach(std::string_view word, std::string_view dictionary) {
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
   // Read as one file, the first form of a word stays.
   const CScopedAsking asking(0);
-  std::string both = IsValidUtf8(file) ? Cp1251FromUtf8(file) : std::string(file);
+  std::string both = DecodeText(file, CTextEncoding::Auto);
   both += "\r\n";
   both += dictionary;
   LoadDictionary(both);

@@ -107,7 +107,8 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
   const std::vector<CCase> cases = {
       {"cp1251, LF, any order and case", Cp1251FromUtf8("Сосн*а\nв*ода\n"),
        Cp1251FromUtf8("в*ода\r\nл*уга\r\nсосн*а\r\n"), 3},
-      {"UTF-8", "сосн*а\r\nрек*а\r\n", Cp1251FromUtf8("л*уга\r\nрек*а\r\nсосн*а\r\n"), 3},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFсосн*а\r\nрек*а\r\n",
+       Cp1251FromUtf8("л*уга\r\nрек*а\r\nсосн*а\r\n"), 3},
       {"two marks make a word ambiguous", Cp1251FromUtf8("л*уг*а\r\n"), Cp1251FromUtf8("л*уг*а\r\nс*осна\r\n"), 2},
       {"empty file", "", current, 2},
   };
