@@ -58,10 +58,10 @@ const kUnmarked = [
 ].join('\n');
 
 const kShot = [
-  'Тум*ан леж*ит на с*онном л*уге,',
-  'Река молч*ит в ночн*ой тиш*и,',
-  'И в*етер сп*ит в сух*ой осоке,',
-  'И зв*ёзды г*аснут в кам*ыши.',
+  'Тум*ан плыв*ёт над т*ихим л*угом,',
+  'Река усн*ула в камыш*ах,',
+  'И в*етер, б*удто ст*арым др*угом,',
+  'Шурш*ит в прибрежных тростник*ах.',
 ].join('\n');
 
 function cp1251(bytes) {
@@ -348,6 +348,7 @@ async function main() {
         await page.click('#place');
         const river = await page.$('#marks .word.unknown');
         await (await river.$$('.vowel'))[1].click();
+        await page.click('#option-m_rhyme');
         await page.click('#check');
         await page.evaluate(() => window.scrollTo(0, 0));
         await page.screenshot({path: path.join(shots, name), fullPage: viewport.width < 600});
