@@ -4,7 +4,6 @@
 
 #include "common/Archive.h"
 #include "common/Settings.h"
-#include "common/TextFile.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
@@ -39,8 +38,7 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   }
   const std::string path = args.Value("settings");
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    PrintError(io, "cannot read " + path);
+  if (!ReadNamedInput(path, false, io, bytes)) {
     return false;
   }
   CArchive ar(bytes);
@@ -49,10 +47,11 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
 }
 
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io) {
-  if (WriteOutput(name, io.out, bytes)) {
+  std::error_code error;
+  if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
+  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " + error.message());
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -138,17 +139,25 @@ CScanOutcome ScanText(const std::string& text) {
   return outcome;
 }
 
-// standardInput: what "-" names, already read; nullptr when it could not be read.
-CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const std::string* standardInput) {
+// The standard input of a batch, read once before the threads start.
+struct CStandardInput {
+  bool read = false;
   std::string bytes;
-  const bool read = name == "-" ? standardInput != nullptr : ReadWholeFile(name, bytes);
+  std::string error;  // why it could not be read
+};
+
+CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput) {
+  std::string bytes;
+  std::string message = standardInput.error;
+  std::istringstream none;
+  const bool read = name == "-" ? standardInput.read : ReadCheckedInput(name, true, none, bytes, message);
   if (!read) {
     CScanOutcome outcome;
     outcome.status = kExitUsage;
-    outcome.error = ErrorLine("cannot read " + (name == "-" ? std::string("standard input") : name));
+    outcome.error = ErrorLine(message);
     return outcome;
   }
-  return ScanText(DecodeText(name == "-" ? *standardInput : bytes, encoding));
+  return ScanText(DecodeText(name == "-" ? standardInput.bytes : bytes, encoding));
 }
 
 // The error as one JSON string: the message without its final line break.
@@ -161,7 +170,7 @@ std::string ErrorJson(std::string message) {
 
 // Scans every file on up to threads threads; the outcomes keep the files' order.
 std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
-                                    const std::string* standardInput, unsigned threads) {
+                                    const CStandardInput& standardInput, unsigned threads) {
   std::vector<CScanOutcome> outcomes(names.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
@@ -185,17 +194,11 @@ std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CText
 int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
   const std::vector<std::string>& names = line.args.Positional();
   // Standard input can be read once only: before the threads start.
-  std::string standardInput;
-  bool hasInput = false;
-  for (const std::string& name : names) {
-    if (name == "-" && !hasInput) {
-      hasInput = ReadInput("-", io.in, standardInput);
-      if (!hasInput) {
-        break;
-      }
-    }
+  CStandardInput standardInput;
+  if (std::find(names.begin(), names.end(), "-") != names.end()) {
+    standardInput.read = ReadCheckedInput("-", true, io.in, standardInput.bytes, standardInput.error);
   }
-  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, hasInput ? &standardInput : nullptr, threads);
+  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, standardInput, threads);
   int status = kExitOk;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const CScanOutcome& outcome = outcomes[i];
