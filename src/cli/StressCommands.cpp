@@ -21,15 +21,17 @@ namespace {
 
 constexpr const char* kPlaceUsage =
     "Usage: ritmovid-cli place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask]\n"
-    "                               [--encoding utf-8|cp1251]\n"
+    "                               [--no-lexicon] [--encoding utf-8|cp1251]\n"
     "\n"
     "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
     "for standard input) as the window's command does, and writes the text to OUT\n"
     "(standard output by default) in the encoding it was read in, with its own line\n"
     "ends. Words that no rule settles are looked up in StressData.txt of the current\n"
     "directory (or FILE), which learns the words marked in the text and is saved at\n"
-    "the end. Settings.dat of the current directory (or --settings FILE) says\n"
-    "whether to ask about unknown words.\n"
+    "the end, then in the built-in lexicon; words it lacks are guessed from their\n"
+    "endings, and the metre of the lines chooses among the possible stresses and\n"
+    "decides the words of one vowel. Settings.dat of the current directory (or\n"
+    "--settings FILE) says whether to ask about the words that stay uncertain.\n"
     "\n"
     "Questions are asked on the terminal when standard input and output are one and\n"
     "asking is on: the number of the stressed vowel, or which of two forms is right.\n"
@@ -39,7 +41,9 @@ constexpr const char* kPlaceUsage =
     "            stays unmarked, and a mark that differs from the stored form\n"
     "            leaves the stored form\n"
     "  --ask     ask even without a terminal, reading the answers from standard\n"
-    "            input line by line (POEM must then be a file)\n";
+    "            input line by line (POEM must then be a file)\n"
+    "  --no-lexicon  rules and StressData.txt only: every word of one vowel is\n"
+    "            marked, and an unknown word is asked about or stays unmarked\n";
 
 constexpr const char* kStripUsage =
     "Usage: ritmovid-cli strip POEM [-o OUT] [--encoding utf-8|cp1251]\n"
@@ -133,7 +137,7 @@ class CTerminalStressAsker : public CStressAsker {
  public:
   CTerminalStressAsker(std::istream& in, std::ostream& err) : m_in(in), m_err(err), m_scope(*this) {}
 
-  int AskLetter(const std::string& word) override {
+  int AskLetter(const std::string& word, int preset) override {
     std::vector<std::size_t> vowels;
     for (std::size_t i = 0; i < word.size(); ++i) {
       if (IsVowel(word[i]) != 0) {
@@ -149,11 +153,28 @@ class CTerminalStressAsker : public CStressAsker {
       marked.insert(vowels[k], 1, kStressMark);
       m_err << "  " << k + 1 << ' ' << Utf8FromCp1251(marked) << '\n';
     }
+    std::size_t guess = 0;
+    for (std::size_t k = 0; k < vowels.size(); ++k) {
+      if (preset >= 1 && vowels[k] + 1 == static_cast<std::size_t>(preset)) {
+        guess = k + 1;
+      }
+    }
     while (true) {
-      m_err << "1-" << vowels.size() << ", Enter: " << kNoMoreQuestions << "> " << std::flush;
+      m_err << "1-" << vowels.size() << ", ";
+      if (guess != 0) {
+        m_err << "Enter: " << guess << ", 0: " << kNoMoreQuestions << "> " << std::flush;
+      } else {
+        m_err << "Enter: " << kNoMoreQuestions << "> " << std::flush;
+      }
       std::string answer;
-      if (!ReadAnswer(m_in, answer) || answer.empty()) {
+      if (!ReadAnswer(m_in, answer)) {
         m_err << '\n';
+        return -1;
+      }
+      if (answer.empty()) {
+        return guess != 0 ? static_cast<int>(vowels[guess - 1]) + 1 : -1;
+      }
+      if (guess != 0 && answer == "0") {
         return -1;
       }
       const int number = ParseNumber(answer);
@@ -167,15 +188,22 @@ class CTerminalStressAsker : public CStressAsker {
     m_err << "Как правильно ставить ударение?\n"
           << "  1 " << Utf8FromCp1251(stored) << " — " << kOnlyThis << '\n'
           << "  2 " << Utf8FromCp1251(newForm) << " — " << kOnlyThis << '\n'
-          << "  3 " << kBothPossible << '\n';
+          << "  3 " << kBothPossible << '\n'
+          << "  0 " << kNoMoreQuestions << '\n';
     while (true) {
-      m_err << "1-3, Enter: 3> " << std::flush;
+      m_err << "0-3, Enter: 3> " << std::flush;
       std::string answer;
-      if (!ReadAnswer(m_in, answer) || answer.empty()) {
+      if (!ReadAnswer(m_in, answer)) {
         m_err << '\n';
+        return kTrueStressStop;
+      }
+      if (answer.empty()) {
         return 3;
       }
       const int number = ParseNumber(answer);
+      if (number == 0) {
+        return kTrueStressStop;
+      }
       if (number >= 1 && number <= 3) {
         return number;
       }
@@ -295,9 +323,9 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   // No questions: a conflict keeps the stored form.
-  g_Settings.m_strdlg = 0;
-  g_StressDatabase.Load(DictionaryPath(parsed));
-  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words));
+  const CStressOptions noQuestions{false, false};
+  g_StressDatabase.Load(DictionaryPath(parsed), noQuestions);
+  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words), noQuestions);
   if (!SaveDictionary(io)) {
     return kExitUsage;
   }
@@ -313,7 +341,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
                                            {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
-                                           {"encoding", "", true}};
+                                           {"encoding", "", true}, {"no-lexicon", "", false}};
   if (const int status = ParseCommand(args, options, kPlaceUsage, "place takes one POEM", io, line); status >= 0) {
     return status;
   }
@@ -332,20 +360,19 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 && name != "-";
-  const bool ask = parsed.Has("ask") || (terminal && !parsed.Has("no-ask"));
-  if (!ask) {
-    g_Settings.m_strdlg = 0;
-  }
+  CStressOptions stressOptions;
+  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && g_Settings.m_strdlg != 0;
+  stressOptions.lexicon = !parsed.Has("no-lexicon");
 
   CCliMessageSink sink(io.err);
   std::optional<CTerminalStressAsker> asker;
-  if (ask && g_Settings.m_strdlg != 0) {
+  if (stressOptions.ask) {
     asker.emplace(io.in, io.err);
   }
-  g_StressDatabase.Load(DictionaryPath(parsed));
+  g_StressDatabase.Load(DictionaryPath(parsed), stressOptions);
   const std::string& cp1251 = text.lossless.text;
   bool saved = true;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), &saved);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), stressOptions, &saved);
   const std::vector<std::string> ends = LineEnds(cp1251);
   std::string placed;
   placed.reserve(cp1251.size() + cp1251.size() / 4);

@@ -10,7 +10,6 @@
 
 #include "common/Alphabet.h"
 #include "common/Letters.h"
-#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
 #include "common/TextFile.h"
@@ -97,13 +96,13 @@ std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
 
 }  // namespace
 
-void CStressDatabase::Load() {
+void CStressDatabase::Load(const CStressOptions& options) {
   std::error_code error;
   std::filesystem::path dir = std::filesystem::current_path(error);
-  Load(error ? std::filesystem::path("StressData.txt") : dir / "StressData.txt");
+  Load(error ? std::filesystem::path("StressData.txt") : dir / "StressData.txt", options);
 }
 
-void CStressDatabase::Load(const std::filesystem::path& path) {
+void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptions& options) {
   m_path = path.string();
   std::string bytes;
   if (!ReadFile(path, bytes)) {
@@ -112,7 +111,7 @@ void CStressDatabase::Load(const std::filesystem::path& path) {
   Clear();
   std::vector<CStressEntry> entries = EntriesOfLines(bytes);
   bytes = std::string();
-  AddEntries(std::move(entries));
+  AddEntries(std::move(entries), options.ask);
 }
 
 std::string CStressDatabase::GetFileBytes() const {
@@ -145,7 +144,7 @@ std::vector<CStressEntry>::iterator CStressDatabase::LowerBound(const std::strin
   return std::lower_bound(m_entries.begin(), m_entries.end(), plain, KeyLess);
 }
 
-void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks) {
+void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask) {
   if (entry.m_marked == word || entry.IsAmbiguous()) {
     return;
   }
@@ -153,14 +152,18 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
     MakeAmbiguous(entry);
     return;
   }
-  if (g_Settings.m_strdlg == 0) {
+  if (!ask || g_StopAsking != 0) {
     return;
   }
-  // Asked even after the stress question was declined in this run; a closed
-  // question keeps its preset answer 3.
+  // A closed question keeps its preset answer 3; stopping the questions keeps
+  // the stored form and asks nothing more in this run.
   int result = 3;
   if (CStressAsker* const asker = GetStressAsker()) {
     result = asker->AskTrueStress(entry.m_marked, word);
+  }
+  if (result == kTrueStressStop) {
+    g_StopAsking = 1;
+    return;
   }
   if (result == 1) {
     return;
@@ -174,7 +177,7 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
   MakeAmbiguous(entry);
 }
 
-void CStressDatabase::AddWord(std::string word) {
+void CStressDatabase::AddWord(std::string word, const CStressOptions& options) {
   if (HasStressMark(word) == 0) {
     return;
   }
@@ -183,23 +186,23 @@ void CStressDatabase::AddWord(std::string word) {
   const std::size_t marks = word.size() - plain.size();
   const auto it = LowerBound(plain);
   if (it != m_entries.end() && CompareWords(plain, it->m_plain) == 0) {
-    SettleConflict(*it, word, marks);
+    SettleConflict(*it, word, marks, options.ask);
     return;
   }
   m_entries.insert(it, CStressEntry(std::move(word), std::move(plain)));
 }
 
-CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words) {
+CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words, const CStressOptions& options) {
   std::vector<CStressEntry> items;
   items.reserve(words.size());
   for (const std::string& word : words) {
     MakeEntry(word, items);
   }
   words = std::vector<std::string>();
-  return AddEntries(std::move(items));
+  return AddEntries(std::move(items), options.ask);
 }
 
-CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry> items) {
+CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry> items, bool ask) {
   CAddCounts counts;
   if (items.empty()) {
     return counts;
@@ -239,7 +242,7 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
       target = &items[created[group]];
     }
     if (target != nullptr) {
-      SettleConflict(*target, items[i].m_marked, items[i].GetMarkCount());
+      SettleConflict(*target, items[i].m_marked, items[i].GetMarkCount(), ask);
       ++counts.merged;
     } else {
       created[group] = static_cast<std::uint32_t>(i);
@@ -274,16 +277,22 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   return counts;
 }
 
-void CStressDatabase::PlaceStress(std::string& word) {
+const CStressEntry* CStressDatabase::Find(const std::string& word) const {
+  const std::string key = StringToLower(word);
+  const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
+  return it != m_entries.end() && it->m_plain == key ? &*it : nullptr;
+}
+
+void CStressDatabase::PlaceStress(std::string& word, const CStressOptions& options) {
   if (HasStressMark(word) != 0) {
-    AddWord(word);
+    AddWord(word, options);
     return;
   }
   const std::string key = StringToLower(word);
   const auto it = LowerBound(key);
   if (it != m_entries.end() && it->m_plain == key) {
     if (it->IsAmbiguous()) {
-      if (g_Settings.m_strdlg != 0 && g_StopAsking == 0) {
+      if (options.ask && g_StopAsking == 0) {
         AskStress(word);
       }
       return;
@@ -298,10 +307,10 @@ void CStressDatabase::PlaceStress(std::string& word) {
     word = std::move(rebuilt);
     return;
   }
-  if (g_Settings.m_strdlg != 0 && g_StopAsking == 0) {
+  if (options.ask && g_StopAsking == 0) {
     AskStress(word);
     if (HasStressMark(word) != 0) {
-      AddWord(word);
+      AddWord(word, options);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "common/LineBuffer.h"
 #include "common/LineSource.h"
 #include "common/StopAsking.h"
+#include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -43,7 +44,13 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 
 }  // namespace
 
-void PlaceStressInWord(std::string& word) {
+void PlaceStressInWord(std::string& word, const CStressOptions& options) {
+  if (options.lexicon) {
+    std::vector<std::string> lines = {word};
+    PlaceLinesWithLexicon(lines, options, nullptr);
+    word = std::move(lines[0]);
+    return;
+  }
   std::string plain;
   plain.reserve(word.size());
   for (const char c : word) {
@@ -81,11 +88,17 @@ void PlaceStressInWord(std::string& word) {
     word = std::move(plain);
     return;
   }
-  g_StressDatabase.PlaceStress(word);
+  g_StressDatabase.PlaceStress(word, options);
 }
 
-void PlaceStressesInLine(std::string& line) {
+void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
   if (line.size() < 2 || HasVowel(line) == 0) {
+    return;
+  }
+  if (options.lexicon) {
+    std::vector<std::string> lines = {line};
+    PlaceLinesWithLexicon(lines, options, nullptr);
+    line = std::move(lines[0]);
     return;
   }
   std::string out;
@@ -103,7 +116,7 @@ void PlaceStressesInLine(std::string& line) {
     }
     if (end > i) {
       std::string word = line.substr(i, end - i);
-      PlaceStressInWord(word);
+      PlaceStressInWord(word, options);
       out += word;
       i = end;
     }
@@ -111,10 +124,12 @@ void PlaceStressesInLine(std::string& line) {
   line = std::move(out);
 }
 
-std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* saved) {
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStressOptions& options, bool* saved,
+                                             std::vector<std::vector<std::string>>* guessed) {
   g_StopAsking = 0;
   const int count = edit.GetLineCount();
   std::vector<std::string> result;
+  std::vector<std::string> rests;
   result.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const int copied = std::clamp(edit.GetLine(i, g_LineBuffer, g_LineBufferSize), 0, g_LineBufferSize);
@@ -134,8 +149,21 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* save
         line.resize(cut);
       }
     }
-    PlaceStressesInLine(line);
-    result.push_back(line + rest);
+    if (options.lexicon) {
+      result.push_back(std::move(line));
+      rests.push_back(std::move(rest));
+    } else {
+      PlaceStressesInLine(line, options);
+      result.push_back(line + rest);
+    }
+  }
+  if (options.lexicon) {
+    PlaceLinesWithLexicon(result, options, guessed);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      result[i] += rests[i];
+    }
+  } else if (guessed != nullptr) {
+    guessed->assign(result.size(), {});
   }
   const bool written = g_StressDatabase.Save();
   if (saved != nullptr) {
