@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CStressDatabase loaded;
   {
     CScopedStressAsker scope(asked);
-    loaded.Load(DataPath());
+    loaded.Load(DataPath(), RuleOptions());
   }
 
   CScriptedAsker expectedAsked;
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     CScopedStressAsker scope(expectedAsked);
     for (const std::string& line : NonEmptyLines(bytes)) {
-      expected.AddWord(line);
+      expected.AddWord(line, RuleOptions());
     }
   }
   FUZZ_CHECK(asked.Log() == expectedAsked.Log());
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CStressDatabase reloaded;
   {
     CScopedStressAsker scope(reloadAsked);
-    reloaded.Load(DataPath());
+    reloaded.Load(DataPath(), RuleOptions());
   }
   FUZZ_CHECK(reloadAsked.Log().empty());
   FUZZ_CHECK(reloaded.GetFileBytes() == file);

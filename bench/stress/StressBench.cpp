@@ -66,7 +66,7 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
     for (std::size_t i = db.GetEntries().size(); i < size; ++i) {
       words.push_back(RandomWord(random));
     }
-    db.AddWords(std::move(words));
+    db.AddWords(std::move(words), CStressOptions{});
   }
   CDictionaryFile file;
   file.path = BenchFolder() / ("StressData-" + std::to_string(size) + ".txt");
@@ -89,7 +89,7 @@ void BM_Load(benchmark::State& state) {
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     CStressDatabase db;
-    db.Load(file.path);
+    LoadDictionary(db, file.path);
     benchmark::DoNotOptimize(db.GetEntries().data());
   }
 }
@@ -98,10 +98,16 @@ void BM_LoadListWalk(benchmark::State& state) {
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     CListWalkDictionary db;
-    db.Load(file.path);
+    LoadDictionary(db, file.path);
     benchmark::DoNotOptimize(db.GetSize());
   }
 }
+
+// No questions, no lexicon: the dictionary alone.
+void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, CStressOptions{}); }
+void LoadDictionary(CListWalkDictionary& db, const std::filesystem::path& path) { db.Load(path); }
+void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, CStressOptions{}); }
+void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
 
 // Each iteration marks one word, a known and an unknown one in turn.
 template <class Dictionary>
@@ -110,7 +116,7 @@ void PlaceWords(benchmark::State& state, Dictionary& db, const CDictionaryFile& 
   for (auto _ : state) {
     const std::vector<std::string>& pool = i % 2 == 0 ? file.known : file.unknown;
     std::string word = pool[(i / 2) % pool.size()];
-    db.PlaceStress(word);
+    PlaceOne(db, word);
     benchmark::DoNotOptimize(word.data());
     ++i;
   }
@@ -120,14 +126,14 @@ void BM_PlaceStress(benchmark::State& state) {
   g_Settings.m_strdlg = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   CStressDatabase db;
-  db.Load(file.path);
+  LoadDictionary(db, file.path);
   PlaceWords(state, db, file);
 }
 
 void BM_PlaceStressListWalk(benchmark::State& state) {
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   CListWalkDictionary db;
-  db.Load(file.path);
+  LoadDictionary(db, file.path);
   PlaceWords(state, db, file);
 }
 

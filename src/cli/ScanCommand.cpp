@@ -16,12 +16,15 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kScanUsage =
-    "Usage: ritmovid-cli scan POEM [--encoding utf-8|cp1251]\n"
+    "Usage: ritmovid-cli scan POEM [--place] [--encoding utf-8|cp1251]\n"
     "\n"
     "Analyses POEM (a file, or - for standard input) and prints the analysis as\n"
-    "one line of JSON (UTF-8) on standard output.\n";
+    "one line of JSON (UTF-8) on standard output.\n"
+    "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
+    "           without saving StressData.txt; every verse line then lists under\n"
+    "           \"guessed\" the words whose stress came from a guess or the metre\n";
 
-Json LineJson(const CObjLine& line, const CLineAnalysisRes* result) {
+Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, const std::vector<std::string>* guessed) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -42,13 +45,20 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result) {
   json["pattern"] = result->m_pattern;
   json["score"] = result->m_score;
   json["corrected"] = result->m_corrected;
+  if (guessed != nullptr) {
+    Json words = Json::array();
+    for (const std::string& word : *guessed) {
+      words.push_back(Utf8FromCp1251(word));
+    }
+    json["guessed"] = std::move(words);
+  }
   return json;
 }
 
 }  // namespace
 
 // The analysis of a poem read by ReadText, as the scan command prints it.
-std::string ScanJson(CPoem& poem) {
+std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed) {
   AnalysePoem(poem);
   Json json;
   json["recognised"] = poem.m_recognised != 0;
@@ -68,9 +78,16 @@ std::string ScanJson(CPoem& poem) {
   json["positions"] = std::move(positions);
   Json lines = Json::array();
   std::size_t k = 0;
+  std::size_t index = 0;
+  static const std::vector<std::string> kNone;
   for (const auto& line : poem.m_lines) {
     const bool verse = line->IsVerse() != 0 && k < poem.m_lineResults.size();
-    lines.push_back(LineJson(*line, verse ? &poem.m_lineResults[k++] : nullptr));
+    const std::vector<std::string>* words = nullptr;
+    if (guessed != nullptr) {
+      words = index < guessed->size() ? &(*guessed)[index] : &kNone;
+    }
+    lines.push_back(LineJson(*line, verse ? &poem.m_lineResults[k++] : nullptr, words));
+    ++index;
   }
   json["lines"] = std::move(lines);
   poem.m_lineResults.clear();
@@ -79,13 +96,20 @@ std::string ScanJson(CPoem& poem) {
 
 int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}};
+  const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}, {"place", "", false}};
   if (const int status = ParseCommand(args, options, kScanUsage, "scan takes one POEM", io, line); status >= 0) {
     return status;
   }
   std::string text;
   if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
+  }
+  std::vector<std::vector<std::string>> guessed;
+  const bool place = line.args.Has("place");
+  if (place) {
+    text = PlaceBeforeCheck(text, &guessed);
+  } else {
+    WarnUnmarkedLines(text, io);
   }
 
   InitPoemSizes();
@@ -94,7 +118,7 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   if (poem.ReadText(CTextLines(text)) == 0) {
     return kExitRefused;
   }
-  io.out << ScanJson(poem) << '\n';
+  io.out << ScanJson(poem, place ? &guessed : nullptr) << '\n';
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");

@@ -17,10 +17,10 @@ struct CCommandEntry {
 
 // The commands, in the order the usage lists them.
 const CCommandEntry kCommands[] = {
-    {"check", "check POEM [-o OUT] [--settings FILE] [--encoding utf-8|cp1251]", RunCheck},
-    {"scan", "scan POEM [--encoding utf-8|cp1251]", RunScan},
+    {"check", "check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]", RunCheck},
+    {"scan", "scan POEM [--place] [--encoding utf-8|cp1251]", RunScan},
     // Stress commands (StressCommands.cpp): place, strip, dict.
-    {"place", "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--encoding utf-8|cp1251]", RunPlace},
+    {"place", "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--no-lexicon] [--encoding utf-8|cp1251]", RunPlace},
     {"strip", "strip POEM [-o OUT] [--encoding utf-8|cp1251]", RunStrip},
     {"dict", "dict import FILE [--dict OUT] [--encoding utf-8|cp1251]", RunDict},
 };

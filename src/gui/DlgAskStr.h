@@ -23,6 +23,7 @@ class CDlgAskStr : public QDialog {
   void ChooseLetter(int k);
 
   int m_position = 0;  // the chosen letter, from 1; 0 while none is chosen
+  int m_preset = 0;    // the letter offered as the answer, from 1; 0 for none
   std::string m_word;  // cp1251, without marks
 
  protected:

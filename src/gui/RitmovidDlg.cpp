@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -82,7 +83,7 @@ CRitmovidDlg::~CRitmovidDlg() = default;
 void CRitmovidDlg::OnInitDialog() {
   m_bCloseRequested = 0;
   InitPoemSizes();
-  g_StressDatabase.Load();
+  g_StressDatabase.Load(PlacementOptions());
   g_Settings.Load();
 }
 
@@ -149,7 +150,20 @@ void CRitmovidDlg::CreateToolbar() {
   }
 }
 
+CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
+
 void CRitmovidDlg::OnCheckRhythm() {
+  if (CountUnmarkedLines(CEditLines(m_edit->document()->toRawText())) > 0) {
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
+                         QStringLiteral("В некоторых строках не стоит ни одного ударения. "
+                                        "Расставить ударения перед проверкой?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("placeFirstQuestion"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() == QMessageBox::Yes) {
+      OnPlaceStresses();
+    }
+  }
   CPoem poem;
   const CEditLines lines(m_edit->document()->toRawText());
   if (poem.ReadText(lines) == 0) {
@@ -168,7 +182,7 @@ void CRitmovidDlg::OnPlaceStresses() {
   const CEditLines lines(m_edit->document()->toRawText());
   m_text = lines.GetText();
   bool saved = true;
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, &saved)));
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, PlacementOptions(), &saved)));
   if (!saved) {
     // The words learned in this run stay in memory until the next save that works.
     ShowWriteError(QString::fromStdString(g_StressDatabase.m_path));

@@ -172,6 +172,18 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStr
   return result;
 }
 
+int CountUnmarkedLines(const CLineSource& edit) {
+  int unmarked = 0;
+  for (int i = 0; i < edit.GetLineCount(); ++i) {
+    const std::string line = ReadWholeLine(edit, i, g_LineBufferSize);
+    int position = 0;
+    if (CountVowels(line, position) >= 2 && HasStressMark(line) == 0) {
+      ++unmarked;
+    }
+  }
+  return unmarked;
+}
+
 std::string RemoveStressMarks(std::string text) {
   std::erase(text, kStressMark);
   return text;

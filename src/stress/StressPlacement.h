@@ -19,5 +19,8 @@ void PlaceStressesInLine(std::string& line, const CStressOptions& options);
 std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStressOptions& options,
                                              bool* saved = nullptr,
                                              std::vector<std::vector<std::string>>* guessed = nullptr);
+// Lines of two or more syllables without any mark: the lines a check would
+// read as all unstressed.
+int CountUnmarkedLines(const CLineSource& edit);
 // Removes every "*".
 std::string RemoveStressMarks(std::string text);

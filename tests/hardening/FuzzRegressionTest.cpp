@@ -1,4 +1,5 @@
 // Inputs the fuzz targets found, reduced to what shows the fault.
+#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include "hardening/HardeningSupport.h"
@@ -15,15 +16,15 @@ TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
   CScriptedAsker asker;
   asker.m_forms = {2};
   CStressDatabase database;
-  database.AddWord(W("м*оре1"));
-  database.AddWord(W("мор*е2"));
+  database.AddWord(W("м*оре1"), RuleOptions());
+  database.AddWord(W("мор*е2"), RuleOptions());
   ASSERT_EQ(asker.Count("form"), 1);
   ASSERT_EQ(database.GetEntries().size(), 1U);
   EXPECT_EQ(database.GetEntries()[0].m_marked, W("мор*е2"));
   EXPECT_EQ(database.GetEntries()[0].m_plain, W("море2"));
 
   std::string word = W("Море2");
-  database.PlaceStress(word);
+  database.PlaceStress(word, RuleOptions());
   EXPECT_EQ(word, W("Мор*е2"));
   EXPECT_EQ(asker.Count("letter"), 0);
 }

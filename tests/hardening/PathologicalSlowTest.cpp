@@ -1,6 +1,7 @@
 // Pathological input that takes long: very many lines, very long lines at
 // every place of a stanza, and a stress dictionary of a million lines. Each
 // must finish within the CTest limit of this executable (label slow).
+#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include <random>
@@ -92,12 +93,12 @@ TEST(PathologicalSlow, StressDataOfAMillionLines) {
   const auto path = dir / "StressData.txt";
   WriteBytes(path, bytes);
   CStressDatabase database;
-  database.Load(path);
+  database.Load(path, RuleOptions());
   ASSERT_EQ(database.GetEntries().size(), 500'000U);
   EXPECT_EQ(database.GetEntries().front().m_marked, word(0, true));
   ASSERT_TRUE(database.Save());
   CStressDatabase again;
-  again.Load(path);
+  again.Load(path, RuleOptions());
   EXPECT_EQ(again.GetFileBytes(), ReadBytes(path));
 }
 

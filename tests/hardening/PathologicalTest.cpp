@@ -1,5 +1,6 @@
 // Pathological input that must be handled quickly: extreme lines and marks in
 // the rhythm check and the placement, and damaged data files.
+#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +35,7 @@ std::string WithoutMarks(std::string text) {
 }
 
 // Places the marks in a text without questions; returns the lines.
-std::vector<std::string> Place(const std::string& text) { return PlaceStressesInText(CTextLines(text)); }
+std::vector<std::string> Place(const std::string& text) { return PlaceStressesInText(CTextLines(text), RuleOptions()); }
 
 // ---- the rhythm check ----
 
@@ -169,7 +170,7 @@ TEST(PathologicalStressData, LineEndsAndASingleLine) {
     const auto path = dir / "StressData.txt";
     WriteBytes(path, c.bytes);
     CStressDatabase database;
-    database.Load(path);
+    database.Load(path, RuleOptions());
     EXPECT_EQ(database.GetFileBytes(), c.saved) << c.name;
     EXPECT_TRUE(database.Save()) << c.name;
     EXPECT_EQ(ReadBytes(path).size(), (c.saved.empty() ? c.bytes : c.saved).size()) << c.name;

@@ -1,6 +1,7 @@
 // Faults while writing the three files: a folder that cannot be written, a
 // process killed in the middle of a save, a full disk. The old file stays
 // whole or the new one is there whole; a failure is never reported as success.
+#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -111,9 +112,9 @@ class WriteFaults : public ::testing::Test {
 };
 
 TEST_F(WriteFaults, FolderThatCannotBeWritten) {
-  g_StressDatabase.Load();
+  g_StressDatabase.Load(RuleOptions());
   ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
-  g_StressDatabase.AddWord(W("молок*о"));
+  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
   g_Settings.m_error = 0;
   {
     CNoWriteAccess noWrite(m_folder.Dir().Path());
@@ -170,8 +171,8 @@ void KillInsideSave(const std::string& expected, const std::function<void()>& sa
 }
 
 TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
-  g_StressDatabase.Load();
-  g_StressDatabase.AddWord(W("молок*о"));
+  g_StressDatabase.Load(RuleOptions());
+  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
   g_Settings.m_stress = 0;
   CSettings expected;
   expected.m_stress = 0;
@@ -189,7 +190,7 @@ TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   ASSERT_TRUE(g_StressDatabase.Save());
   ASSERT_EQ(WriteTextFile("Result.htm", "<html>new"), 1);
   CSettings read;
-  read.Load();
+  read.Load(RuleOptions());
   EXPECT_EQ(read.m_stress, 0);
   EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
   EXPECT_EQ(ReadBytes("Result.htm"), "<html>new");
@@ -229,7 +230,7 @@ TEST_F(WriteFaults, FullDiskIsReported) {
   CSettings settings;
   settings.m_path = "/dev/full";
   EXPECT_FALSE(settings.Save());
-  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
   g_StressDatabase.m_path = "/dev/full";
   EXPECT_FALSE(g_StressDatabase.Save());
 
