@@ -84,6 +84,12 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
   return files.emplace(size, std::move(file)).first->second;
 }
 
+// No questions, no lexicon: the dictionary alone.
+void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, CStressOptions{}); }
+void LoadDictionary(CListWalkDictionary& db, const std::filesystem::path& path) { db.Load(path); }
+void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, CStressOptions{}); }
+void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
+
 void BM_Load(benchmark::State& state) {
   g_Settings.m_strdlg = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
@@ -102,12 +108,6 @@ void BM_LoadListWalk(benchmark::State& state) {
     benchmark::DoNotOptimize(db.GetSize());
   }
 }
-
-// No questions, no lexicon: the dictionary alone.
-void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, CStressOptions{}); }
-void LoadDictionary(CListWalkDictionary& db, const std::filesystem::path& path) { db.Load(path); }
-void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, CStressOptions{}); }
-void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
 
 // Each iteration marks one word, a known and an unknown one in turn.
 template <class Dictionary>

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "common/Archive.h"
-#include "common/Settings.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -78,8 +78,7 @@ std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<st
 void WarnUnmarkedLines(const std::string& text, CCliIo& io) {
   const int unmarked = CountUnmarkedLines(CTextLines(text));
   if (unmarked > 0) {
-    io.err << "ritmovid-cli: " << unmarked
-           << (unmarked == 1 ? " line holds" : " lines hold")
-           << " no stress mark and is read as unstressed; --place places the marks first\n";
+    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
+           << ", read as unstressed; --place places the marks first\n";
   }
 }

@@ -209,14 +209,35 @@ void CLexicon::BuildEndings() const {
     m_reversed.append(word.rbegin(), word.rend());
   }
   m_endingEntry.resize(m_entries.size());
-  for (std::uint32_t k = 0; k < m_endingEntry.size(); ++k) {
-    m_endingEntry[k] = k;
-  }
   const auto reversed = [this, &offsets](std::uint32_t k) {
     return std::string_view(m_reversed.data() + offsets[k], m_entries[k].length);
   };
-  std::sort(m_endingEntry.begin(), m_endingEntry.end(),
-            [&reversed](std::uint32_t a, std::uint32_t b) { return reversed(a) < reversed(b); });
+  // Sorted by the first eight bytes of the reversed word, then by the whole
+  // word within runs of equal first bytes.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(m_entries.size());
+  for (std::uint32_t k = 0; k < keys.size(); ++k) {
+    const std::string_view r = reversed(k);
+    std::uint64_t key = 0;
+    for (std::size_t b = 0; b < 8; ++b) {
+      key = (key << 8) | (b < r.size() ? static_cast<unsigned char>(r[b]) : 0U);
+    }
+    keys[k] = {key, k};
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t k = 0; k < keys.size();) {
+    std::size_t end = k + 1;
+    while (end < keys.size() && keys[end].first == keys[k].first) {
+      ++end;
+    }
+    if (end - k > 1) {
+      std::sort(keys.begin() + static_cast<std::ptrdiff_t>(k), keys.begin() + static_cast<std::ptrdiff_t>(end),
+                [&reversed](const auto& a, const auto& b) { return reversed(a.second) < reversed(b.second); });
+    }
+    k = end;
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    m_endingEntry[k] = keys[k].second;
+  }
   m_byEnding.resize(m_entries.size());
   for (std::size_t k = 0; k < m_endingEntry.size(); ++k) {
     m_byEnding[k] = offsets[m_endingEntry[k]];
@@ -285,8 +306,9 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
       order.push_back(k);
     }
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [&votes](int a, int b) { return votes[static_cast<std::size_t>(a)] > votes[static_cast<std::size_t>(b)]; });
+  std::stable_sort(order.begin(), order.end(), [&votes](int a, int b) {
+    return votes[static_cast<std::size_t>(a)] > votes[static_cast<std::size_t>(b)];
+  });
   if (order.empty()) {
     return answer;
   }

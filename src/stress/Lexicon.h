@@ -56,8 +56,8 @@ class CLexicon {
   void BuildEndings() const;
 
   std::string m_pool;
-  std::vector<CEntry> m_entries;  // byte order of the words
-  std::string m_folded;           // words with ё, ё read as е, same order as m_yo
+  std::vector<CEntry> m_entries;                              // byte order of the words
+  std::string m_folded;                                       // words with ё, ё read as е, same order as m_yo
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_yo;  // offset in m_folded, entry index
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
   // Entries ordered by their reversed words, built on the first guess.

@@ -29,8 +29,8 @@ struct CWord {
   std::size_t line = 0;
   std::size_t begin = 0;  // in the line as it came
   std::size_t end = 0;
-  std::string text;   // the word as it comes out
-  std::string plain;  // without marks
+  std::string text;                 // the word as it comes out
+  std::string plain;                // without marks
   std::vector<std::size_t> vowels;  // indices of the vowels in plain
   ESource source = ESource::kNone;
   int stress = 0;               // chosen syllable, 1-based; 0 for none
@@ -304,8 +304,8 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
       }
       ClassifyWord(w, original, options, cache);
       // Syllables of this word as the metre sees them.
-      const bool open = w.source == ESource::kOneVowel || w.source == ESource::kUncertain ||
-                        w.source == ESource::kGuessed;
+      const bool open =
+          w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
       const std::vector<int> marks = MarkedSyllables(w.text);
       for (std::size_t s = 0; s < w.vowels.size(); ++s) {
         if (open) {
@@ -348,8 +348,11 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
         feet[j] = best;
       }
     }
-    for (std::size_t v = 0; v < verses.size(); ++v) {
-      ChooseByMetre(words, verses[v], feet[v % feet.size()]);
+    // Without a certain stress that speaks for a foot there is no metre to follow.
+    if (total[static_cast<std::size_t>(global)] > 0.0) {
+      for (std::size_t v = 0; v < verses.size(); ++v) {
+        ChooseByMetre(words, verses[v], feet[v % feet.size()]);
+      }
     }
   }
 

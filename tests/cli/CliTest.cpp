@@ -292,7 +292,15 @@ TEST_F(CliTest, RandomPoems) {
     const CRun run = Invoke(RunCheck, {"-", "-o", "-"}, poem);
     ASSERT_TRUE(run.status == kExitOk || run.status == kExitRefused) << poem;
     EXPECT_EQ(run.status == kExitOk, run.out.ends_with("</html>\r\n")) << poem;
-    EXPECT_EQ(run.status == kExitRefused, !run.err.empty()) << poem;
+    // Besides the note on lines without marks, only a refusal writes to standard error.
+    std::string err;
+    std::istringstream errLines(run.err);
+    for (std::string errLine; std::getline(errLines, errLine);) {
+      if (errLine.find("lines without any stress mark") == std::string::npos) {
+        err += errLine;
+      }
+    }
+    EXPECT_EQ(run.status == kExitRefused, !err.empty()) << poem;
     finished += run.status == kExitOk ? 1 : 0;
   }
   EXPECT_GT(finished, 30);  // most poems get as far as the report

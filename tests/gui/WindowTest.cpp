@@ -353,27 +353,38 @@ void CWindowTest::CheckReportsAFailedWrite() {
 }
 
 void CWindowTest::PlaceAsksAndLearns() {
-  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("з*амок\r\nм*оре\r\n")));
+  // Words the lexicon lacks: a form the user corrects, and a guessed word.
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("з*юзя\r\nм*оре\r\n")));
   Open();
-  const QString original = QStringLiteral("Море и молоко\nзам*ок");
+  const QString original = QStringLiteral("кракозябра\nзюз*я");
   Edit()->setPlainText(original);
   CModalScript script;
-  script.Add(ClickLetter(5));  // молоко: the third о
   script.Add([](QWidget* modal) {
     QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskTrueStress"));
-    QCOMPARE(Child<QLabel>(modal, QStringLiteral("storedForm"))->text(), QStringLiteral("з*амок"));
-    QCOMPARE(Child<QLabel>(modal, QStringLiteral("newForm"))->text(), QStringLiteral("зам*ок"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("storedForm"))->text(), QStringLiteral("з*юзя"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("newForm"))->text(), QStringLiteral("зюз*я"));
     QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("onlyNew")), Qt::LeftButton);
+  });
+  script.Add([](QWidget* modal) {
+    // The guess is offered: one box is checked and OK accepts it.
+    QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskStr"));
+    int checked = 0;
+    for (int i = 0; i < 10; ++i) {
+      checked += Child<QCheckBox>(modal, QStringLiteral("letterBox%1").arg(i))->isChecked() ? 1 : 0;
+    }
+    QCOMPARE(checked, 1);
+    QVERIFY(Child<QPushButton>(modal, QStringLiteral("okButton"))->isVisible());
+    QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("letterBox9")), Qt::LeftButton);
   });
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("М*оре и молок*о\nзам*ок"));
+  QCOMPARE(Text(), QStringLiteral("кракозябр*а\nзюз*я"));
 
   const QByteArray saved = ReadFileBytes(QStringLiteral("StressData.txt"));
-  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("молок*о\r\n"))));
-  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("зам*ок\r\n"))));
-  QVERIFY(!saved.contains(Cp1251Bytes(QStringLiteral("з*амок"))));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("кракозябр*а\r\n"))));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("зюз*я\r\n"))));
+  QVERIFY(!saved.contains(Cp1251Bytes(QStringLiteral("з*юзя"))));
 
   // The whole replacement is one step of undo.
   Edit()->undo();
@@ -382,29 +393,33 @@ void CWindowTest::PlaceAsksAndLearns() {
 
 void CWindowTest::PlaceStopsAskingAfterEsc() {
   Open();
-  const QString text = QStringLiteral("вода\nмолоко");
+  const QString text = QStringLiteral("зюзюка\nкракозябра");
   Edit()->setPlainText(text);
   CModalScript script;
   script.Add(PressKey("CDlgAskStr", Qt::Key_Escape));
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), text);
+  // The guesses stand where nothing more was asked.
+  QCOMPARE(Text().count(QLatin1Char('*')), 2);
+  QCOMPARE(Text().remove(QLatin1Char('*')), text);
 
-  // The next run asks again.
+  // The next run asks again; Enter takes the offered guess.
+  Edit()->setPlainText(text);
   script.Add(ClickLetter(3));
   script.Add(PressKey("CDlgAskStr", Qt::Key_Return));
   Child<QAction>(m_window.get(), QStringLiteral("menuPlaceStresses"))->trigger();
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("вод*а\nмолоко"));
+  QVERIFY(Text().startsWith(QStringLiteral("зюз*юка\n")));
+  QCOMPARE(Text().count(QLatin1Char('*')), 2);
 }
 
 void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
   // A folder in the dictionary's place: read as no dictionary, never written over.
   QVERIFY(QDir().mkdir(QStringLiteral("StressData.txt")));
   Open();
-  Edit()->setPlainText(QStringLiteral("вода"));
+  Edit()->setPlainText(QStringLiteral("зюзюка"));
   CModalScript script;
   script.Add(ClickLetter(3));
   script.Add(AcceptWriteError("StressData.txt"));
@@ -412,7 +427,7 @@ void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
   // The marks are placed all the same, and the word is known for the rest of the session.
-  QCOMPARE(Text(), QStringLiteral("вод*а"));
+  QCOMPARE(Text(), QStringLiteral("зюз*юка"));
   QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
 }
 
@@ -424,7 +439,8 @@ void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {
   CModalScript script;
   Click("buttonPlaceStresses");
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0м*ой\tд*ом ♪\n\n∑ с*он"));
+  // The metre of the line leaves мой on a weak syllable without a mark.
+  QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0мой\tд*ом ♪\n\n∑ с*он"));
   Click("buttonRemoveStresses");
   QCOMPARE(Text(), QStringLiteral("кот — café 😀\u00A0мой\tдом ♪\n\n∑ сон"));
   // A line longer than the line buffer keeps its tail, unmapped characters included.

@@ -1,7 +1,6 @@
 // Faults while writing the three files: a folder that cannot be written, a
 // process killed in the middle of a save, a full disk. The old file stays
 // whole or the new one is there whole; a failure is never reported as success.
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "common/TextFile.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -190,7 +190,7 @@ TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   ASSERT_TRUE(g_StressDatabase.Save());
   ASSERT_EQ(WriteTextFile("Result.htm", "<html>new"), 1);
   CSettings read;
-  read.Load(RuleOptions());
+  read.Load();
   EXPECT_EQ(read.m_stress, 0);
   EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
   EXPECT_EQ(ReadBytes("Result.htm"), "<html>new");

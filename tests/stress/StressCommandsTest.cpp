@@ -37,14 +37,17 @@ TEST_F(StressCommandsTest, PlaceKeepsEveryOtherCharacterAndLineEnd) {
   // and an accent after a consonant.
   const std::string poem = "\xEF\xBB\xBFМоре 🌊 и café,\r\nм\u0301ой дом\nмолок\u0301о, мол*око\r\n";
   WriteBytes(Path("poem.txt"), poem);
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0) << m_err.str();
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0)
+      << m_err.str();
   EXPECT_EQ(m_out.str(), "\xEF\xBB\xBFМ*оре 🌊 и café,\r\nм\u0301*ой д*ом\nмолок\u0301о, мол*око\r\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("мол*око\r\nм*оре\r\n"));
 }
 
 TEST_F(StressCommandsTest, PlaceWritesCp1251AsItWasRead) {
   WriteBytes(Path("poem.txt"), W("мой дом\r\nлес"));
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt"), "-o", Path("out.txt")}), 0);
+  ASSERT_EQ(
+      Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt"), "-o", Path("out.txt")}),
+      0);
   EXPECT_EQ(ReadBytes(Path("out.txt")), W("м*ой д*ом\r\nл*ес"));
   EXPECT_FALSE(std::filesystem::exists(Path("dict.txt")));
 }
@@ -54,7 +57,7 @@ TEST_F(StressCommandsTest, PlaceAsksInTextOrder) {
   WriteBytes(Path("poem.txt"), "Река и поле,\nзам*ок, гора\n");
   // Река: second vowel; поле: a wrong answer, then the first; the form question
   // is closed by an empty line; гора: declined at the end of input.
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "2\n9\n1\n\n"), 0);
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--no-lexicon", "--dict", Path("dict.txt")}, "2\n9\n1\n\n"), 0);
   EXPECT_EQ(m_out.str(), "Рек*а и п*оле,\nзам*ок, гора\n");
   const std::string questions = m_err.str();
   const std::size_t reka = questions.find("ударение: Река");
@@ -71,7 +74,7 @@ TEST_F(StressCommandsTest, PlaceAsksInTextOrder) {
 TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
   WriteBytes(Path("dict.txt"), W("з*амок\r\n"));
   WriteBytes(Path("poem.txt"), "зам*ок, гора\n");
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0);
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0);
   EXPECT_EQ(m_out.str(), "зам*ок, гора\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*амок\r\n"));
 }
@@ -79,11 +82,11 @@ TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
 TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   WriteBytes(Path("poem.txt"), "зам*ок\n");
   // A device takes the words as they are written.
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", "/dev/null"}), 0) << m_err.str();
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", "/dev/null"}), 0) << m_err.str();
   EXPECT_EQ(m_err.str(), "");
   // A folder in the dictionary's place reads as no dictionary and cannot be written over.
   std::filesystem::create_directory(Path("dict"));
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict")}), 2);
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict")}), 2);
   EXPECT_EQ(m_out.str(), "зам*ок\n");
   EXPECT_NE(m_err.str().find("cannot write the dictionary"), std::string::npos) << m_err.str();
 }

@@ -1,4 +1,3 @@
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -161,14 +161,30 @@ TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
   }
 }
 
-TEST_F(StressDatabaseTest, FormQuestionIsAskedAfterTheStressQuestionWasDeclined) {
+TEST_F(StressDatabaseTest, DecliningEndsTheFormQuestionsToo) {
   CScriptedAsker asker;
   asker.m_forms = {2};
   g_StopAsking = 1;
   CStressDatabase db;
   db.AddWord(W("з*амок"), RuleOptions());
   db.AddWord(W("зам*ок"), RuleOptions());
-  EXPECT_EQ(Entries(db), (std::vector<std::string>{"зам*ок"}));
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок"}));
+  EXPECT_TRUE(asker.m_asked.empty());
+  g_StopAsking = 0;
+}
+
+TEST_F(StressDatabaseTest, TheFormQuestionCanStopTheRun) {
+  CScriptedAsker asker;
+  asker.m_forms = {kTrueStressStop, 2};
+  CStressDatabase db;
+  db.AddWord(W("з*амок"), RuleOptions());
+  db.AddWord(W("зам*ок"), RuleOptions());
+  db.AddWord(W("м*ука"), RuleOptions());
+  db.AddWord(W("мук*а"), RuleOptions());
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок", "м*ука"}));
+  EXPECT_EQ(asker.Count("form"), 1);
+  EXPECT_EQ(g_StopAsking, 1);
+  g_StopAsking = 0;
 }
 
 TEST_F(StressDatabaseTest, WithoutAnAskerAConflictCountsAsClosed) {
@@ -232,6 +248,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     {
       CScriptedAsker asker;
       asker.m_forms = answers;
+      g_StopAsking = 0;
       for (const std::string& word : words) {
         one.AddWord(word, RuleOptions());
       }
@@ -239,6 +256,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     }
     CScriptedAsker asker;
     asker.m_forms = answers;
+    g_StopAsking = 0;
     const std::size_t oldCount = batch.GetEntries().size();
     const CStressDatabase::CAddCounts counts = batch.AddWords(words, RuleOptions());
     EXPECT_EQ(batch.GetFileBytes(), one.GetFileBytes());
@@ -247,6 +265,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     const auto marked =
         std::count_if(words.begin(), words.end(), [](const std::string& w) { return HasStressMark(w); });
     EXPECT_EQ(counts.added + counts.merged, static_cast<std::size_t>(marked));
+    g_StopAsking = 0;
     for (std::size_t i = 1; i < batch.GetEntries().size(); ++i) {
       EXPECT_LT(CompareWords(batch.GetEntries()[i - 1].m_plain, batch.GetEntries()[i].m_plain), 0);
     }

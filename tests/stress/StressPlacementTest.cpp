@@ -1,4 +1,3 @@
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -151,15 +151,14 @@ TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("поле")}));
 }
 
-TEST_F(StressPlacementTest, FormQuestionStillComesAfterDeclining) {
+TEST_F(StressPlacementTest, DecliningEndsEveryQuestionOfTheRun) {
   g_StressDatabase.AddWord(W("з*амок"), RuleOptions());
   CScriptedAsker asker;
   asker.m_letters = {-1};
   asker.m_forms = {2};
   EXPECT_EQ(Run("река зам*ок"), "река зам*ок");
-  EXPECT_EQ(asker.m_asked,
-            (std::vector<std::string>{"letter " + W("река"), "form " + W("з*амок") + " " + W("зам*ок")}));
-  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("зам*ок\r\n"));
+  EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("река")}));
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("з*амок\r\n"));
 }
 
 TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
@@ -186,7 +185,8 @@ TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
   expectedHead += "   ";
   ASSERT_EQ(head.size(), 255U);
   const std::string tail = W("молоко и мой дом") + std::string(300, '.') + W(" сад");
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")), RuleOptions());
+  const std::vector<std::string> lines =
+      PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")), RuleOptions());
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[0], expectedHead + tail);
   EXPECT_EQ(U(lines[1]), "л*ес");
