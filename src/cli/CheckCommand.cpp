@@ -24,8 +24,11 @@ constexpr const char* kCheckUsage =
 
 int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {
-      {"help", "-h", false}, {"output", "-o", true}, {"settings", "", true}, {"encoding", "", true}, {"place", "", false}};
+  const std::vector<CCliOption> options = {{"help", "-h", false},
+                                           {"output", "-o", true},
+                                           {"settings", "", true},
+                                           {"encoding", "", true},
+                                           {"place", "", false}};
   if (const int status = ParseCommand(args, options, kCheckUsage, "check takes one POEM", io, line); status >= 0) {
     return status;
   }

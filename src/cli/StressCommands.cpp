@@ -339,8 +339,8 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
 
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
-                                           {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
+  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},   {"dict", "", true},
+                                           {"settings", "", true}, {"no-ask", "", false},    {"ask", "", false},
                                            {"encoding", "", true}, {"no-lexicon", "", false}};
   if (const int status = ParseCommand(args, options, kPlaceUsage, "place takes one POEM", io, line); status >= 0) {
     return status;

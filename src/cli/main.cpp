@@ -20,7 +20,8 @@ const CCommandEntry kCommands[] = {
     {"check", "check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]", RunCheck},
     {"scan", "scan POEM [--place] [--encoding utf-8|cp1251]", RunScan},
     // Stress commands (StressCommands.cpp): place, strip, dict.
-    {"place", "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--no-lexicon] [--encoding utf-8|cp1251]", RunPlace},
+    {"place", "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--no-lexicon] [--encoding utf-8|cp1251]",
+     RunPlace},
     {"strip", "strip POEM [-o OUT] [--encoding utf-8|cp1251]", RunStrip},
     {"dict", "dict import FILE [--dict OUT] [--encoding utf-8|cp1251]", RunDict},
 };
