@@ -1,9 +1,9 @@
 // Inputs the fuzz targets found, reduced to what shows the fault.
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {

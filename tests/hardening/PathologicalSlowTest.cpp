@@ -1,7 +1,6 @@
 // Pathological input that takes long: very many lines, very long lines at
 // every place of a stanza, and a stress dictionary of a million lines. Each
 // must finish within the CTest limit of this executable (label slow).
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +9,7 @@
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,5 @@
 // Pathological input that must be handled quickly: extreme lines and marks in
 // the rhythm check and the placement, and damaged data files.
-#include "support/RuleOptions.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
