@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
@@ -204,7 +206,8 @@ double FootScore(const CVerse& verse, int foot) {
   for (std::size_t i = 0; i < verse.known.size(); ++i) {
     const bool strong = PatternAt(foot, i) == '/';
     if (verse.known[i] > 0) {
-      score += strong ? 1.0 : -1.5;
+      // A stress off the metre is common on the first syllable only.
+      score += strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
     } else if (verse.known[i] < 0) {
       score += strong ? -0.25 : 0.25;
     }
@@ -341,9 +344,10 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
     const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
     std::vector<int> feet(static_cast<std::size_t>(positions), global);
     for (std::size_t j = 0; j < feet.size(); ++j) {
+      if (getenv("LEXDBG")) fprintf(stderr, "pos %zu: %.2f %.2f %.2f %.2f %.2f\n", j, scores[j][0], scores[j][1], scores[j][2], scores[j][3], scores[j][4]);
       const auto& row = scores[j];
       const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 0.5 + 0.15 * std::abs(row[static_cast<std::size_t>(best)]);
+      const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);
       if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
         feet[j] = best;
       }
