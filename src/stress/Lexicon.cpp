@@ -23,6 +23,9 @@ int Vowels(std::string_view word) {
   return count;
 }
 
+// Letters after the shared stem that a guess from the stem allows.
+constexpr std::size_t kStemSlack = 4;
+
 bool IsStressByte(char c) { return c >= '0' && c <= '?'; }
 
 // Endings of one syllable that a form's paradigm neighbours may carry.
@@ -244,10 +247,55 @@ void CLexicon::BuildEndings() const {
   }
 }
 
+int CLexicon::StemStress(std::string_view word, int vowels) const {
+  const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), word,
+                                   [this](const CEntry& e, std::string_view w) { return Word(e) < w; });
+  std::size_t shared = 0;
+  if (it != m_entries.end()) {
+    shared = Common(Word(*it), word);
+  }
+  if (it != m_entries.begin()) {
+    shared = std::max(shared, Common(Word(*(it - 1)), word));
+  }
+  if (shared < 4 || shared + kStemSlack < word.size()) {
+    return 0;
+  }
+  const std::string_view stem = word.substr(0, shared);
+  const int stemVowels = Vowels(stem);
+  std::array<int, 16> votes{};
+  int total = 0;
+  auto first = it;
+  while (first != m_entries.begin() && Common(Word(*(first - 1)), stem) >= shared && it - first < 200) {
+    --first;
+  }
+  for (auto k = first; k != m_entries.end() && Common(Word(*k), stem) >= shared && k - first < 400; ++k) {
+    for (const int s : StressesOf(*k)) {
+      if (s >= 1 && s <= stemVowels && s <= vowels && s < static_cast<int>(votes.size())) {
+        ++votes[static_cast<std::size_t>(s)];
+        ++total;
+      } else {
+        return 0;  // the stress moves onto the endings: no stem stress
+      }
+    }
+  }
+  if (total == 0) {
+    return 0;
+  }
+  const auto best = std::max_element(votes.begin(), votes.end());
+  return *best * 2 > total ? static_cast<int>(best - votes.begin()) : 0;
+}
+
 CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
   CAnswer answer;
   const int vowels = Vowels(word);
   if (vowels < 2 || m_entries.empty()) {
+    return answer;
+  }
+  // Forms of the same stem: the words that share all but the last few letters
+  // keep the stress on the same vowel of the stem.
+  if (const int stem = StemStress(word, vowels); stem > 0) {
+    answer.kind = CAnswer::kGuessed;
+    answer.stresses.push_back(stem);
     return answer;
   }
   BuildEndings();

@@ -54,6 +54,8 @@ class CLexicon {
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
   void BuildEndings() const;
+  // The stress that the forms sharing the word's stem all keep on it, or 0.
+  int StemStress(std::string_view word, int vowels) const;
 
   std::string m_pool;
   std::vector<CEntry> m_entries;                              // byte order of the words

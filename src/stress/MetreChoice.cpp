@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-#include <cstdio>
-#include <cstdlib>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
@@ -344,7 +342,6 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
     const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
     std::vector<int> feet(static_cast<std::size_t>(positions), global);
     for (std::size_t j = 0; j < feet.size(); ++j) {
-      if (getenv("LEXDBG")) fprintf(stderr, "pos %zu: %.2f %.2f %.2f %.2f %.2f\n", j, scores[j][0], scores[j][1], scores[j][2], scores[j][3], scores[j][4]);
       const auto& row = scores[j];
       const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
       const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);

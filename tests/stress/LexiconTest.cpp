@@ -120,7 +120,7 @@ TEST_F(LexiconTest, GuessesHeldOutForms) {
   const double share = static_cast<double>(right) / tried;
   std::printf("guesses on %d held-out forms: %.1f%% right\n", tried, 100.0 * share);
   EXPECT_GT(tried, 15000);
-  EXPECT_GE(share, 0.78);
+  EXPECT_GE(share, 0.88);
 }
 
 TEST_F(LexiconTest, TheMetreSettlesAHomographAndKeepsACertainShift) {
@@ -199,6 +199,6 @@ TEST_F(LexiconTest, ComposedPoemsKeepTheirWordsAndMetres) {
   }
   std::printf("composed poems: %d of %d words, %d of %d stanza positions\n", rightWords, words, rightPositions,
               positions);
-  EXPECT_GE(rightWords * 100, words * 85);
-  EXPECT_GE(rightPositions * 100, positions * 75);
+  EXPECT_GE(rightWords * 100, words * 95);
+  EXPECT_GE(rightPositions * 100, positions * 90);
 }
