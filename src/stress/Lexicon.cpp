@@ -40,6 +40,18 @@ const std::vector<std::string>& NeighbourEndings() {
   return endings;
 }
 
+// Endings of the present tense in the third person, whose forms may differ in stress (стоит, стоят).
+const std::vector<std::string>& VerbEndings() {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ит", "ят", "ат", "ет", "ут", "ют"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  return endings;
+}
+
 // Length of the common start of two strings.
 std::size_t Common(std::string_view a, std::string_view b) {
   std::size_t n = 0;
@@ -169,28 +181,38 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   answer.stresses = StressesOf(*entry);
   answer.kind = answer.stresses.size() > 1 ? CAnswer::kHomograph : CAnswer::kKnown;
   const int vowels = Vowels(word);
-  if (vowels < 2 || answer.stresses[0] == 0 || IsVowel(word.back()) == 0) {
+  if (vowels < 2 || answer.stresses[0] == 0) {
     return answer;
   }
   // A spelling shared by forms of different stress: its neighbours in the
   // paradigm (the same stem with another ending) show the other stress.
-  const std::string_view stem = word.substr(0, word.size() - 1);
-  std::string sibling;
-  for (const std::string& ending : NeighbourEndings()) {
-    sibling.assign(stem);
-    sibling += ending;
-    if (sibling == word) {
-      continue;
-    }
-    const CEntry* other = Find(sibling);
-    if (other == nullptr) {
-      continue;
-    }
-    for (const int s : StressesOf(*other)) {
-      if (s >= 1 && s <= vowels &&
-          std::find(answer.stresses.begin(), answer.stresses.end(), s) == answer.stresses.end()) {
-        answer.stresses.push_back(s);
+  const auto addNeighbours = [&](std::string_view stem, const std::vector<std::string>& endings) {
+    std::string sibling;
+    for (const std::string& ending : endings) {
+      sibling.assign(stem);
+      sibling += ending;
+      if (sibling == word) {
+        continue;
       }
+      const CEntry* other = Find(sibling);
+      if (other == nullptr) {
+        continue;
+      }
+      for (const int s : StressesOf(*other)) {
+        if (s >= 1 && s <= vowels &&
+            std::find(answer.stresses.begin(), answer.stresses.end(), s) == answer.stresses.end()) {
+          answer.stresses.push_back(s);
+        }
+      }
+    }
+  };
+  if (IsVowel(word.back()) != 0) {
+    addNeighbours(word.substr(0, word.size() - 1), NeighbourEndings());
+  } else if (word.size() > 3) {
+    const std::string_view ending = word.substr(word.size() - 2);
+    const auto& verbEndings = VerbEndings();
+    if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
+      addNeighbours(word.substr(0, word.size() - 2), verbEndings);
     }
   }
   if (answer.stresses.size() > 1) {
