@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  const std::string report = poem.Analyse();
+  const std::string report = poem.Analyse(g_Settings);
   if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
     std::abort();
   }

@@ -22,14 +22,18 @@ for t in "${targets[@]}"; do
   name=${t#fuzz_}
   work=build-fuzz/corpus/$name
   artifacts=build-fuzz/artifacts/$name
+  # Inputs an earlier run left behind would fail this one; the corpus stays.
+  rm -rf "$artifacts"
   mkdir -p "$work" "$artifacts"
   echo "== $t for ${seconds}s"
+  log=build-fuzz/$name.log
+  status=0
   "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=8192 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$name" 2>&1 |
-    grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+  grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' "$log" || true
   echo "corpus: $(find "$work" -type f | wc -l) inputs"
-  if compgen -G "$artifacts/*" >/dev/null; then
-    echo "$t found a failing input:" >&2
+  if ((status != 0)) || compgen -G "$artifacts/*" >/dev/null; then
+    echo "$t failed (exit status $status); its log is $log" >&2
     ls "$artifacts" >&2
     exit 1
   fi

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the program under Xvfb: the window as it starts, the window
 # with an example poem, every dialog, and the report in headless Chromium.
-#   scripts/screenshots.sh [OUTDIR]     (default /work/shots; keep it outside the repository)
+#   scripts/screenshots.sh [OUTDIR]     (default build/shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
-out=$(realpath -m "${1:-/work/shots}")
+out=$(realpath -m "${1:-build/shots}")
 build=${RITMOVID_BUILD:-build}
 poem=${RITMOVID_POEM:-$repo/tests/data/gui/poem.txt}
 display=:${RITMOVID_DISPLAY:-97}

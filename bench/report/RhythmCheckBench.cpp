@@ -9,6 +9,7 @@
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
 #include "common/MessageSink.h"
+#include "common/Settings.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"
@@ -53,7 +54,7 @@ void BM_RhythmCheck(benchmark::State& state) {
       state.SkipWithError("the poem was refused");
       break;
     }
-    const std::string report = poem.Analyse();
+    const std::string report = poem.Analyse(g_Settings);
     bytes = report.size();
     benchmark::DoNotOptimize(report.data());
   }
@@ -76,7 +77,7 @@ void BM_BuildReport(benchmark::State& state) {
   }
   AnalysePoem(poem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(poem.BuildReport());
+    benchmark::DoNotOptimize(poem.BuildReport(g_Settings));
   }
   state.SetLabel(kExamples[state.range(0)]);
 }

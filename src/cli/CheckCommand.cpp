@@ -5,14 +5,14 @@
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
-#include "meter/PoemSize.h"
+#include "common/Settings.h"
 #include "verse/Poem.h"
 
 namespace {
 
-constexpr const char* kCheckUsage =
-    "Usage: ritmovid-cli check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kSynopsis = "check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kDescription =
     "Checks the rhythm of POEM (a file, or - for standard input) and writes the\n"
     "HTML report (cp1251) to Result.htm in the current directory, or to OUT\n"
     "(- for standard output). The report options come from Settings.dat in the\n"
@@ -22,6 +22,8 @@ constexpr const char* kCheckUsage =
 
 }  // namespace
 
+const CCliCommand kCheckCommand{"check", kSynopsis, RunCheck};
+
 int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false},
@@ -29,10 +31,13 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
                                            {"settings", "", true},
                                            {"encoding", "", true},
                                            {"place", "", false}};
-  if (const int status = ParseCommand(args, options, kCheckUsage, "check takes one POEM", io, line); status >= 0) {
+  if (const int status =
+          ParseCommand(args, options, UsageText(kSynopsis, kDescription), "check takes one POEM", io, line);
+      status >= 0) {
     return status;
   }
-  if (!LoadSettings(line.args, io)) {
+  CSettings settings;
+  if (!LoadSettings(line.args, io, settings)) {
     return kExitUsage;
   }
 
@@ -46,13 +51,12 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     WarnUnmarkedLines(text, io);
   }
 
-  InitPoemSizes();
   CCliMessageSink sink(io.err);
   CPoem poem;
   if (poem.ReadText(CTextLines(text)) == 0) {
     return kExitRefused;
   }
-  const std::string report = poem.Analyse();
+  const std::string report = poem.Analyse(settings);
   poem.Clear();
 
   return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;

@@ -10,8 +10,8 @@
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
-int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
-                 const std::string& operandError, CCliIo& io, CCommandLine& line) {
+int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
+                 const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
   std::string error;
   if (!line.args.Parse(args, options, error)) {
     PrintError(io, error);
@@ -22,7 +22,8 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
     io.out << usage;
     return kExitOk;
   }
-  if (line.args.Positional().size() != 1) {
+  const std::size_t operands = line.args.Positional().size();
+  if (operands == 0 || (operands > 1 && !manyOperands)) {
     PrintError(io, operandError);
     io.err << usage;
     return kExitUsage;
@@ -35,9 +36,9 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
   return -1;
 }
 
-bool LoadSettings(const CCliArgs& args, CCliIo& io) {
+bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   if (!args.Has("settings")) {
-    g_Settings.Load();
+    settings.Load();
     return true;
   }
   const std::string path = args.Value("settings");
@@ -47,7 +48,7 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io) {
     return false;
   }
   CArchive ar(bytes);
-  g_Settings.Serialize(ar);
+  settings.Serialize(ar);
   return true;
 }
 
@@ -57,6 +58,14 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
   }
   PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
   return false;
+}
+
+std::string UsageText(std::string_view synopsis, std::string_view description) {
+  std::string usage = "Usage: ritmovid-cli ";
+  usage += synopsis;
+  usage += "\n\n";
+  usage += description;
+  return usage;
 }
 
 std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<std::string>>* guessed) {

@@ -13,15 +13,19 @@ struct CCommandLine {
   CTextEncoding encoding = CTextEncoding::Auto;
 };
 
-// Parses the arguments of a command that takes one operand. Returns -1 when
-// the command goes on; otherwise the exit status, with the usage printed for
-// --help and the error and the usage for wrong arguments.
-int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, const char* usage,
-                 const std::string& operandError, CCliIo& io, CCommandLine& line);
+class CSettings;
 
-// The options: from --settings FILE when given (false, with an error line,
-// when it cannot be read), else from Settings.dat in the current directory.
-bool LoadSettings(const CCliArgs& args, CCliIo& io);
+// Parses the arguments of a command that takes one operand (or, with
+// manyOperands, one or more). Returns -1 when the command goes on; otherwise
+// the exit status, with the usage printed for --help and the error and the
+// usage for wrong arguments.
+int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
+                 const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands = false);
+
+// The options into settings: from --settings FILE when given (false, with an
+// error line, when it cannot be read), else from Settings.dat in the current
+// directory.
+bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings);
 
 // WriteOutput with an error line naming the file when it fails.
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io);

@@ -31,14 +31,23 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   return false;
 }
 
+bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding) {
+  return encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+}
+
+bool SkipByteOrderMark(std::string_view& bytes) {
+  if (!bytes.starts_with(kUtf8ByteOrderMark)) {
+    return false;
+  }
+  bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  return true;
+}
+
 std::string DecodeText(std::string_view bytes, CTextEncoding encoding) {
-  if (encoding == CTextEncoding::Cp1251 || (encoding == CTextEncoding::Auto && !IsValidUtf8(bytes))) {
+  if (!ReadsAsUtf8(bytes, encoding)) {
     return std::string(bytes);
   }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) {
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  SkipByteOrderMark(bytes);
   return Cp1251FromUtf8(bytes);
 }
 
@@ -73,7 +82,9 @@ bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, s
   return true;
 }
 
-void PrintError(CCliIo& io, const std::string& message) { io.err << "ritmovid-cli: " << message << '\n'; }
+std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + message + '\n'; }
+
+void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
 void CCliMessageSink::ShowMessage(const std::string& caption, const std::string& text) {
   m_err << Utf8FromCp1251(caption) << ": " << Utf8FromCp1251(text) << '\n';

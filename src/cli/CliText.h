@@ -23,6 +23,13 @@ enum class CTextEncoding { Auto, Utf8, Cp1251 };
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
 
+// Whether the bytes are read as UTF-8: asked for, or valid UTF-8 when the
+// encoding is left to the tool.
+bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding);
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Removes a leading UTF-8 byte-order mark; true when there was one.
+bool SkipByteOrderMark(std::string_view& bytes);
+
 // Bytes as cp1251 for the core: taken as UTF-8 when they are valid UTF-8 (or
 // when asked to) and converted, a leading byte-order mark skipped; otherwise as
 // cp1251 unchanged.
@@ -39,7 +46,9 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
 // naming the file and returns false.
 bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text);
 
-// One error line on standard error: "ritmovid-cli: message".
+// One error line as the tool prints it: "ritmovid-cli: message" and a line break.
+std::string ErrorLine(const std::string& message);
+// ErrorLine on standard error.
 void PrintError(CCliIo& io, const std::string& message);
 
 // Shows the core's messages as "CAPTION: TEXT" lines in UTF-8 on standard

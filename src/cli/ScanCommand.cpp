@@ -1,28 +1,41 @@
 // ritmovid-cli scan: the analysis of a poem as one line of JSON.
+#include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
-#include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kScanUsage =
-    "Usage: ritmovid-cli scan POEM [--place] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kSynopsis = "scan POEM... [-j N] [--place] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kDescription =
     "Analyses POEM (a file, or - for standard input) and prints the analysis as\n"
     "one line of JSON (UTF-8) on standard output.\n"
+    "\n"
+    "With more than one POEM it prints one line per poem, in the order given:\n"
+    "  {\"file\":POEM,\"result\":the analysis}   or\n"
+    "  {\"file\":POEM,\"error\":the message scan of that poem alone prints}\n"
+    "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
+    "any file could not be read.\n"
+    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
+    "        output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
-    "           without saving StressData.txt; every verse line then lists under\n"
-    "           \"guessed\" the words whose stress came from a guess or the metre\n";
+    "        without saving StressData.txt (one poem at a time); every verse line\n"
+    "        then lists under \"guessed\" the words whose stress came from a guess or\n"
+    "        from the metre\n";
 
 Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, const std::vector<std::string>* guessed) {
   Json json;
@@ -94,12 +107,153 @@ std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* g
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// What scan of one poem alone gives: its JSON line, or the message it prints
+// on standard error, with its exit status.
+struct CScanOutcome {
+  int status = kExitOk;
+  std::string json;
+  std::string error;
+};
+
+// Collects the core's messages of one poem on the thread that reads it.
+class CCapturingSink : public CMessageSink {
+ public:
+  CCapturingSink() : m_scope(*this) {}
+  void ShowMessage(const std::string& caption, const std::string& text) override {
+    m_text += Utf8FromCp1251(caption) + ": " + Utf8FromCp1251(text) + '\n';
+  }
+  std::string m_text;
+
+ private:
+  CScopedMessageSink m_scope;
+};
+
+CScanOutcome ScanText(std::string text, bool place) {
+  CScanOutcome outcome;
+  CCapturingSink sink;
+  std::vector<std::vector<std::string>> guessed;
+  if (place) {
+    text = PlaceBeforeCheck(text, &guessed);
+  }
+  CPoem poem;
+  if (poem.ReadText(CTextLines(text)) == 0) {
+    outcome.status = kExitRefused;
+    outcome.error = std::move(sink.m_text);
+    return outcome;
+  }
+  outcome.json = ScanJson(poem, place ? &guessed : nullptr);
+  return outcome;
+}
+
+// standardInput: what "-" names, already read; nullptr when it could not be read.
+CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const std::string* standardInput, bool place) {
+  std::string bytes;
+  const bool read = name == "-" ? standardInput != nullptr : ReadWholeFile(name, bytes);
+  if (!read) {
+    CScanOutcome outcome;
+    outcome.status = kExitUsage;
+    outcome.error = ErrorLine("cannot read " + (name == "-" ? std::string("standard input") : name));
+    return outcome;
+  }
+  return ScanText(DecodeText(name == "-" ? *standardInput : bytes, encoding), place);
+}
+
+// The error as one JSON string: the message without its final line break.
+std::string ErrorJson(std::string message) {
+  if (!message.empty() && message.back() == '\n') {
+    message.pop_back();
+  }
+  return Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Scans every file on up to threads threads; the outcomes keep the files' order.
+std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
+                                    const std::string* standardInput, unsigned threads, bool place) {
+  std::vector<CScanOutcome> outcomes(names.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < names.size(); i = next++) {
+      outcomes[i] = ScanFile(names[i], encoding, standardInput, place);
+    }
+  };
+  threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(names.size(), 1)));
+  std::vector<std::thread> pool;
+  pool.reserve(threads - 1);
+  for (unsigned t = 1; t < threads; ++t) {
+    pool.emplace_back(work);
+  }
+  work();
+  for (std::thread& thread : pool) {
+    thread.join();
+  }
+  return outcomes;
+}
+
+int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
+  const std::vector<std::string>& names = line.args.Positional();
+  // Standard input can be read once only: before the threads start.
+  std::string standardInput;
+  bool hasInput = false;
+  for (const std::string& name : names) {
+    if (name == "-" && !hasInput) {
+      hasInput = ReadInput("-", io.in, standardInput);
+      if (!hasInput) {
+        break;
+      }
+    }
+  }
+  // Placement shares the stress dictionary: one poem at a time.
+  const bool place = line.args.Has("place");
+  std::vector<CScanOutcome> outcomes =
+      ScanFiles(names, line.encoding, hasInput ? &standardInput : nullptr, place ? 1U : threads, place);
+  int status = kExitOk;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const CScanOutcome& outcome = outcomes[i];
+    io.out << "{\"file\":" << ErrorJson(names[i]);
+    if (outcome.status == kExitOk) {
+      io.out << ",\"result\":" << outcome.json << "}\n";
+    } else {
+      io.out << ",\"error\":" << ErrorJson(outcome.error) << "}\n";
+    }
+    status = std::max(status, outcome.status);
+  }
+  io.out.flush();
+  if (!io.out) {
+    PrintError(io, "cannot write standard output");
+    return kExitUsage;
+  }
+  return status;
+}
+
+}  // namespace
+
+const CCliCommand kScanCommand{"scan", kSynopsis, RunScan};
+
 int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}, {"place", "", false}};
-  if (const int status = ParseCommand(args, options, kScanUsage, "scan takes one POEM", io, line); status >= 0) {
+  const std::vector<CCliOption> options = {
+      {"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true}, {"place", "", false}};
+  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription), "scan takes one POEM or more",
+                                      io, line, true);
+      status >= 0) {
     return status;
   }
+  unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+  if (line.args.Has("jobs")) {
+    const std::string& value = line.args.Value("jobs");
+    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(value) < 1) {
+      PrintError(io, "-j takes a number of threads from 1 to 9999, not " + value);
+      return kExitUsage;
+    }
+    threads = static_cast<unsigned>(std::stoi(value));
+  }
+  if (line.args.Positional().size() > 1) {
+    return RunBatch(line, threads, io);
+  }
+
   std::string text;
   if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
@@ -111,8 +265,6 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   } else {
     WarnUnmarkedLines(text, io);
   }
-
-  InitPoemSizes();
   CCliMessageSink sink(io.err);
   CPoem poem;
   if (poem.ReadText(CTextLines(text)) == 0) {

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr const char* kPlaceUsage =
-    "Usage: ritmovid-cli place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask]\n"
-    "                               [--no-lexicon] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kPlaceSynopsis =
+    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--no-lexicon] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kPlaceDescription =
     "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
     "for standard input) as the window's command does, and writes the text to OUT\n"
     "(standard output by default) in the encoding it was read in, with its own line\n"
@@ -45,16 +45,16 @@ constexpr const char* kPlaceUsage =
     "  --no-lexicon  rules and StressData.txt only: every word of one vowel is\n"
     "            marked, and an unknown word is asked about or stays unmarked\n";
 
-constexpr const char* kStripUsage =
-    "Usage: ritmovid-cli strip POEM [-o OUT] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kStripSynopsis = "strip POEM [-o OUT] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kStripDescription =
     "Removes every stress mark from POEM (a file, or - for standard input): every\n"
     "\"*\", and in UTF-8 text every combining acute accent after a vowel. Writes the\n"
     "text to OUT (standard output by default) in the encoding it was read in.\n";
 
-constexpr const char* kDictUsage =
-    "Usage: ritmovid-cli dict import FILE [--dict OUT] [--encoding utf-8|cp1251]\n"
-    "\n"
+constexpr std::string_view kDictSynopsis = "dict import FILE [--dict OUT] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kDictDescription =
     "Adds the words of a word list (FILE, or - for standard input; UTF-8 or cp1251)\n"
     "to the stress dictionary StressData.txt of the current directory, or OUT, and\n"
     "saves it. One word a line, its stressed vowel marked in one of these ways:\n"
@@ -89,16 +89,12 @@ struct CToolText {
 
 CToolText DecodeToolText(std::string_view bytes, CTextEncoding encoding) {
   CToolText result;
-  result.utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  result.utf8 = ReadsAsUtf8(bytes, encoding);
   if (!result.utf8) {
     result.lossless.text = std::string(bytes);
     return result;
   }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) {
-    result.byteOrderMark = true;
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  result.byteOrderMark = SkipByteOrderMark(bytes);
   result.lossless = Cp1251FromUtf8Lossless(bytes);
   return result;
 }
@@ -107,7 +103,8 @@ std::string EncodeToolText(const CToolText& original, const std::string& text) {
   if (!original.utf8) {
     return text;
   }
-  return (original.byteOrderMark ? "\xEF\xBB\xBF" : "") + Utf8FromCp1251Lossless(text, original.lossless.unmapped);
+  return std::string(original.byteOrderMark ? kUtf8ByteOrderMark : "") +
+         Utf8FromCp1251Lossless(text, original.lossless.unmapped);
 }
 
 // Reads a line of answer; false at the end of input.
@@ -274,7 +271,9 @@ std::string DictionaryForm(std::string word) {
 int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
-  if (const int status = ParseCommand(args, options, kDictUsage, "dict import takes one FILE", io, line); status >= 0) {
+  if (const int status = ParseCommand(args, options, UsageText(kDictSynopsis, kDictDescription),
+                                      "dict import takes one FILE", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -285,14 +284,14 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
     PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
     return kExitUsage;
   }
-  const bool utf8 = encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
+  const bool utf8 = ReadsAsUtf8(bytes, encoding);
   std::size_t read = 0;
   std::size_t withoutMark = 0;
   std::size_t outsideCp1251 = 0;
   std::vector<std::string> words;
   std::string_view rest = bytes;
-  if (utf8 && rest.starts_with("\xEF\xBB\xBF")) {
-    rest.remove_prefix(3);
+  if (utf8) {
+    SkipByteOrderMark(rest);
   }
   for (std::string& line : SplitLines(rest)) {
     if (line.find_first_not_of(" \t") == std::string::npos) {
@@ -337,12 +336,18 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
 
 }  // namespace
 
+const CCliCommand kPlaceCommand{"place", kPlaceSynopsis, RunPlace};
+const CCliCommand kStripCommand{"strip", kStripSynopsis, RunStrip};
+const CCliCommand kDictCommand{"dict", kDictSynopsis, RunDict};
+
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},   {"dict", "", true},
                                            {"settings", "", true}, {"no-ask", "", false},    {"ask", "", false},
                                            {"encoding", "", true}, {"no-lexicon", "", false}};
-  if (const int status = ParseCommand(args, options, kPlaceUsage, "place takes one POEM", io, line); status >= 0) {
+  if (const int status =
+          ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription), "place takes one POEM", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -352,7 +357,8 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
     PrintError(io, "--ask needs standard input for the answers and cannot go with --no-ask");
     return kExitUsage;
   }
-  if (!LoadSettings(parsed, io)) {
+  CSettings settings;
+  if (!LoadSettings(parsed, io, settings)) {
     return kExitUsage;
   }
   CToolText text;
@@ -361,7 +367,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   }
   const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 && name != "-";
   CStressOptions stressOptions;
-  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && g_Settings.m_strdlg != 0;
+  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_strdlg != 0;
   stressOptions.lexicon = !parsed.Has("no-lexicon");
 
   CCliMessageSink sink(io.err);
@@ -394,7 +400,9 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"output", "-o", true}, {"encoding", "", true}};
-  if (const int status = ParseCommand(args, options, kStripUsage, "strip takes one POEM", io, line); status >= 0) {
+  if (const int status =
+          ParseCommand(args, options, UsageText(kStripSynopsis, kStripDescription), "strip takes one POEM", io, line);
+      status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
@@ -412,10 +420,10 @@ int RunDict(const std::vector<std::string>& args, CCliIo& io) {
     return RunDictImport(std::vector<std::string>(args.begin() + 1, args.end()), io);
   }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    io.out << kDictUsage;
+    io.out << UsageText(kDictSynopsis, kDictDescription);
     return kExitOk;
   }
   PrintError(io, args.empty() ? "dict needs a subcommand" : "unknown dict subcommand " + args[0]);
-  io.err << kDictUsage;
+  io.err << UsageText(kDictSynopsis, kDictDescription);
   return kExitUsage;
 }

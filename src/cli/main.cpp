@@ -9,27 +9,13 @@
 
 namespace {
 
-struct CCommandEntry {
-  std::string_view name;
-  std::string_view usage;
-  int (*run)(const std::vector<std::string>& args, CCliIo& io);
-};
-
 // The commands, in the order the usage lists them.
-const CCommandEntry kCommands[] = {
-    {"check", "check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]", RunCheck},
-    {"scan", "scan POEM [--place] [--encoding utf-8|cp1251]", RunScan},
-    // Stress commands (StressCommands.cpp): place, strip, dict.
-    {"place", "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--no-lexicon] [--encoding utf-8|cp1251]",
-     RunPlace},
-    {"strip", "strip POEM [-o OUT] [--encoding utf-8|cp1251]", RunStrip},
-    {"dict", "dict import FILE [--dict OUT] [--encoding utf-8|cp1251]", RunDict},
-};
+const CCliCommand* const kCommands[] = {&kCheckCommand, &kScanCommand, &kPlaceCommand, &kStripCommand, &kDictCommand};
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: ritmovid-cli COMMAND [ARGS]\n\nCommands:\n";
-  for (const CCommandEntry& command : kCommands) {
-    out << "  ritmovid-cli " << command.usage << '\n';
+  for (const CCliCommand* command : kCommands) {
+    out << "  ritmovid-cli " << command->synopsis << '\n';
   }
   out << "\nPOEM is a file or - for standard input, read as UTF-8 when it is valid UTF-8\n"
          "and as cp1251 otherwise. \"ritmovid-cli COMMAND --help\" describes a command.\n"
@@ -50,9 +36,9 @@ int main(int argc, char** argv) {
     PrintUsage(std::cout);
     return kExitOk;
   }
-  for (const CCommandEntry& command : kCommands) {
-    if (args[0] == command.name) {
-      const int status = command.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+  for (const CCliCommand* command : kCommands) {
+    if (args[0] == command->name) {
+      const int status = command->run(std::vector<std::string>(args.begin() + 1, args.end()), io);
       std::cout.flush();
       return status;
     }

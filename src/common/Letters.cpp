@@ -98,3 +98,14 @@ int CountVowels(const std::string& s, int& position) {
   }
   return count;
 }
+
+std::string RemoveMarks(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char c : text) {
+    if (c != kStressMark) {
+      plain += c;
+    }
+  }
+  return plain;
+}

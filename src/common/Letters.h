@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The Russian alphabet in cp1251 and the stress mark "*".
 // Flags and results are ints, 1 for true and 0 for false.
@@ -15,3 +16,6 @@ int HasStressMark(const std::string& s);
 int CountVowels(const std::string& s, int& position);
 
 constexpr char kStressMark = '*';
+
+// The text without its stress marks.
+std::string RemoveMarks(std::string_view text);

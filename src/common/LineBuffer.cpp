@@ -1,3 +1,3 @@
 #include "common/LineBuffer.h"
 
-char g_LineBuffer[g_LineBufferSize + 1] = {};
+thread_local char g_LineBuffer[g_LineBufferSize + 1] = {};

@@ -15,7 +15,8 @@ class CStderrSink : public CMessageSink {
 };
 
 CStderrSink g_stderrSink;
-CMessageSink* g_messageSink = &g_stderrSink;
+// Each thread shows its messages through the sink it installed.
+thread_local CMessageSink* g_messageSink = &g_stderrSink;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "common/StressAsker.h"
 
 namespace {
-CStressAsker* g_stressAsker = nullptr;
+thread_local CStressAsker* g_stressAsker = nullptr;
 }
 
 CStressAsker* GetStressAsker() { return g_stressAsker; }

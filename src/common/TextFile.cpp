@@ -89,14 +89,26 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   if (!in) {
     return false;
   }
+  std::string read;
   try {
-    std::string read(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    if (in.bad()) {
-      return false;
+    const auto size = fs::file_size(path, error);
+    if (error) {
+      // Not a regular file (a pipe, a device): read to its end.
+      char chunk[65536];
+      while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        read.append(chunk, static_cast<std::size_t>(in.gcount()));
+      }
+    } else {
+      read.resize(static_cast<std::size_t>(size));
+      in.read(read.data(), static_cast<std::streamsize>(size));
+      read.resize(static_cast<std::size_t>(in.gcount()));
     }
-    bytes = std::move(read);
   } catch (const std::ios_base::failure&) {
     return false;
   }
+  if (in.bad()) {
+    return false;
+  }
+  bytes = std::move(read);
   return true;
 }

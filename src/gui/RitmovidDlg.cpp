@@ -169,7 +169,7 @@ void CRitmovidDlg::OnCheckRhythm() {
   if (poem.ReadText(lines) == 0) {
     return;  // the intake has said why
   }
-  const std::string report = poem.Analyse();
+  const std::string report = poem.Analyse(g_Settings);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(QLatin1String(kReportName));

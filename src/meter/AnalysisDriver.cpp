@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
 void AnalysePoem(CPoem& poem) {
+  InitPoemSizes();
   poem.m_lineResults.assign(static_cast<std::size_t>(std::max(poem.m_verseCount, 0)), CLineAnalysisRes());
   std::size_t k = 0;
   for (const auto& line : poem.m_lines) {
@@ -21,9 +23,9 @@ void AnalysePoem(CPoem& poem) {
   poem.AnalyseRhythm();
 }
 
-std::string CPoem::Analyse() {
+std::string CPoem::Analyse(const CSettings& options) {
   AnalysePoem(*this);
-  std::string report = BuildReport();
+  std::string report = BuildReport(options);
   m_lineResults.clear();
   m_lineResults.shrink_to_fit();
   return report;

@@ -61,14 +61,7 @@ void CDolnikSearch::Prepare() {
       double sum = 0.0;
       for (std::size_t i = 0; i < m; ++i) {
         const std::string& s = m_schemes[i];
-        int points = 0;
-        if (p < s.size()) {
-          if (s[p] == mine) {
-            points = 100;
-          } else if (mine == '-') {
-            points = 30;
-          }
-        }
+        const int points = p < s.size() ? SyllablePoints(mine, s[p]) : 0;
         m_gain[(p * 2 + c) * m + i] = points;
         if (m_divisor[i] > 0) {
           sum += static_cast<double>(points) * m_weight[i] / m_divisor[i];

@@ -1,25 +1,29 @@
 #include "meter/PoemSize.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "common/Cp1251.h"
 
 std::array<CPoemSize, g_FootCount> g_PoemSizes;
 
 void InitPoemSizes() {
-  struct Entry {
-    const char* scheme;
-    const char* name;
-  };
-  static constexpr Entry kFeet[g_FootCount] = {
-      {"-/", "ямб"}, {"/-", "хорей"}, {"/--", "дактиль"}, {"-/-", "амфибрахий"}, {"--/", "анапест"},
-  };
-  for (int k = 0; k < g_FootCount; ++k) {
-    CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
-    foot.m_footScheme = kFeet[k].scheme;
-    foot.m_length = static_cast<int>(foot.m_footScheme.size());
-    foot.m_name = Cp1251FromUtf8(kFeet[k].name);
-  }
+  static std::once_flag filled;
+  std::call_once(filled, [] {
+    struct Entry {
+      const char* scheme;
+      const char* name;
+    };
+    static constexpr Entry kFeet[g_FootCount] = {
+        {"-/", "ямб"}, {"/-", "хорей"}, {"/--", "дактиль"}, {"-/-", "амфибрахий"}, {"--/", "анапест"},
+    };
+    for (int k = 0; k < g_FootCount; ++k) {
+      CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
+      foot.m_footScheme = kFeet[k].scheme;
+      foot.m_length = static_cast<int>(foot.m_footScheme.size());
+      foot.m_name = Cp1251FromUtf8(kFeet[k].name);
+    }
+  });
 }
 
 std::string GetFootName(int foot) {
@@ -37,11 +41,7 @@ int CompareSchemes(const std::string& a, const std::string& b) {
   const std::size_t longer = std::max(a.size(), b.size());
   int total = 0;
   for (std::size_t i = 0; i < shorter; ++i) {
-    if (a[i] == b[i]) {
-      total += 100;
-    } else if (a[i] == '-') {
-      total += 30;
-    }
+    total += SyllablePoints(a[i], b[i]);
   }
   if (shorter > 0) {
     total /= static_cast<int>(longer);

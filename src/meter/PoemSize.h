@@ -24,10 +24,20 @@ constexpr int FOOT_DOLNIK = 10;
 
 extern std::array<CPoemSize, g_FootCount> g_PoemSizes;
 
+// Fills the foot table once; later calls, from any thread, change nothing.
 void InitPoemSizes();
 
 // The name of a foot index: the table's name, "дольник" for FOOT_DOLNIK, else empty.
 std::string GetFootName(int foot);
+
+// Points for one syllable of a scheme set against another: 100 when they
+// agree, 30 when the first is unstressed where the second is stressed, else 0.
+constexpr int SyllablePoints(char first, char second) {
+  if (first == second) {
+    return 100;
+  }
+  return first == '-' ? 30 : 0;
+}
 
 // Likeness of two stress schemes, 0 to 100; not symmetric.
 int CompareSchemes(const std::string& a, const std::string& b);

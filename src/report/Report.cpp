@@ -7,6 +7,7 @@
 #include "common/Cp1251.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "meter/PoemSize.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"
 
@@ -92,232 +93,283 @@ int CPoem::GetMaxSyllableCount() const {
   return most;
 }
 
-std::string CPoem::BuildReport() {
-  const CReportTexts& texts = Texts();
-  const CSettings& options = g_Settings;
-  std::string page;
-  const auto row = [&](const std::string& text, const std::string& colour) {
-    OpenRow(page);
-    AppendCell(page, text, colour, 0);
-    CloseRow(page);
-  };
+namespace {
 
+// The page being built and what every step reads.
+struct CReportPage {
+  const CPoem& poem;
+  const CSettings& options;
+  const CReportTexts& texts;
+  int most;  // syllables of the longest line
+  std::string page;
+
+  void Cell(const std::string& text, const std::string& colour, int perChar) {
+    poem.AppendCell(page, text, colour, perChar);
+  }
+  // A row of one cell.
+  void Row(const std::string& text, const std::string& colour) {
+    OpenRow(page);
+    Cell(text, colour, 0);
+    CloseRow(page);
+  }
+};
+
+void WriteHead(std::string& page) {
   for (const char* tag : {"<html>", "<head>", "<title>HTML</title>", "</head>", "<body>"}) {
     (page += tag) += kCrLf;
   }
-  OpenTable(page);
+}
 
-  if (m_verseCount < 2) {
-    row(texts.nothingToCheck, kRed);
-    CloseTable(page);
-    (page += "</body>") += kCrLf;
-    (page += "</html>") += kCrLf;
-    return page;
-  }
+void WriteFoot(std::string& page) {
+  (page += "</body>") += kCrLf;
+  (page += "</html>") += kCrLf;
+}
 
-  const int most = GetMaxSyllableCount();
-
-  // Heading row.
-  OpenRow(page);
-  if (options.m_syllmake != 0) {
-    for (int i = 0; i < most; ++i) {
-      AppendCell(page, " ", kBlack, 0);
-      if (i != most - 1) {
-        AppendCell(page, " ", kBlack, 0);
+void WriteHeadingRow(CReportPage& r) {
+  OpenRow(r.page);
+  if (r.options.m_syllmake != 0) {
+    for (int i = 0; i < r.most; ++i) {
+      r.Cell(" ", kBlack, 0);
+      if (i != r.most - 1) {
+        r.Cell(" ", kBlack, 0);
       }
     }
   } else {
-    AppendCell(page, " ", kBlack, 0);
+    r.Cell(" ", kBlack, 0);
   }
-  AppendCell(page, "...", kWhite, 0);
-  AppendCell(page, texts.syllables, kBlue, 0);
-  if (options.m_stress != 0) {
-    AppendCell(page, "...", kWhite, 0);
-    AppendCell(page, texts.stresses, kBlue, 0);
+  r.Cell("...", kWhite, 0);
+  r.Cell(r.texts.syllables, kBlue, 0);
+  if (r.options.m_stress != 0) {
+    r.Cell("...", kWhite, 0);
+    r.Cell(r.texts.stresses, kBlue, 0);
   }
-  if (options.m_scheme != 0) {
-    AppendCell(page, "...", kWhite, 0);
-    AppendCell(page, texts.scheme, kBlue, 0);
+  if (r.options.m_scheme != 0) {
+    r.Cell("...", kWhite, 0);
+    r.Cell(r.texts.scheme, kBlue, 0);
   }
-  CloseRow(page);
+  CloseRow(r.page);
+}
 
-  // One row per line.
+// The syllables of a recognised line: where the pattern expects a stress in
+// bold, "||" between feet.
+void WriteSyllablesAgainstPattern(CReportPage& r, const CObjLine& line, const std::string& pattern) {
+  const std::size_t length = pattern.size();
+  std::size_t p = 0;
+  const auto at = [&](std::size_t index) { return index < length ? pattern[index] : '\0'; };
+  const auto advance = [&] {
+    if (++p >= length) {
+      p = 0;
+    }
+  };
+  for (int i = 0; i < r.most; ++i) {
+    const std::string syllable = EscapeHtml(line.GetSyllable(i));
+    r.Cell(at(p) == '/' ? "<STRONG>" + syllable + "</STRONG>" : syllable, kBlack, 0);
+    if (i == r.most - 1) {
+      break;
+    }
+    advance();
+    if (at(p) == '|') {
+      r.Cell("||", kSilver, 0);
+      advance();
+    } else {
+      r.Cell("|", kSilver, 0);
+    }
+  }
+}
+
+void WriteVerseRow(CReportPage& r, const CObjLine& line, const CLineAnalysisRes& result) {
+  if (r.options.m_syllmake == 0) {
+    r.Cell(EscapeHtml(line.GetText()), kBlack, 0);
+  } else if (r.poem.m_recognised == 0) {
+    for (int i = 0; i < r.most; ++i) {
+      r.Cell(EscapeHtml(line.GetSyllable(i)), kBlack, 0);
+      if (i != r.most - 1) {
+        r.Cell(" | ", kSilver, 0);
+      }
+    }
+  } else {
+    WriteSyllablesAgainstPattern(r, line, result.m_pattern);
+  }
+  r.Cell(" ", kBlack, 0);
+  r.Cell(IntToString(result.m_syllableCount), kBlack, 1);
+  if (r.options.m_stress != 0) {
+    r.Cell(" ", kBlack, 0);
+    const auto stressed = std::count(result.m_lineScheme.begin(), result.m_lineScheme.end(), '/');
+    r.Cell(IntToString(static_cast<int>(stressed)), kBlack, 1);
+  }
+  if (r.options.m_scheme != 0) {
+    r.Cell(" ", kBlack, 0);
+    r.Cell(result.m_lineScheme, kBlack, 1);
+  }
+}
+
+// The table of every line with its syllables, counts and scheme.
+void WriteLinesTable(CReportPage& r) {
+  OpenTable(r.page);
+  WriteHeadingRow(r);
   int k = -1;
-  for (const auto& line : m_lines) {
-    OpenRow(page);
+  for (const auto& line : r.poem.m_lines) {
+    OpenRow(r.page);
     if (line->IsVerse() == 0) {
-      AppendCell(page, EscapeHtml(line->GetText()), kBlack, 0);
-      AppendCell(page, "...", kWhite, 0);
-      CloseRow(page);
+      r.Cell(EscapeHtml(line->GetText()), kBlack, 0);
+      r.Cell("...", kWhite, 0);
+    } else {
+      ++k;
+      WriteVerseRow(r, *line, ResultAt(r.poem, k));
+    }
+    CloseRow(r.page);
+  }
+  r.Row(" ", kWhite);
+  CloseTable(r.page);
+}
+
+void WriteNotRecognised(CReportPage& r) {
+  OpenTable(r.page);
+  r.Row("...", kWhite);
+  r.Row(r.texts.notRecognised, kRed);
+  r.Row("...", kWhite);
+  CloseTable(r.page);
+}
+
+// The metre: one line when every position has the same stresses, else a row
+// per stanza position.
+void WriteMetreTable(CReportPage& r) {
+  const CPoem& poem = r.poem;
+  OpenTable(r.page);
+  r.Row("...", kWhite);
+  if (poem.m_sameStresses != 0) {
+    const CObjSizeCounter& s = PositionAt(poem, 0);
+    r.Row(IntToString(s.m_stresses) + r.texts.feet + s.m_footName, kBlue);
+  } else {
+    r.Row("...", kWhite);
+  }
+  for (int j = 0; j < poem.m_stanzaLength; ++j) {
+    OpenRow(r.page);
+    r.Cell(ResultAt(poem, j).m_pattern, kBlack, 1);
+    if (poem.m_sameStresses == 0) {
+      const CObjSizeCounter& s = PositionAt(poem, j);
+      r.Cell(" ", kWhite, 0);
+      r.Cell(IntToString(s.m_stresses) + r.texts.feet, kBlue, 0);
+      r.Cell(s.m_footName, kBlue, 0);
+    }
+    CloseRow(r.page);
+  }
+  CloseTable(r.page);
+}
+
+// The line's syllables set against its corrected scheme: "ДО" where one is
+// missing, "..." where one is too many.
+void WriteAlignedSyllables(CReportPage& r, const CObjLine& line, const CLineAnalysisRes& result) {
+  const std::string& a = result.m_lineScheme;
+  const std::string b = RemoveBars(result.m_corrected);
+  const std::size_t lengthA = a.size();
+  const std::size_t lengthB = b.size();
+  std::size_t x = 0;
+  std::size_t y = 0;
+  for (int s = 0; s < r.most; ++s) {
+    const bool match = x < lengthA && y < lengthB && a[x] == b[y];
+    if (lengthA < lengthB) {
+      if (static_cast<std::size_t>(s) < lengthB) {
+        if (match) {
+          r.Cell(EscapeHtml(line.GetSyllable(static_cast<int>(x))), kBlack, 0);
+          ++x;
+        } else {
+          r.Cell(r.texts.missing, kRed, 0);
+        }
+        ++y;
+      } else {
+        r.Cell(" ", kWhite, 0);
+      }
+    } else if (y < lengthB) {
+      if (match) {
+        r.Cell(EscapeHtml(line.GetSyllable(static_cast<int>(x))), kBlack, 0);
+        ++y;
+      } else {
+        r.Cell("...", kRed, 0);
+      }
+      ++x;
+    } else {
+      r.Cell(" ", kWhite, 0);
+    }
+    if (s != r.most - 1) {
+      r.Cell("|", kSilver, 0);
+    }
+  }
+}
+
+// Two rows for a line with syllables missing or too many.
+void WriteLineError(CReportPage& r, const CObjLine& line, const CLineAnalysisRes& result) {
+  r.Row(" ", kWhite);
+
+  OpenRow(r.page);
+  r.Cell(r.texts.inLine, kRed, 0);
+  r.Cell("....", kWhite, 0);
+  for (int s = 0; s < r.most; ++s) {
+    r.Cell(EscapeHtml(line.GetSyllable(s)), kBlack, 0);
+    if (s != r.most - 1) {
+      r.Cell("|", kSilver, 0);
+    }
+  }
+  r.Cell("....", kWhite, 0);
+  r.Cell(IntToString(result.m_syllableCount) + r.texts.syllableCount, kRed, 0);
+  CloseRow(r.page);
+
+  OpenRow(r.page);
+  r.Cell(r.texts.shouldBe, kRed, 0);
+  r.Cell("....", kWhite, 0);
+  WriteAlignedSyllables(r, line, result);
+  r.Cell("....", kWhite, 0);
+  r.Cell(IntToString(result.m_patternLength) + r.texts.syllableCount, kRed, 0);
+  CloseRow(r.page);
+}
+
+void WriteErrorTable(CReportPage& r) {
+  OpenTable(r.page);
+  r.Row("...", kWhite);
+  bool noErrors = true;
+  int k = -1;
+  for (const auto& line : r.poem.m_lines) {
+    if (line->IsVerse() == 0) {
       continue;
     }
     ++k;
-    const CLineAnalysisRes& r = ResultAt(*this, k);
-    if (options.m_syllmake == 0) {
-      AppendCell(page, EscapeHtml(line->GetText()), kBlack, 0);
-    } else if (m_recognised == 0) {
-      for (int i = 0; i < most; ++i) {
-        AppendCell(page, EscapeHtml(line->GetSyllable(i)), kBlack, 0);
-        if (i != most - 1) {
-          AppendCell(page, " | ", kSilver, 0);
-        }
-      }
-    } else {
-      // Syllables where the pattern expects a stress in bold; "||" between feet.
-      const std::string& t = r.m_pattern;
-      const std::size_t length = t.size();
-      std::size_t p = 0;
-      const auto at = [&](std::size_t index) { return index < length ? t[index] : '\0'; };
-      const auto advance = [&] {
-        if (++p >= length) {
-          p = 0;
-        }
-      };
-      for (int i = 0; i < most; ++i) {
-        const std::string syllable = EscapeHtml(line->GetSyllable(i));
-        AppendCell(page, at(p) == '/' ? "<STRONG>" + syllable + "</STRONG>" : syllable, kBlack, 0);
-        if (i == most - 1) {
-          break;
-        }
-        advance();
-        if (at(p) == '|') {
-          AppendCell(page, "||", kSilver, 0);
-          advance();
-        } else {
-          AppendCell(page, "|", kSilver, 0);
-        }
-      }
+    const CLineAnalysisRes& result = ResultAt(r.poem, k);
+    if (!result.m_corrected.empty()) {
+      noErrors = false;
+      WriteLineError(r, *line, result);
     }
-    AppendCell(page, " ", kBlack, 0);
-    AppendCell(page, IntToString(r.m_syllableCount), kBlack, 1);
-    if (options.m_stress != 0) {
-      AppendCell(page, " ", kBlack, 0);
-      const auto stressed = std::ranges::count(r.m_lineScheme, '/');
-      AppendCell(page, IntToString(static_cast<int>(stressed)), kBlack, 1);
-    }
-    if (options.m_scheme != 0) {
-      AppendCell(page, " ", kBlack, 0);
-      AppendCell(page, r.m_lineScheme, kBlack, 1);
-    }
-    CloseRow(page);
   }
-  row(" ", kWhite);
-  CloseTable(page);
+  r.Row(" ", kWhite);
+  if (noErrors) {
+    r.Row(r.texts.noErrors, kBlue);
+  }
+  CloseTable(r.page);
+}
 
+}  // namespace
+
+std::string CPoem::BuildReport(const CSettings& options) const {
+  CReportPage r{*this, options, Texts(), 0, std::string()};
+  WriteHead(r.page);
+  if (m_verseCount < 2) {
+    OpenTable(r.page);
+    r.Row(r.texts.nothingToCheck, kRed);
+    CloseTable(r.page);
+    WriteFoot(r.page);
+    return std::move(r.page);
+  }
+  r.most = GetMaxSyllableCount();
+  WriteLinesTable(r);
   if (m_recognised == 0) {
-    OpenTable(page);
-    row("...", kWhite);
-    row(texts.notRecognised, kRed);
-    row("...", kWhite);
-    CloseTable(page);
+    WriteNotRecognised(r);
   } else {
     if (options.m_checksize != 0) {
-      OpenTable(page);
-      row("...", kWhite);
-      if (m_sameStresses != 0) {
-        const CObjSizeCounter& s = PositionAt(*this, 0);
-        row(IntToString(s.m_stresses) + texts.feet + s.m_footName, kBlue);
-      } else {
-        row("...", kWhite);
-      }
-      for (int j = 0; j < m_stanzaLength; ++j) {
-        OpenRow(page);
-        AppendCell(page, ResultAt(*this, j).m_pattern, kBlack, 1);
-        if (m_sameStresses == 0) {
-          const CObjSizeCounter& s = PositionAt(*this, j);
-          AppendCell(page, " ", kWhite, 0);
-          AppendCell(page, IntToString(s.m_stresses) + texts.feet, kBlue, 0);
-          AppendCell(page, s.m_footName, kBlue, 0);
-        }
-        CloseRow(page);
-      }
-      CloseTable(page);
+      WriteMetreTable(r);
     }
     if (options.m_error != 0) {
-      OpenTable(page);
-      row("...", kWhite);
-      bool noErrors = true;
-      k = -1;
-      for (const auto& line : m_lines) {
-        if (line->IsVerse() == 0) {
-          continue;
-        }
-        ++k;
-        const CLineAnalysisRes& r = ResultAt(*this, k);
-        if (r.m_corrected.empty()) {
-          continue;
-        }
-        noErrors = false;
-        const std::string& a = r.m_lineScheme;
-        std::string b = r.m_corrected;
-        std::erase(b, '|');
-        const std::size_t lengthA = a.size();
-        const std::size_t lengthB = b.size();
-
-        row(" ", kWhite);
-
-        OpenRow(page);
-        AppendCell(page, texts.inLine, kRed, 0);
-        AppendCell(page, "....", kWhite, 0);
-        for (int s = 0; s < most; ++s) {
-          AppendCell(page, EscapeHtml(line->GetSyllable(s)), kBlack, 0);
-          if (s != most - 1) {
-            AppendCell(page, "|", kSilver, 0);
-          }
-        }
-        AppendCell(page, "....", kWhite, 0);
-        AppendCell(page, IntToString(r.m_syllableCount) + texts.syllableCount, kRed, 0);
-        CloseRow(page);
-
-        // The line's syllables set against the corrected scheme: "ДО" where
-        // one is missing, "..." where one is too many.
-        OpenRow(page);
-        AppendCell(page, texts.shouldBe, kRed, 0);
-        AppendCell(page, "....", kWhite, 0);
-        std::size_t x = 0;
-        std::size_t y = 0;
-        for (int s = 0; s < most; ++s) {
-          const bool match = x < lengthA && y < lengthB && a[x] == b[y];
-          if (lengthA < lengthB) {
-            if (static_cast<std::size_t>(s) < lengthB) {
-              if (match) {
-                AppendCell(page, EscapeHtml(line->GetSyllable(static_cast<int>(x))), kBlack, 0);
-                ++x;
-              } else {
-                AppendCell(page, texts.missing, kRed, 0);
-              }
-              ++y;
-            } else {
-              AppendCell(page, " ", kWhite, 0);
-            }
-          } else if (y < lengthB) {
-            if (match) {
-              AppendCell(page, EscapeHtml(line->GetSyllable(static_cast<int>(x))), kBlack, 0);
-              ++y;
-            } else {
-              AppendCell(page, "...", kRed, 0);
-            }
-            ++x;
-          } else {
-            AppendCell(page, " ", kWhite, 0);
-          }
-          if (s != most - 1) {
-            AppendCell(page, "|", kSilver, 0);
-          }
-        }
-        AppendCell(page, "....", kWhite, 0);
-        AppendCell(page, IntToString(r.m_patternLength) + texts.syllableCount, kRed, 0);
-        CloseRow(page);
-      }
-      row(" ", kWhite);
-      if (noErrors) {
-        row(texts.noErrors, kBlue);
-      }
-      CloseTable(page);
+      WriteErrorTable(r);
     }
   }
-
-  (page += "</body>") += kCrLf;
-  (page += "</html>") += kCrLf;
-  return page;
+  WriteFoot(r.page);
+  return std::move(r.page);
 }

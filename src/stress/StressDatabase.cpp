@@ -18,58 +18,15 @@ CStressDatabase g_StressDatabase;
 
 namespace {
 
-std::string RemoveMarks(const std::string& word) {
-  std::string plain;
-  plain.reserve(word.size());
-  for (const char c : word) {
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
-  return plain;
-}
-
 bool KeyLess(const CStressEntry& entry, const std::string& plain) { return CompareWords(entry.m_plain, plain) < 0; }
 
 // Makes an entry ambiguous without recording where its second stress is.
 void MakeAmbiguous(CStressEntry& entry) { entry.m_marked.insert(0, 1, kStressMark); }
 
-bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    // Not a regular file (a pipe, a device): read to its end.
-    bytes.clear();
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
-  }
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
-}
-
 // The word in lower case with its key, when it carries a mark.
 void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
-  std::string marked(word);
-  std::string plain;
-  plain.reserve(marked.size());
-  for (char& c : marked) {
-    c = CharToLower(c);
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
+  std::string marked = StringToLower(std::string(word));
+  std::string plain = RemoveMarks(marked);
   if (plain.size() != marked.size()) {
     entries.emplace_back(std::move(marked), std::move(plain));
   }
@@ -105,7 +62,7 @@ void CStressDatabase::Load(const CStressOptions& options) {
 void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptions& options) {
   m_path = path.string();
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  if (!ReadWholeFile(path, bytes)) {
     return;
   }
   Clear();

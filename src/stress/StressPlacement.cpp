@@ -51,13 +51,7 @@ void PlaceStressInWord(std::string& word, const CStressOptions& options) {
     word = std::move(lines[0]);
     return;
   }
-  std::string plain;
-  plain.reserve(word.size());
-  for (const char c : word) {
-    if (c != kStressMark) {
-      plain += c;
-    }
-  }
+  std::string plain = RemoveMarks(word);
   if (plain.size() < 2) {
     word = std::move(plain);
     return;
@@ -184,7 +178,4 @@ int CountUnmarkedLines(const CLineSource& edit) {
   return unmarked;
 }
 
-std::string RemoveStressMarks(std::string text) {
-  std::erase(text, kStressMark);
-  return text;
-}
+std::string RemoveStressMarks(std::string text) { return RemoveMarks(text); }

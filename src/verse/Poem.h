@@ -11,8 +11,14 @@
 #include "verse/ObjLine.h"
 
 class CLineSource;
+class CSettings;
 
 // The poem under analysis: its lines, then the analysis state and the report.
+//
+// This header is the one bridge between the verse model and the metre
+// analysis: CPoem is defined across verse/Poem.cpp (text intake),
+// meter/PoemMeter.cpp and meter/PoemDolnik.cpp (the analysis),
+// meter/AnalysisDriver.cpp (Analyse) and report/Report.cpp (the report).
 class CPoem {
  public:
   virtual ~CPoem();
@@ -21,15 +27,15 @@ class CPoem {
   int ReadText(const CLineSource& edit);
   void Clear();
 
-  // The analysis; returns the HTML report (cp1251).
-  std::string Analyse();
+  // The analysis; returns the HTML report (cp1251) with what options show.
+  std::string Analyse(const CSettings& options);
   void FitLine(const CObjLine& line, CLineAnalysisRes& result) const;
   void AnalyseStanza();
   int FitDolnik(int count, const std::string* schemes, int& stresses, std::string& pattern);
   void AnalyseRhythm();
 
   // The report.
-  std::string BuildReport();
+  std::string BuildReport(const CSettings& options) const;
   void AppendCell(std::string& page, const std::string& text, const std::string& colour, int perChar) const;
   int GetMaxSyllableCount() const;
 

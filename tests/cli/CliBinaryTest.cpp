@@ -1,27 +1,10 @@
 // The executable itself: the dispatch, the exit statuses and the streams.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-
+#include "ToolProcess.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct CProcess {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs the tool with a shell command line after its name; input comes from a file.
-CProcess RunTool(const CTempDir& dir, const std::string& arguments, const std::string& input = "") {
-  WriteBytes(dir / "stdin", input);
-  const std::string command =
-      "cd '" + dir.Path().string() + "' && '" + RITMOVID_CLI + "' " + arguments + " <stdin >stdout 2>stderr";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "stdout"), ReadBytes(dir / "stderr")};
-}
 
 TEST(CliBinary, Dispatch) {
   const CTempDir dir;

@@ -14,6 +14,7 @@
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
 #include "report/ReportPage.h"
+#include "support/GlobalState.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -47,12 +48,12 @@ std::string LibraryReport(const std::string& utf8) {
   CRecordingSink sink;
   CPoem poem;
   EXPECT_EQ(poem.ReadText(CTextLines(DecodeText(utf8, CTextEncoding::Auto))), 1);
-  return poem.Analyse();
+  return poem.Analyse(g_Settings);
 }
 
 class CliTest : public ::testing::Test {
  protected:
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
   CTempDir m_dir{true};  // the current directory, where Result.htm and Settings.dat live
 };
 
@@ -225,7 +226,9 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
   };
   const Case cases[] = {
       {"no poem", RunCheck, {}, kExitUsage, "check takes one POEM"},
-      {"two poems", RunScan, {"poem.txt", "poem.txt"}, kExitUsage, "scan takes one POEM"},
+      {"no poem to scan", RunScan, {}, kExitUsage, "scan takes one POEM or more"},
+      {"threads not a number", RunScan, {"poem.txt", "-j", "x"}, kExitUsage, "-j takes a number of threads"},
+      {"no threads", RunScan, {"poem.txt", "poem.txt", "-j", "0"}, kExitUsage, "-j takes a number of threads"},
       {"unknown option", RunCheck, {"poem.txt", "--colour"}, kExitUsage, "unknown option --colour"},
       {"option without value", RunCheck, {"poem.txt", "-o"}, kExitUsage, "option -o needs a value"},
       {"unknown encoding", RunScan, {"poem.txt", "--encoding", "koi8-r"}, kExitUsage, "unknown encoding koi8-r"},

@@ -22,6 +22,7 @@
 #include "gui/DialogUnits.h"
 #include "gui/RitmovidDlg.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -129,10 +130,7 @@ class CWindowTest : public QObject {
 void CWindowTest::init() {
   m_dir = std::make_unique<CTempWorkDir>();
   QVERIFY(m_dir->IsValid());
-  g_Settings.m_checksize = g_Settings.m_error = g_Settings.m_scheme = 1;
-  g_Settings.m_syllmake = g_Settings.m_stress = g_Settings.m_strdlg = 1;
-  g_StressDatabase.Clear();
-  g_StopAsking = 0;
+  CGlobalStateGuard::Reset();
   m_opener.m_paths.clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
@@ -12,7 +13,7 @@ namespace {
 // the new form must take its key too, or the entry is found by a key that
 // the file no longer holds.
 TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CScriptedAsker asker;
   asker.m_forms = {2};
   CStressDatabase database;

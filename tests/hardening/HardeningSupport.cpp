@@ -1,6 +1,7 @@
 #include "hardening/HardeningSupport.h"
 
 #include "common/LineSource.h"
+#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
@@ -31,21 +32,8 @@ CCheckResult CheckRhythm(const std::string& text) {
   CPoem poem;
   result.accepted = poem.ReadText(CTextLines(text));
   if (result.accepted == 1) {
-    result.report = poem.Analyse();
+    result.report = poem.Analyse(g_Settings);
   }
   result.messages = static_cast<int>(sink.m_messages.size());
   return result;
-}
-
-CStateGuard::CStateGuard() : m_settings(g_Settings) {
-  g_StressDatabase.Clear();
-  g_StressDatabase.m_path.clear();
-  g_StopAsking = 0;
-}
-
-CStateGuard::~CStateGuard() {
-  g_Settings = m_settings;
-  g_StressDatabase.Clear();
-  g_StressDatabase.m_path.clear();
-  g_StopAsking = 0;
 }

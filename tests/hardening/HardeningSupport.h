@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Settings.h"
 #include "support/ScriptedAsker.h"
 
 // text repeated count times.
@@ -19,15 +18,3 @@ struct CCheckResult {
 };
 // The rhythm check of a cp1251 text, as the window runs it.
 CCheckResult CheckRhythm(const std::string& text);
-
-// Restores the options, the dictionary and the stop flag when it goes.
-class CStateGuard {
- public:
-  CStateGuard();
-  ~CStateGuard();
-  CStateGuard(const CStateGuard&) = delete;
-  CStateGuard& operator=(const CStateGuard&) = delete;
-
- private:
-  CSettings m_settings;
-};

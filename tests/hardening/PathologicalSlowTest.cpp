@@ -9,6 +9,7 @@
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
@@ -72,7 +73,7 @@ TEST(PathologicalSlow, HundredSyllableLinesAtEveryStanzaPlace) {
 // A million lines: distinct words in reverse order, then every word again
 // with its stress elsewhere (asking off: the stored form stays).
 TEST(PathologicalSlow, StressDataOfAMillionLines) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   g_Settings.m_strdlg = 0;
   CTempDir dir;
   const std::string letters = W("бвгдклмнпрст");

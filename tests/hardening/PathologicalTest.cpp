@@ -11,6 +11,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
@@ -91,7 +92,7 @@ TEST(PathologicalPoem, MarksEverywhere) {
 // ---- placement and removal of marks ----
 
 TEST(PathologicalPlacement, OnlyMarksChange) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CScriptedAsker asker;  // declines the first question: nothing more is asked in the run
   const std::string vowels = Repeat(W("а"), 300);
   const std::string texts[] = {
@@ -117,7 +118,7 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
 }
 
 TEST(PathologicalPlacement, LongWordsAreNeverAskedAbout) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CScriptedAsker asker;
   asker.m_letters = {1, 1, 1};
   const std::vector<std::string> lines = Place(Repeat(W("ма"), 128));
@@ -140,7 +141,7 @@ TEST(PathologicalSettings, SkippedBlockOfFourGigabytesStopsTheReader) {
 }
 
 TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CTempDir dir(true);
   WriteBytes(dir / "Settings.dat", Str("{") + Key("m_strdlg", 0) + std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7));
   g_Settings.Load();
@@ -149,7 +150,7 @@ TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
 }
 
 TEST(PathologicalStressData, LineEndsAndASingleLine) {
-  CStateGuard guard;
+  CGlobalStateGuard guard;
   CTempDir dir;
   struct Case {
     const char* name;

@@ -19,6 +19,7 @@
 #include "common/TextFile.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
@@ -107,7 +108,7 @@ class WriteFaults : public ::testing::Test {
   // The options file of the folder (its old content is not readable as one).
   void SetUp() override { g_Settings.Load(); }
 
-  CStateGuard m_guard;
+  CGlobalStateGuard m_guard;
   CFolderWithOldFiles m_folder;
 };
 

@@ -4,6 +4,7 @@
 #include "common/LineSource.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -24,7 +25,7 @@ class DriverTest : public ::testing::Test {
     ASSERT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
   }
 
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
 };
 
 // The analysis gives the state the worked example supposes, so the real
@@ -37,7 +38,7 @@ TEST_F(DriverTest, WorkedExamplesEndToEnd) {
   for (const auto& [text, page] : cases) {
     CPoem poem;
     Read(poem, text);
-    EXPECT_EQ(U(poem.Analyse()), U(page)) << text;
+    EXPECT_EQ(U(poem.Analyse(g_Settings)), U(page)) << text;
     EXPECT_TRUE(poem.m_lineResults.empty());
     EXPECT_EQ(poem.m_stanzaLength, 2);  // the stanza state outlives the call
     EXPECT_EQ(poem.m_stanzaSizes.size(), 2u);
@@ -47,8 +48,8 @@ TEST_F(DriverTest, WorkedExamplesEndToEnd) {
 TEST_F(DriverTest, RunningTwiceGivesTheSameReport) {
   CPoem poem;
   Read(poem, "Т*учи над п*олем плыв*ут\nВ*етер кач*ает трав*у\nЛ*ес над рек*ою шум*ит он\nН*очь опуск*ается в н*ас");
-  const std::string first = poem.Analyse();
-  EXPECT_EQ(poem.Analyse(), first);
+  const std::string first = poem.Analyse(g_Settings);
+  EXPECT_EQ(poem.Analyse(g_Settings), first);
 }
 
 // Separators and empty lines get no result and do not shift the positions.
@@ -80,7 +81,7 @@ TEST_F(DriverTest, OptionsOffStillAnalyseCompletely) {
   }
   CPoem poem;
   Read(poem, kFourLinesLong);
-  const std::string page = poem.Analyse();
+  const std::string page = poem.Analyse(g_Settings);
   EXPECT_EQ(poem.m_recognised, 1);
   EXPECT_EQ(poem.m_stanzaLength, 2);
   EXPECT_EQ(page.find(W("слогов")), std::string::npos);

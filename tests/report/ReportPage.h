@@ -43,15 +43,3 @@ struct CFakeResult {
 // analysis.
 void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,
               int stresses, const std::string& footUtf8, int recognised, int sameStresses);
-
-// Keeps the options as they were and restores them afterwards.
-class CSettingsGuard {
- public:
-  CSettingsGuard() : m_saved(g_Settings) {}
-  ~CSettingsGuard() { g_Settings = m_saved; }
-  CSettingsGuard(const CSettingsGuard&) = delete;
-  CSettingsGuard& operator=(const CSettingsGuard&) = delete;
-
- private:
-  CSettings m_saved;
-};

@@ -2,6 +2,7 @@
 
 #include "ReportPage.h"
 #include "common/LineSource.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -27,14 +28,14 @@ class ReportTest : public ::testing::Test {
   }
   void SetUp() override { SetOptions(1, 1, 1, 1, 1); }
 
-  CSettingsGuard m_guard;
+  CGlobalStateGuard m_guard;
   CPoem m_poem;
 };
 
 TEST_F(ReportTest, WorkedExampleAllLinesRegular) {
   FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   const std::string expected = WorkedExamplePage();
-  const std::string page = m_poem.BuildReport();
+  const std::string page = m_poem.BuildReport(g_Settings);
   EXPECT_EQ(U(page), U(expected));
   EXPECT_EQ(page, expected);
   // The opening bytes, literally.
@@ -46,7 +47,7 @@ TEST_F(ReportTest, WorkedExampleAllLinesRegular) {
 TEST_F(ReportTest, WorkedExampleSuperfluousSyllable) {
   FillPoem(m_poem, kFourLinesLong, {kRegular, kRegular, {5, "-/-/-", "-/|-/", "-/-/"}, kRegular}, 2, 2, "ямб", 1, 1);
   const std::string expected = WorkedExampleLongPage();
-  const std::string page = m_poem.BuildReport();
+  const std::string page = m_poem.BuildReport(g_Settings);
   EXPECT_EQ(U(page), U(expected));
 }
 
@@ -57,7 +58,7 @@ TEST_F(ReportTest, AllOptionsOffShowsOnlyTheLineTable) {
   const std::string expected =
       Page({Table({Row({Cell(" ", B), Cell("...", Wh), Cell("Слогов", Bl)}), line("Вода бежит"), line("Луна горит"),
                    line("Туман лежит"), line("Река молчит"), Row({Cell(" ", Wh)})})});
-  EXPECT_EQ(U(m_poem.BuildReport()), U(expected));
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(expected));
 }
 
 // Each option on its own: what it adds to the page with every other option on.
@@ -85,7 +86,7 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
     for (const int on : {1, 0}) {
       SetOptions(1, 1, 1, 1, 1);
       g_Settings.*c.member = on;
-      const std::string page = m_poem.BuildReport();
+      const std::string page = m_poem.BuildReport(g_Settings);
       for (const std::string& fragment : c.onlyWhenOn) {
         EXPECT_EQ(page.find(fragment) != std::string::npos, on == 1) << U(fragment);
       }
@@ -96,9 +97,9 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
   }
   // m_strdlg plays no part.
   SetOptions(1, 1, 1, 1, 1);
-  const std::string before = m_poem.BuildReport();
+  const std::string before = m_poem.BuildReport(g_Settings);
   g_Settings.m_strdlg = 0;
-  EXPECT_EQ(m_poem.BuildReport(), before);
+  EXPECT_EQ(m_poem.BuildReport(g_Settings), before);
 }
 
 TEST_F(ReportTest, UnrecognisedRhythm) {
@@ -115,7 +116,7 @@ TEST_F(ReportTest, UnrecognisedRhythm) {
              line("Ре", "ка ", "мол", "чит"), Row({Cell(" ", Wh)})}),
       Table({Row({Cell("...", Wh)}), Row({Cell("Структура строфы не распознана", R)}), Row({Cell("...", Wh)})}),
   });
-  EXPECT_EQ(U(m_poem.BuildReport()), U(expected));
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(expected));
 }
 
 TEST_F(ReportTest, SeparatorLinesTakeNoResult) {
@@ -124,7 +125,7 @@ TEST_F(ReportTest, SeparatorLinesTakeNoResult) {
   // not the separator before it.
   FillPoem(m_poem, "Вод*а беж*ит\n* * *\nЛун*а гор\nТум*ан леж*ит\n\nРек*а молч*ит",
            {kRegular, {3, "-/-", "-/|-/", "-/-/"}, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
-  const std::string page = m_poem.BuildReport();
+  const std::string page = m_poem.BuildReport(g_Settings);
   EXPECT_NE(page.find(Row({Cell("* * *", B), Cell("...", Wh)})), std::string::npos);
   EXPECT_NE(page.find(Row({Cell("", B), Cell("...", Wh)})), std::string::npos);
   EXPECT_NE(page.find(Row({Cell("Луна гор", B), Cell(" ", B), PerChar("3", B)})), std::string::npos);
@@ -138,7 +139,7 @@ TEST_F(ReportTest, DifferentFeetPerPosition) {
   SetOptions(0, 0, 0, 1, 0);
   FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/-|/"}, kRegular, kRegular, kRegular}, 2, 2, "дольник", 1, 0);
   m_poem.m_stanzaSizes[1].m_stresses = 3;
-  const std::string page = m_poem.BuildReport();
+  const std::string page = m_poem.BuildReport(g_Settings);
   const std::string expected =
       Table({Row({Cell("...", Wh)}), Row({Cell("...", Wh)}),
              Row({PerChar("-/-|/", B), Cell(" ", Wh), Cell("2-стопный ", Bl), Cell("дольник", Bl)}),
@@ -182,7 +183,7 @@ TEST_F(ReportTest, ErrorRowsAlignTheLineWithItsCorrection) {
     }
     cells.push_back(Cell("....", Wh));
     cells.push_back(Cell(c.count, R));
-    EXPECT_NE(poem.BuildReport().find(Row(cells)), std::string::npos) << U(poem.BuildReport());
+    EXPECT_NE(poem.BuildReport(g_Settings).find(Row(cells)), std::string::npos) << U(poem.BuildReport(g_Settings));
   }
 }
 
@@ -209,14 +210,14 @@ TEST_F(ReportTest, MarkedSyllablesFollowThePattern) {
     }
     cells.push_back(Cell(" ", B));
     cells.push_back(PerChar("4", B));
-    EXPECT_NE(poem.BuildReport().find(Row(cells)), std::string::npos);
+    EXPECT_NE(poem.BuildReport(g_Settings).find(Row(cells)), std::string::npos);
   }
 }
 
 TEST_F(ReportTest, PoemTextsAreEscaped) {
   FillPoem(m_poem, "<b>Вод*а</b> & беж*ит\n<script>\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит",
            {{4, "-/-/", "-/|-/", "-/-/-"}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
-  const std::string page = m_poem.BuildReport();
+  const std::string page = m_poem.BuildReport(g_Settings);
   EXPECT_EQ(page.find("<script>"), std::string::npos);
   EXPECT_EQ(page.find("<b>"), std::string::npos);
   EXPECT_NE(page.find(Cell("&lt;script&gt;", B)), std::string::npos);
@@ -226,14 +227,14 @@ TEST_F(ReportTest, PoemTextsAreEscaped) {
   EXPECT_NE(page.find(Cell("&lt;b&gt;Во", B) + Cell("|", S) + Cell("да&lt;/b&gt; &amp; ", B)), std::string::npos);
 
   g_Settings.m_syllmake = 0;
-  EXPECT_NE(m_poem.BuildReport().find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)), std::string::npos);
+  EXPECT_NE(m_poem.BuildReport(g_Settings).find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)), std::string::npos);
 }
 
 TEST_F(ReportTest, TooFewVerseLinesPage) {
   FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   for (const int verseCount : {1, 0}) {
     m_poem.m_verseCount = verseCount;
-    EXPECT_EQ(U(m_poem.BuildReport()), U(Page({Table({Row({Cell("Нечего проверять...", R)})})})));
+    EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(Page({Table({Row({Cell("Нечего проверять...", R)})})})));
   }
 }
 
@@ -241,7 +242,7 @@ TEST_F(ReportTest, BuiltOutsideTheAnalysisWithoutResults) {
   FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   m_poem.m_lineResults.clear();
   m_poem.m_stanzaSizes.clear();
-  const std::string page = m_poem.BuildReport();  // must not read past the arrays
+  const std::string page = m_poem.BuildReport(g_Settings);  // must not read past the arrays
   EXPECT_TRUE(page.ends_with("</html>\r\n"));
   EXPECT_NE(page.find(Cell("0-стопный ", Bl)), std::string::npos);
 }

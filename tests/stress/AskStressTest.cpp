@@ -2,14 +2,15 @@
 
 #include "StressTestSupport.h"
 #include "common/StopAsking.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class AskStressTest : public testing::Test {
  protected:
-  void SetUp() override { ResetStressState(); }
-  void TearDown() override { ResetStressState(); }
+  void SetUp() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 };
 
 TEST_F(AskStressTest, ChosenLetterGetsTheMark) {

@@ -6,14 +6,15 @@
 #include "StressTestSupport.h"
 #include "cli/CliCommands.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class StressCommandsTest : public testing::Test {
  protected:
-  void SetUp() override { ResetStressState(); }
-  void TearDown() override { ResetStressState(); }
+  void SetUp() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 
   int Run(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args,
           const std::string& input = "") {

@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 class StressDatabaseTest : public testing::Test {
  protected:
-  void SetUp() override { ResetStressState(); }
-  void TearDown() override { ResetStressState(); }
+  void SetUp() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 
   // The entries as UTF-8 lines.
   static std::vector<std::string> Entries(const CStressDatabase& db) {

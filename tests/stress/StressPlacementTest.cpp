@@ -10,6 +10,7 @@
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/GlobalState.h"
 #include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
@@ -18,10 +19,10 @@ namespace {
 class StressPlacementTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetStressState();
+    CGlobalStateGuard::Reset();
     g_StressDatabase.Load(m_dir.Path() / "StressData.txt", RuleOptions());
   }
-  void TearDown() override { ResetStressState(); }
+  void TearDown() override { CGlobalStateGuard::Reset(); }
 
   // One placement run over a UTF-8 text, lines joined with CR LF.
   static std::string Run(const std::string& utf8) {

@@ -9,7 +9,3 @@
 #include "support/TempDir.h"
 
 std::filesystem::path StressData(const std::string& name);
-
-// Resets the process-wide state the stress code uses: an empty dictionary,
-// asking allowed and on.
-void ResetStressState();

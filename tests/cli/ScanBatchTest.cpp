@@ -1,0 +1,138 @@
+// scan of many poems at once: line for line what scan of each poem alone
+// prints, in the order given, for any number of threads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CRun Scan(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  CCliIo io{in, out, err};
+  const int status = RunScan(args, io);
+  return {status, out.str(), err.str()};
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// What the batch must print for one file: scan of that file alone.
+std::string ExpectedLine(const std::string& name) {
+  const CRun alone = Scan({name});
+  std::string line = "{\"file\":" + Quoted(name);
+  if (alone.status == kExitOk) {
+    return line + ",\"result\":" + alone.out.substr(0, alone.out.size() - 1) + "}\n";
+  }
+  std::string error = alone.err.substr(0, alone.err.size() - 1);
+  return line + ",\"error\":" + Quoted(error) + "}\n";
+}
+
+// Poems of stressed words in random lines and stanzas: regular and ragged
+// lines, blank lines between stanzas, now and then too few lines or a stray mark.
+std::string GeneratedPoem(std::mt19937& random) {
+  static const char* const kWords[] = {"вод*а",  "л*ес",    "гор*а",    "д*олго", "тум*ан", "н*очь", "звезд*а",
+                                       "б*ерег", "рек*а",   "м*олча",   "ид*ёт",  "вет*ер", "п*оле", "дорог*а",
+                                       "с*ад",   "тишин*а", "ос*енний", "д*ом",   "и",      "в"};
+  std::uniform_int_distribution<int> lines(2, 12);
+  std::uniform_int_distribution<int> words(1, 6);
+  std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::string poem;
+  const int count = lines(random);
+  for (int i = 0; i < count; ++i) {
+    if (percent(random) < 10) {
+      poem += "\n";
+    }
+    const int n = words(random);
+    for (int w = 0; w < n; ++w) {
+      poem += (w == 0 ? "" : " ") + std::string(kWords[word(random)]);
+    }
+    if (percent(random) < 3) {
+      poem += " мор*";
+    }
+    poem += "\n";
+  }
+  return poem;
+}
+
+TEST(ScanBatch, EqualsEachPoemAloneForAnyNumberOfThreads) {
+  const CTempDir dir(true);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(RITMOVID_EXAMPLES)) {
+    if (entry.path().extension() == ".txt") {
+      const std::string name = entry.path().filename().string();
+      fs::copy_file(entry.path(), dir / name);
+      names.push_back(name);
+    }
+  }
+  std::mt19937 random(20261216);
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "poem" + std::to_string(i) + ".txt";
+    WriteBytes(dir / name, GeneratedPoem(random));
+    names.push_back(name);
+  }
+  std::string expected;
+  int refused = 0;
+  for (const std::string& name : names) {
+    expected += ExpectedLine(name);
+    refused += static_cast<int>(Scan({name}).status == kExitRefused);
+  }
+  ASSERT_GT(refused, 0);  // the generator makes some poems that are refused
+  for (const char* threads : {"1", "2", "7"}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::string> args = names;
+    args.insert(args.end(), {"-j", threads});
+    const CRun batch = Scan(args);
+    EXPECT_EQ(batch.status, kExitRefused);
+    EXPECT_EQ(batch.out, expected);
+    EXPECT_EQ(batch.err, "");
+  }
+}
+
+TEST(ScanBatch, ExitStatusAndErrors) {
+  const CTempDir dir(true);
+  WriteBytes(dir / "good.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
+  WriteBytes(dir / "short.txt", "Вод*а беж*ит\n");
+  fs::create_directory(dir / "folder");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string lastLine;  // the batch's last line
+  };
+  const Case cases[] = {
+      {{"good.txt", "good.txt"}, kExitOk, ""},
+      {{"good.txt", "short.txt"},
+       kExitRefused,
+       R"({"file":"short.txt","error":"Ошибка: В тексте должно быть не менее четырех строк"})"},
+      {{"short.txt", "missing.txt"},
+       kExitUsage,
+       R"({"file":"missing.txt","error":"ritmovid-cli: cannot read missing.txt"})"},
+      {{"good.txt", "folder", "-j", "2"},
+       kExitUsage,
+       R"({"file":"folder","error":"ritmovid-cli: cannot read folder"})"},
+  };
+  for (const Case& c : cases) {
+    const CRun run = Scan(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[1];
+    if (!c.lastLine.empty()) {
+      EXPECT_TRUE(run.out.ends_with(c.lastLine + "\n")) << run.out;
+    }
+  }
+}
+
+}  // namespace
