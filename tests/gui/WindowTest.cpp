@@ -100,6 +100,7 @@ class CWindowTest : public QObject {
   void CheckRefusesTooFewLines();
   void CheckRefusesAMalformedMark();
   void CheckReportsAFailedWrite();
+  void CheckOffersToPlaceTheMarks();
   void PlaceAsksAndLearns();
   void PlaceStopsAskingAfterEsc();
   void PlaceReportsAFailedDictionaryWrite();
@@ -348,6 +349,42 @@ void CWindowTest::CheckReportsAFailedWrite() {
   Click("buttonCheckRhythm");
   QVERIFY(script.AllDone());
   QVERIFY(m_opener.m_paths.empty());
+}
+
+void CWindowTest::CheckOffersToPlaceTheMarks() {
+  Open();
+  const QString poem = QStringLiteral(
+      "Над тихой речкой спит туман,\nЛуна плывёт над старым садом,\n"
+      "И ветер, лёгок и румян,\nПроходит медленно за складом.");
+  const auto answer = [](QMessageBox::StandardButton button) {
+    return [button](QWidget* modal) {
+      QCOMPARE(modal->objectName(), QStringLiteral("placeFirstQuestion"));
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      box->button(button)->click();
+    };
+  };
+
+  // No: the text is checked as it stands.
+  Edit()->setPlainText(poem);
+  CModalScript script;
+  script.Add(answer(QMessageBox::No));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), poem);
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{1});
+
+  // Yes: the marks are placed, then the check runs; a marked text is not asked about again.
+  script.Add(answer(QMessageBox::Yes));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QVERIFY(Text().startsWith(QStringLiteral("Над т*ихой р*ечкой сп*ит тум*ан,")));
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{2});
+  Click("buttonCheckRhythm");
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{3});
 }
 
 void CWindowTest::PlaceAsksAndLearns() {
