@@ -159,6 +159,8 @@ void CRitmovidDlg::OnCheckRhythm() {
                                         "Расставить ударения перед проверкой?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setObjectName(QStringLiteral("placeFirstQuestion"));
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() == QMessageBox::Yes) {
       OnPlaceStresses();
