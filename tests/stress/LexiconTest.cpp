@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,4 +202,40 @@ TEST_F(LexiconTest, ComposedPoemsKeepTheirWordsAndMetres) {
               positions);
   EXPECT_GE(rightWords * 100, words * 95);
   EXPECT_GE(rightPositions * 100, positions * 90);
+}
+
+TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
+  const std::vector<std::string> pieces = {
+      W("а"), W("о"), W("ё"), W("Ё"), W("к"), W("р"),    W("т"),     W("и"),     W("я"),          W("ы"), W("ь"),
+      "-",    "*",    " ",    ",",    "x",    W("мама"), W("глаза"), W("стоят"), W("кракозябра"), W("и"), W("не")};
+  std::mt19937 random(7);
+  CScriptedAsker asker;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    const int count = 1 + static_cast<int>(random() % 8);
+    for (int l = 0; l < count; ++l) {
+      std::string line;
+      const int length = 1 + static_cast<int>(random() % 40);
+      for (int j = 0; j < length; ++j) {
+        line += pieces[random() % pieces.size()];
+      }
+      lines.push_back(line);
+    }
+    asker.m_letters = {static_cast<int>(random() % 5) - 1, 3, 0};
+    const CStressOptions options{round % 2 == 0, true};
+    std::vector<std::vector<std::string>> guessed;
+    std::string text;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      text += (l > 0 ? "\n" : "") + lines[l];
+    }
+    const std::vector<std::string> placed = PlaceStressesInText(CTextLines(text), options, nullptr, &guessed);
+    ASSERT_EQ(placed.size(), lines.size());
+    ASSERT_EQ(guessed.size(), lines.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      // Marks change; so does the rest of a word only by losing marks.
+      EXPECT_EQ(RemoveStressMarks(placed[l]), RemoveStressMarks(lines[l])) << Utf8FromCp1251(lines[l]);
+    }
+    g_StopAsking = 0;
+    g_StressDatabase.Clear();
+  }
 }
