@@ -207,7 +207,15 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
     }
   };
   if (IsVowel(word.back()) != 0) {
-    addNeighbours(word.substr(0, word.size() - 1), NeighbourEndings());
+    const std::string_view stem = word.substr(0, word.size() - 1);
+    addNeighbours(stem, NeighbourEndings());
+    // A soft sign before the ending belongs to it (солью, соли, соль).
+    static const std::string kSoftSign = Cp1251FromUtf8("ь");
+    if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
+      std::vector<std::string> endings = NeighbourEndings();
+      endings.push_back(kSoftSign);
+      addNeighbours(stem.substr(0, stem.size() - 1), endings);
+    }
   } else if (word.size() > 3) {
     const std::string_view ending = word.substr(word.size() - 2);
     const auto& verbEndings = VerbEndings();

@@ -20,7 +20,7 @@ constexpr char kUpperYo = static_cast<char>(0xA8);
 enum class ESource {
   kNone,       // no vowel to stress, or unstressed by rule
   kCertain,    // the user's mark, a rule, "StressData.txt" or the lexicon
-  kOneVowel,   // one vowel, not marked by the user: the metre decides
+  kOneVowel,   // one vowel, or a function word, not marked by the user: the metre decides
   kUncertain,  // a homograph or an ambiguous dictionary entry: the metre chooses
   kGuessed,    // not in the lexicon: guessed from its ending
 };
@@ -107,10 +107,13 @@ void ClassifyWord(CWord& w, const std::string& original, const CStressOptions& o
     } else {
       const std::string lower = StringToLower(w.plain);
       const CLexicon::CAnswer answer = CLexicon::Get().Lookup(lower);
-      const bool weak = answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0;
+      if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
+        // A preposition or a particle: it leans on its neighbour.
+        return;
+      }
       w.source = ESource::kOneVowel;
-      w.candidates = weak ? std::vector<int>{0, 1} : std::vector<int>{1, 0};
-      w.stress = w.candidates[0];
+      w.candidates = {1, 0};
+      w.stress = 1;
     }
     w.text = Marked(w, w.stress);
     return;
@@ -150,6 +153,15 @@ void ClassifyWord(CWord& w, const std::string& original, const CStressOptions& o
       return;
     }
     w.source = ESource::kUncertain;
+  }
+  if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0 && w.source != ESource::kUncertain) {
+    // A function word of two syllables (через, чтобы): stressed on its first
+    // syllable where the metre has a stress there.
+    w.source = ESource::kOneVowel;
+    w.candidates = {1, 0};
+    w.stress = 1;
+    w.text = Marked(w, w.stress);
+    return;
   }
   switch (answer.kind) {
     case CLexicon::CAnswer::kKnown:
@@ -222,6 +234,14 @@ int Points(char line, char pattern) {
 }
 
 void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
+  // The last strong syllable of a line carries its rhyme: it is all but always stressed.
+  std::size_t lastStrong = verse.known.size();
+  for (std::size_t i = verse.known.size(); i-- > 0;) {
+    if (PatternAt(foot, i) == '/') {
+      lastStrong = i;
+      break;
+    }
+  }
   std::size_t offset = 0;
   for (const std::size_t index : verse.words) {
     CWord& w = words[index];
@@ -234,7 +254,11 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
       for (const int c : w.candidates) {
         int points = 0;
         for (std::size_t s = 0; s < syllables; ++s) {
-          points += Points(static_cast<int>(s) + 1 == c ? '/' : '-', PatternAt(foot, offset + s));
+          const bool stressed = static_cast<int>(s) + 1 == c;
+          points += Points(stressed ? '/' : '-', PatternAt(foot, offset + s));
+          if (stressed && offset + s == lastStrong) {
+            points += 50;
+          }
         }
         if (points > bestPoints) {
           best = c;

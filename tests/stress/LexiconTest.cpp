@@ -154,6 +154,7 @@ TEST_F(LexiconTest, AsksOnlyAboutUncertainWordsWithTheGuessChosen) {
     poem += Utf8FromCp1251(RemoveStressMarks(Cp1251FromUtf8(bytes)));
   }
   Place(poem, ask);
+  std::printf("questions for 16 ordinary lines: %d\n", asker.Count("letter"));
   EXPECT_LE(asker.Count("letter"), 3);
 
   // A word the lexicon lacks, alone: asked, with the guess offered.
