@@ -72,6 +72,30 @@ TEST_F(StressCommandsTest, PlaceAsksInTextOrder) {
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("*з*амок\r\nп*оле\r\nрек*а\r\n"));
 }
 
+TEST_F(StressCommandsTest, PlaceWithTheLexiconAsksOnlyWhatStaysUncertain) {
+  WriteBytes(Path("dict.txt"), W("з*юзя\r\n"));
+  WriteBytes(Path("poem.txt"), "Река и поле,\nзюз*я, кракозябра\n");
+  // The form question stops the run with 0; кракозябра then keeps its guess unasked.
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "0\n"), 0);
+  const std::string questions = m_err.str();
+  EXPECT_NE(questions.find("1 з*юзя"), std::string::npos) << questions;
+  EXPECT_EQ(questions.find("ударение: кракозябра"), std::string::npos) << questions;
+  EXPECT_EQ(m_out.str().substr(0, m_out.str().find(',')), "Рек*а и п*оле");
+  EXPECT_NE(m_out.str().find("кракоз"), std::string::npos);
+  EXPECT_NE(m_out.str().find('*', m_out.str().find("кракоз")), std::string::npos);
+  EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*юзя\r\n"));
+
+  // Enter takes the offered guess, which is learnt.
+  m_out.str("");
+  m_err.str("");
+  WriteBytes(Path("poem.txt"), "кракозябра\n");
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "\n"), 0);
+  EXPECT_NE(m_err.str().find("Enter: "), std::string::npos);
+  const std::string placed = m_out.str();
+  ASSERT_NE(placed.find('*'), std::string::npos) << placed;
+  EXPECT_NE(ReadBytes(Path("dict.txt")).find(W(placed.substr(0, placed.size() - 1))), std::string::npos);
+}
+
 TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
   WriteBytes(Path("dict.txt"), W("з*амок\r\n"));
   WriteBytes(Path("poem.txt"), "зам*ок, гора\n");
