@@ -35,11 +35,14 @@ constexpr std::string_view kPlaceDescription =
     "\n"
     "Questions are asked on the terminal when standard input and output are one and\n"
     "asking is on: the number of the stressed vowel, or which of two forms is right.\n"
-    "An empty answer or end of input declines, and no further word is asked about\n"
-    "in this run.\n"
-    "  --no-ask  never ask, as if asking were off in the options: an unknown word\n"
-    "            stays unmarked, and a mark that differs from the stored form\n"
-    "            leaves the stored form\n"
+    "With the lexicon only the words that stay uncertain are asked about, with the\n"
+    "program's guess offered: an empty answer takes it, 0 declines. Without a guess\n"
+    "an empty answer or end of input declines. In the form question an empty answer\n"
+    "or end of input means both, 0 stops the questions. Once declined or stopped,\n"
+    "nothing more is asked in this run.\n"
+    "  --no-ask  never ask, as if asking were off in the options: an uncertain word\n"
+    "            gets the guess (with --no-lexicon it stays unmarked), and a mark\n"
+    "            that differs from the stored form leaves the stored form\n"
     "  --ask     ask even without a terminal, reading the answers from standard\n"
     "            input line by line (POEM must then be a file)\n"
     "  --no-lexicon  rules and StressData.txt only: every word of one vowel is\n"
@@ -190,11 +193,8 @@ class CTerminalStressAsker : public CStressAsker {
     while (true) {
       m_err << "0-3, Enter: 3> " << std::flush;
       std::string answer;
-      if (!ReadAnswer(m_in, answer)) {
+      if (!ReadAnswer(m_in, answer) || answer.empty()) {
         m_err << '\n';
-        return kTrueStressStop;
-      }
-      if (answer.empty()) {
         return 3;
       }
       const int number = ParseNumber(answer);
