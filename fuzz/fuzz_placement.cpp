@@ -105,5 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (fitBuffer) {
     FUZZ_CHECK(third == second);
   }
+
+  // With the lexicon, guesses and the metre, and questions answered from the
+  // script: still nothing but marks changes, and every line has its list of
+  // guessed words.
+  {
+    CScriptedAsker asker;
+    CScopedStressAsker askerScope(asker);
+    std::vector<std::vector<std::string>> guessed;
+    const std::vector<std::string> withLexicon =
+        PlaceStressesInText(CVectorLines(lines), CStressOptions{true, true}, nullptr, &guessed);
+    FUZZ_CHECK(withLexicon.size() == lines.size() && guessed.size() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      FUZZ_CHECK(WithoutMarks(withLexicon[i]) == WithoutMarks(lines[i]));
+    }
+  }
   return 0;
 }
