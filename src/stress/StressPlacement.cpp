@@ -178,4 +178,7 @@ int CountUnmarkedLines(const CLineSource& edit) {
   return unmarked;
 }
 
-std::string RemoveStressMarks(std::string text) { return RemoveMarks(text); }
+std::string RemoveStressMarks(std::string text) {
+  std::erase(text, kStressMark);
+  return text;
+}
