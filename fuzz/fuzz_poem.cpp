@@ -1,7 +1,9 @@
 // Any bytes as the text of a poem, through the intake of the window (UTF-8
 // text line by line through the lossless codec) or of the tool (other bytes as
 // cp1251): the intake refuses it and keeps no line, or the analysis and the
-// report run to the end.
+// report run to the end. The rhymes of the text as typed give one character
+// per verse line, and every other input has the report's table of rhymes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,8 @@
 #include "FuzzSupport.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "common/Settings.h"
+#include "meter/LineEndings.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"
 
@@ -42,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lines.Lines().size() > kMaxLines) {
     return 0;
   }
+  std::vector<int> verse;
+  const CLineEndings typed = FindLineEndings(lines.Lines(), verse);
+  const auto verseCount = static_cast<std::size_t>(std::count(verse.begin(), verse.end(), 1));
+  if (typed.m_rhymeScheme.size() != verseCount || typed.m_clausulae.size() != verseCount) {
+    std::abort();
+  }
   CPoem poem;
   if (poem.ReadText(lines) != 1) {
     if (!poem.m_lines.empty()) {
@@ -49,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  const std::string report = poem.Analyse(g_Settings);
+  CSettings options = g_Settings;
+  options.m_rhyme = static_cast<int>(size % 2);
+  const std::string report = poem.Analyse(options);
   if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
     std::abort();
   }

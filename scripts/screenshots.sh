@@ -33,7 +33,7 @@ for _ in $(seq 50); do
   [[ -e /tmp/.X11-unix/X${display#:} ]] && break
   sleep 0.1
 done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/share
 
 # The program itself, as it starts (empty field).
 (cd "$work" && exec "$repo/$build/src/gui/ritmovid") &
@@ -52,3 +52,9 @@ app_pid=
   --user-data-dir="$profile" --hide-scrollbars --window-size=1000,900 \
   --screenshot="$out/report.png" "file://$work/Result.htm" >/dev/null 2>&1
 echo "$out/report.png"
+# The same report with the table of rhymes and line endings (the seventh option on).
+/usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+  --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$profile" --hide-scrollbars --window-size=1000,700 \
+  --screenshot="$out/report-rhymes.png" "file://$work/Rhymes.htm" >/dev/null 2>&1
+echo "$out/report-rhymes.png"

@@ -31,26 +31,6 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   return false;
 }
 
-bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding) {
-  return encoding == CTextEncoding::Utf8 || (encoding == CTextEncoding::Auto && IsValidUtf8(bytes));
-}
-
-bool SkipByteOrderMark(std::string_view& bytes) {
-  if (!bytes.starts_with(kUtf8ByteOrderMark)) {
-    return false;
-  }
-  bytes.remove_prefix(kUtf8ByteOrderMark.size());
-  return true;
-}
-
-std::string DecodeText(std::string_view bytes, CTextEncoding encoding) {
-  if (!ReadsAsUtf8(bytes, encoding)) {
-    return std::string(bytes);
-  }
-  SkipByteOrderMark(bytes);
-  return Cp1251FromUtf8(bytes);
-}
-
 bool ReadInput(const std::string& name, std::istream& in, std::string& bytes) {
   if (name != "-") {
     return ReadWholeFile(name, bytes);

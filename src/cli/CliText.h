@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/MessageSink.h"
+#include "common/TextEncoding.h"
 
 // Exit statuses of ritmovid-cli.
 constexpr int kExitOk = 0;       // the command finished (an unrecognised rhythm is a result)
@@ -18,22 +19,8 @@ struct CCliIo {
   std::ostream& err;
 };
 
-enum class CTextEncoding { Auto, Utf8, Cp1251 };
-
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
-
-// Whether the bytes are read as UTF-8: asked for, or valid UTF-8 when the
-// encoding is left to the tool.
-bool ReadsAsUtf8(std::string_view bytes, CTextEncoding encoding);
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-// Removes a leading UTF-8 byte-order mark; true when there was one.
-bool SkipByteOrderMark(std::string_view& bytes);
-
-// Bytes as cp1251 for the core: taken as UTF-8 when they are valid UTF-8 (or
-// when asked to) and converted, a leading byte-order mark skipped; otherwise as
-// cp1251 unchanged.
-std::string DecodeText(std::string_view bytes, CTextEncoding encoding);
 
 // Reads the file name, or standard input for "-". False when it cannot be read.
 bool ReadInput(const std::string& name, std::istream& in, std::string& bytes);

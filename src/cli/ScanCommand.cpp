@@ -13,6 +13,7 @@
 #include "common/LineSource.h"
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
+#include "meter/LineEndings.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -37,7 +38,10 @@ constexpr std::string_view kDescription =
     "        then lists under \"guessed\" the words whose stress came from a guess or\n"
     "        from the metre\n";
 
-Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, const std::vector<std::string>* guessed) {
+// rhyme is the line's character of the rhyme scheme; guessed, when given, the
+// words of the line whose stress was guessed.
+Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
+              const std::vector<std::string>* guessed) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -58,6 +62,8 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, const std::v
   json["pattern"] = result->m_pattern;
   json["score"] = result->m_score;
   json["corrected"] = result->m_corrected;
+  json["clausula"] = clausula;
+  json["rhyme"] = std::string(1, rhyme);
   if (guessed != nullptr) {
     Json words = Json::array();
     for (const std::string& word : *guessed) {
@@ -73,12 +79,14 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, const std::v
 // The analysis of a poem read by ReadText, as the scan command prints it.
 std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed) {
   AnalysePoem(poem);
+  const CLineEndings endings = AnalyseEndings(poem);
   Json json;
   json["recognised"] = poem.m_recognised != 0;
   json["sameStresses"] = poem.m_sameStresses != 0;
   json["stanzaLength"] = poem.m_stanzaLength;
   Json positions = Json::array();
-  for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+  for (std::size_t j = 0; j < poem.m_stanzaSizes.size(); ++j) {
+    const CObjSizeCounter& position = poem.m_stanzaSizes[j];
     Json entry;
     entry["foot"] = position.m_foot;
     entry["footName"] = Utf8FromCp1251(position.m_footName);
@@ -86,6 +94,7 @@ std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* g
     entry["patternLength"] = position.m_patternLength;
     entry["pattern"] = position.m_pattern;
     entry["count"] = position.m_count;
+    entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
     positions.push_back(std::move(entry));
   }
   json["positions"] = std::move(positions);
@@ -99,10 +108,16 @@ std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* g
     if (guessed != nullptr) {
       words = index < guessed->size() ? &(*guessed)[index] : &kNone;
     }
-    lines.push_back(LineJson(*line, verse ? &poem.m_lineResults[k++] : nullptr, words));
     ++index;
+    if (verse) {
+      lines.push_back(LineJson(*line, &poem.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words));
+      ++k;
+    } else {
+      lines.push_back(LineJson(*line, nullptr, -1, '-', words));
+    }
   }
   json["lines"] = std::move(lines);
+  json["rhymeScheme"] = endings.m_rhymeScheme;
   poem.m_lineResults.clear();
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -2,9 +2,10 @@
 
 #include <string>
 
-// Opens a written document (the report) in the user's viewer.
+// Opens a written document (the report, or its folder) in the user's viewer.
 class CDocumentOpener {
  public:
   virtual ~CDocumentOpener() = default;
-  virtual void OpenDocument(const std::string& path) = 0;
+  // False when the viewer could not be started.
+  virtual bool OpenDocument(const std::string& path) = 0;
 };

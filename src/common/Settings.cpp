@@ -20,13 +20,14 @@ struct COptionKey {
 };
 
 // The options in the order they are written.
-constexpr std::array<COptionKey, 6> kOptions = {{
+constexpr std::array<COptionKey, 7> kOptions = {{
     {"m_checksize", &CSettings::m_checksize},
     {"m_error", &CSettings::m_error},
     {"m_scheme", &CSettings::m_scheme},
     {"m_syllmake", &CSettings::m_syllmake},
     {"m_stress", &CSettings::m_stress},
     {"m_strdlg", &CSettings::m_strdlg},
+    {"m_rhyme", &CSettings::m_rhyme},
 }};
 
 }  // namespace
@@ -55,13 +56,18 @@ void CSettings::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteString("{");
     for (const COptionKey& option : kOptions) {
+      if (option.option == &CSettings::m_rhyme && m_rhyme == 0) {
+        continue;
+      }
       SerializeInt(ar, this->*option.option, option.key);
     }
     ar.WriteString("}");
     return;
   }
   std::string key;
-  ar.ReadString(key);  // the opening "{", not compared
+  if (ar.ReadString(key)) {  // the opening "{", not compared
+    m_rhyme = 0;             // written only when on
+  }
   if (!ar.ReadString(key)) {
     return;
   }

@@ -4,7 +4,10 @@
 
 class CArchive;
 
-// The six on/off options and their file "Settings.dat" in the current directory.
+// The on/off options and their file "Settings.dat" in the current directory.
+// The seventh, m_rhyme, is off by default and stands in the file only when
+// it is on, after the six: a file with it off has the bytes of a six-option
+// file, and a reader that knows six skips it as an unknown key.
 class CSettings {
  public:
   CSettings();
@@ -22,6 +25,7 @@ class CSettings {
   int m_syllmake = 1;
   int m_stress = 1;
   int m_strdlg = 1;
+  int m_rhyme = 0;  // the report's table of rhymes and line endings
   std::string m_path;
 };
 

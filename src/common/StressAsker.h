@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The two stress questions. The window answers them with dialogs, the tool at
@@ -17,6 +18,9 @@ class CStressAsker {
   // Which of two forms is right: 1 the stored one, 2 the new one, 3 both,
   // kTrueStressStop to keep the stored one and ask nothing more in this run.
   virtual int AskTrueStress(const std::string& stored, const std::string& newForm) = 0;
+  // Where the word of the next question stands: its line (cp1251) and the
+  // word's first byte and length there. An empty line: no line is known.
+  virtual void SetWordPlace(const std::string& /*line*/, std::size_t /*begin*/, std::size_t /*length*/) {}
 };
 
 // The installed asker; nullptr when none is installed (then no question is asked).

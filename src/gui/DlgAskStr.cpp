@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +25,7 @@ CDlgAskStr::CDlgAskStr(QWidget* parent) : QDialog(parent) {
     cell->setAlignment(Qt::AlignCenter);
     cell->setTextMargins(0, 0, 0, 0);
     cell->setFocusPolicy(Qt::NoFocus);
+    cell->installEventFilter(this);
     m_cells[static_cast<std::size_t>(i)] = cell;
 
     // The box stands centred over its cell.
@@ -49,7 +51,30 @@ CDlgAskStr::CDlgAskStr(QWidget* parent) : QDialog(parent) {
   m_cancel->setGeometry(du.Rect(153, 35, 50, 14));
   connect(m_cancel, &QPushButton::clicked, this, &CDlgAskStr::reject);
 
+  // The line and the keys take the place of the hidden buttons.
+  m_lineLabel = new QLabel(this);
+  m_lineLabel->setObjectName(QStringLiteral("lineLabel"));
+  m_lineLabel->setTextFormat(Qt::RichText);
+  m_lineLabel->setGeometry(du.Rect(7, 33, 771, 10));
+  m_keysLabel = new QLabel(QStringLiteral("Enter — пропустить слово,  Esc — больше не спрашивать"), this);
+  m_keysLabel->setObjectName(QStringLiteral("keysLabel"));
+  m_keysLabel->setGeometry(du.Rect(7, 44, 771, 10));
+  m_keysLabel->setEnabled(false);
+
   setFixedSize(du.Size(785, 56));
+}
+
+bool CDlgAskStr::eventFilter(QObject* watched, QEvent* event) {
+  // A click on a letter that has a box chooses it as the box does.
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    for (int i = 0; i < kCells; ++i) {
+      if (watched == m_cells[static_cast<std::size_t>(i)] && m_boxes[static_cast<std::size_t>(i)]->isVisible()) {
+        ChooseLetter(i + 1);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CDlgAskStr::ChooseLetter(int k) {
@@ -89,9 +114,13 @@ void CDlgAskStr::OnInitDialog() {
     }
   }
   m_cancel->hide();
-  // With an offered letter, OK accepts it.
+  m_ok->hide();
+  // An offered letter stands ticked, and Enter accepts it.
   const bool offered = m_preset >= 1 && m_preset <= n && IsVowel(m_word[static_cast<std::size_t>(m_preset) - 1]) != 0;
-  m_ok->setVisible(offered);
+  if (offered) {
+    m_keysLabel->setText(QStringLiteral("Enter — принять отмеченное ударение,  Esc — больше не спрашивать"));
+  }
+  ShowLine();
   for (int i = 0; i < kCells; ++i) {
     QLineEdit* cell = m_cells[static_cast<std::size_t>(i)];
     QCheckBox* box = m_boxes[static_cast<std::size_t>(i)];
@@ -103,6 +132,7 @@ void CDlgAskStr::OnInitDialog() {
       cell->setCursorPosition(0);
       cell->show();
       box->setVisible(IsVowel(letter) != 0);
+      cell->setCursor(IsVowel(letter) != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
       if (offered && i + 1 == m_preset) {
         box->setChecked(true);
         box->setFocus();
@@ -112,4 +142,44 @@ void CDlgAskStr::OnInitDialog() {
       box->hide();
     }
   }
+}
+
+void CDlgAskStr::ShowLine() {
+  const int width = this->width() - 2 * m_lineLabel->x();
+  m_lineLabel->setFixedWidth(width);
+  m_keysLabel->setFixedWidth(width);
+  if (m_line.empty() || m_wordBegin > m_line.size()) {
+    m_lineLabel->clear();
+    return;
+  }
+  const auto part = [this](std::size_t begin, std::size_t length) {
+    return QString::fromStdString(Utf8FromCp1251(m_line.substr(begin, length)));
+  };
+  const std::size_t end = std::min(m_line.size(), m_wordBegin + m_wordLength);
+  QString before = part(0, m_wordBegin);
+  const QString word = part(m_wordBegin, end - m_wordBegin);
+  QString after = part(end, std::string::npos);
+
+  const QFontMetrics plain(m_lineLabel->font());
+  QFont boldFont = m_lineLabel->font();
+  boldFont.setBold(true);
+  const int room = width - QFontMetrics(boldFont).horizontalAdvance(word) - 4;
+  const int beforeWidth = plain.horizontalAdvance(before);
+  const int afterWidth = plain.horizontalAdvance(after);
+  if (beforeWidth + afterWidth > room) {
+    // Keep the word in sight: cut both sides, giving a short side's rest to the other.
+    int left = room / 2;
+    int right = room - left;
+    if (beforeWidth < left) {
+      right = room - beforeWidth;
+      left = beforeWidth;
+    } else if (afterWidth < right) {
+      left = room - afterWidth;
+      right = afterWidth;
+    }
+    before = plain.elidedText(before, Qt::ElideLeft, std::max(left, 0));
+    after = plain.elidedText(after, Qt::ElideRight, std::max(right, 0));
+  }
+  m_lineLabel->setText(before.toHtmlEscaped() + QStringLiteral("<b>") + word.toHtmlEscaped() + QStringLiteral("</b>") +
+                       after.toHtmlEscaped());
 }

@@ -32,6 +32,7 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
   m_boxChecksize = AddBox(this, du, "m_checksize", QStringLiteral("Пытаться определить размер"), 49, 126);
   m_boxError = AddBox(this, du, "m_error", QStringLiteral("Пытаться найти место ошибки"), 63, 126);
   m_boxStrdlg = AddBox(this, du, "m_strdlg", QStringLiteral("Использовать диалог расстановки ударений"), 77, 173);
+  m_boxRhyme = AddBox(this, du, "m_rhyme", QStringLiteral("Рифмы и окончания строк"), 91, 126);
 
   // The buttons stay clear of the check boxes when the fallback font runs wider.
   int boxesRight = 0;
@@ -53,7 +54,7 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
   connect(cancel, &QPushButton::clicked, this, &CDlgSetting::reject);
 
   const int width = std::max({du.X(199) + shift, m_boxStrdlg->geometry().right() + du.X(7)});
-  setFixedSize(width, du.Y(98));
+  setFixedSize(width, du.Y(112));
 }
 
 int CDlgSetting::exec() {
@@ -68,8 +69,8 @@ void CDlgSetting::accept() {
 
 void CDlgSetting::DoDataExchange(bool save) {
   const std::pair<QCheckBox*, int*> pairs[] = {
-      {m_boxSyllmake, &m_syllmake},   {m_boxStress, &m_stress}, {m_boxScheme, &m_scheme},
-      {m_boxChecksize, &m_checksize}, {m_boxError, &m_error},   {m_boxStrdlg, &m_strdlg},
+      {m_boxSyllmake, &m_syllmake}, {m_boxStress, &m_stress}, {m_boxScheme, &m_scheme}, {m_boxChecksize, &m_checksize},
+      {m_boxError, &m_error},       {m_boxStrdlg, &m_strdlg}, {m_boxRhyme, &m_rhyme},
   };
   for (const auto& [box, value] : pairs) {
     if (save) {

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 
-// "Установки": the six options as check boxes.
+// "Установки": the options as check boxes, the seventh under the six.
 class CDlgSetting : public QDialog {
   Q_OBJECT
 
@@ -20,6 +20,7 @@ class CDlgSetting : public QDialog {
   int m_checksize = 0;
   int m_error = 0;
   int m_strdlg = 0;
+  int m_rhyme = 0;
 
  private:
   // Moves the members into the check boxes, or with save the check boxes into the members.
@@ -31,4 +32,5 @@ class CDlgSetting : public QDialog {
   QCheckBox* m_boxChecksize;
   QCheckBox* m_boxError;
   QCheckBox* m_boxStrdlg;
+  QCheckBox* m_boxRhyme;
 };

@@ -2,11 +2,15 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,7 +24,12 @@
 #include "gui/DlgReadme.h"
 #include "gui/DlgSetting.h"
 #include "gui/EditLines.h"
+#include "gui/EditPlace.h"
+#include "gui/MenuKeys.h"
 #include "gui/PaintedIcon.h"
+#include "gui/PoemFile.h"
+#include "gui/PoemKeeper.h"
+#include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -29,6 +38,20 @@
 namespace {
 
 constexpr char kReportName[] = "Result.htm";
+
+// The keys of the commands, shown in the menu and named in the tooltips.
+constexpr Qt::Key kKeyCheckRhythm = Qt::Key_F5;
+constexpr Qt::Key kKeyPlaceStresses = Qt::Key_F6;
+constexpr Qt::Key kKeyRemoveStresses = Qt::Key_F7;
+constexpr Qt::Key kKeySettings = Qt::Key_F8;
+const QKeySequence kKeyClear(Qt::CTRL | Qt::Key_N);
+
+const QString kPoemFilter = QStringLiteral("Тексты (*.txt);;Все файлы (*)");
+
+// "Проверка ритма (F5)".
+QString TipWithKey(const QString& tip, const QKeySequence& key) {
+  return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
+}
 
 QFont PoemFont() {
   QFont font(QStringLiteral("Times New Roman"), 12);
@@ -44,7 +67,17 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
       m_messageScope(m_messageSink),
       m_asker(this),
       m_askerScope(m_asker),
-      m_opener(opener != nullptr ? opener : &m_desktopOpener) {
+      m_desktopOpener(this,
+                      [this](const std::string& path) {
+                        if (path == kReportName) {
+                          ShowReportNotOpened();
+                        }
+                      }),
+      m_opener(opener != nullptr ? opener : &m_desktopOpener),
+      m_poemFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+  if (!QFileInfo(m_poemFolder).isDir()) {
+    m_poemFolder = QDir::homePath();
+  }
   setObjectName(QStringLiteral("CRitmovidDlg"));
   setWindowTitle(QStringLiteral("Ritmovid"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -58,9 +91,11 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->installEventFilter(this);
+  new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
 
   CreateMenu();
   CreateToolbar();
+  new CMenuKeys(m_menuBar);
 
   // The toolbar spans the width; the field lies 2 pixels below it and fills the rest.
   auto* layout = new QVBoxLayout(this);
@@ -74,6 +109,9 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   // The template's size in dialog units of the poem font, plus the menu bar.
   const CDialogUnits du(PoemFont());
   resize(du.X(207), du.Y(234) + m_menuBar->sizeHint().height());
+
+  m_keeper = std::make_unique<CPoemKeeper>(m_edit, CPoemKeeper::DefaultFile());
+  m_keeper->Restore();
 
   OnInitDialog();
 }
@@ -93,26 +131,35 @@ void CRitmovidDlg::CreateMenu() {
   // The menu stays in the window on every desktop.
   m_menuBar->setNativeMenuBar(false);
 
-  QMenu* file = m_menuBar->addMenu(QStringLiteral("File"));
+  // Alt+F opens it; so do Alt alone and F10 (CMenuKeys).
+  QMenu* file = m_menuBar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
-  const auto add = [this, file](const char* name, const QString& text, void (CRitmovidDlg::*handler)()) {
+  const auto add = [this, file](const char* name, const QString& text, void (CRitmovidDlg::*handler)(),
+                                const QList<QKeySequence>& keys) {
     QAction* action = file->addAction(text);
     action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    // The keys work wherever the focus is in the window.
+    addAction(action);
     connect(action, &QAction::triggered, this, handler);
   };
-  add("menuCheckRhythm", QStringLiteral("Проверка ритма"), &CRitmovidDlg::OnCheckRhythm);
+  add("menuOpen", QStringLiteral("Открыть…"), &CRitmovidDlg::OnOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  add("menuSaveAs", QStringLiteral("Сохранить как…"), &CRitmovidDlg::OnSaveAs,
+      {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   file->addSeparator();
-  add("menuPlaceStresses", QStringLiteral("Расставить ударения"), &CRitmovidDlg::OnPlaceStresses);
-  add("menuRemoveStresses", QStringLiteral("Убрать ударения"), &CRitmovidDlg::OnRemoveStresses);
+  add("menuCheckRhythm", QStringLiteral("Проверка ритма"), &CRitmovidDlg::OnCheckRhythm, {kKeyCheckRhythm});
   file->addSeparator();
-  add("menuClear", QStringLiteral("Очистить окно "), &CRitmovidDlg::OnClear);
+  add("menuPlaceStresses", QStringLiteral("Расставить ударения"), &CRitmovidDlg::OnPlaceStresses, {kKeyPlaceStresses});
+  add("menuRemoveStresses", QStringLiteral("Убрать ударения"), &CRitmovidDlg::OnRemoveStresses, {kKeyRemoveStresses});
   file->addSeparator();
-  add("menuSettings", QStringLiteral("Настройки"), &CRitmovidDlg::OnSettings);
+  add("menuClear", QStringLiteral("Очистить окно "), &CRitmovidDlg::OnClear, {kKeyClear});
   file->addSeparator();
-  add("menuExit", QStringLiteral("Выход"), &CRitmovidDlg::OnExit);
+  add("menuSettings", QStringLiteral("Настройки"), &CRitmovidDlg::OnSettings, {kKeySettings});
+  file->addSeparator();
+  add("menuExit", QStringLiteral("Выход"), &CRitmovidDlg::OnExit, {});
 
   // No portable system menu here: the About item gets a menu of its own.
-  QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+  QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
   QAction* about = help->addAction(QStringLiteral("&About Ritmovid..."));
   about->setObjectName(QStringLiteral("menuAbout"));
@@ -132,21 +179,26 @@ void CRitmovidDlg::CreateToolbar() {
     const char* name;
     CPaintedIcon::EImage image;
     QString tip;
+    QKeySequence key;
     void (CRitmovidDlg::*handler)();
   } buttons[] = {
-      {"buttonCheckRhythm", CPaintedIcon::kCheckRhythm, QStringLiteral("Проверка ритма"), &CRitmovidDlg::OnCheckRhythm},
-      {"buttonPlaceStresses", CPaintedIcon::kPlaceStresses, QStringLiteral("Расставить ударения"),
+      {"buttonCheckRhythm", CPaintedIcon::kCheckRhythm, QStringLiteral("Проверка ритма"), kKeyCheckRhythm,
+       &CRitmovidDlg::OnCheckRhythm},
+      {"buttonPlaceStresses", CPaintedIcon::kPlaceStresses, QStringLiteral("Расставить ударения"), kKeyPlaceStresses,
        &CRitmovidDlg::OnPlaceStresses},
-      {"buttonSettings", CPaintedIcon::kSettings, QStringLiteral("Настройки"), &CRitmovidDlg::OnSettings},
-      {"buttonClear", CPaintedIcon::kClear, QStringLiteral("Очистить окно"), &CRitmovidDlg::OnClear},
-      {"buttonRemoveStresses", CPaintedIcon::kRemoveStresses, QStringLiteral("Убрать ударения"),
+      {"buttonSettings", CPaintedIcon::kSettings, QStringLiteral("Настройки"), kKeySettings, &CRitmovidDlg::OnSettings},
+      {"buttonClear", CPaintedIcon::kClear, QStringLiteral("Очистить окно"), kKeyClear, &CRitmovidDlg::OnClear},
+      {"buttonRemoveStresses", CPaintedIcon::kRemoveStresses, QStringLiteral("Убрать ударения"), kKeyRemoveStresses,
        &CRitmovidDlg::OnRemoveStresses},
   };
   for (const auto& b : buttons) {
     QAction* action = m_toolbar->addAction(CPaintedIcon::Make(b.image), b.tip);
-    action->setToolTip(b.tip);
+    action->setToolTip(TipWithKey(b.tip, b.key));
     connect(action, &QAction::triggered, this, b.handler);
-    m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(b.name));
+    QWidget* button = m_toolbar->widgetForAction(action);
+    button->setObjectName(QLatin1String(b.name));
+    // Ctrl+Tab leaves the edit field for the buttons; Space presses one.
+    button->setFocusPolicy(Qt::TabFocus);
   }
 }
 
@@ -169,7 +221,11 @@ void CRitmovidDlg::OnCheckRhythm() {
   CPoem poem;
   const CEditLines lines(m_edit->document()->toRawText());
   if (poem.ReadText(lines) == 0) {
-    return;  // the intake has said why
+    // The intake has said why; show the place it meant.
+    if (poem.m_errorLine >= 0) {
+      SelectMalformedMark(m_edit, lines, poem.m_errorLine);
+    }
+    return;
   }
   const std::string report = poem.Analyse(g_Settings);
   poem.Clear();
@@ -177,7 +233,67 @@ void CRitmovidDlg::OnCheckRhythm() {
     ShowWriteError(QLatin1String(kReportName));
     return;
   }
-  m_opener->OpenDocument(kReportName);
+  if (!m_opener->OpenDocument(kReportName)) {
+    ShowReportNotOpened();
+  }
+}
+
+void CRitmovidDlg::ShowReportNotOpened() {
+  const QString path = QDir::current().absoluteFilePath(QLatin1String(kReportName));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Проверка ритма"),
+                  QStringLiteral("Отчёт записан в файл\n%1\n\nОткрыть его не удалось: не нашлось программы для "
+                                 "просмотра HTML, или она отказалась его открыть.")
+                      .arg(QDir::toNativeSeparators(path)),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("reportNotOpened"));
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  QPushButton* folder = box.addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+  folder->setObjectName(QStringLiteral("openFolder"));
+  CMessageBoxSink::FitCaption(box);
+  box.exec();
+  if (box.clickedButton() == folder) {
+    m_opener->OpenDocument(QFileInfo(path).absolutePath().toStdString());
+  }
+}
+
+void CRitmovidDlg::OnOpen() {
+  QFileDialog dlg(this, QStringLiteral("Открыть"), m_poemFolder, kPoemFilter);
+  dlg.setObjectName(QStringLiteral("openDialog"));
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(QFileDialog::ExistingFile);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+    return;
+  }
+  const QString path = dlg.selectedFiles().first();
+  m_poemFolder = QFileInfo(path).absolutePath();
+  QString text;
+  if (!ReadPoemFile(path, text)) {
+    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
+                          QStringLiteral("Не удалось прочитать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  // One step of undo takes the old poem back.
+  ReplaceText(text);
+  m_edit->moveCursor(QTextCursor::Start);
+}
+
+void CRitmovidDlg::OnSaveAs() {
+  QFileDialog dlg(this, QStringLiteral("Сохранить как"), m_poemFolder, kPoemFilter);
+  dlg.setObjectName(QStringLiteral("saveDialog"));
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setDefaultSuffix(QStringLiteral("txt"));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+    return;
+  }
+  const QString path = dlg.selectedFiles().first();
+  m_poemFolder = QFileInfo(path).absolutePath();
+  if (!WritePoemFile(path, PoemText(m_edit))) {
+    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
+                          QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+  }
 }
 
 void CRitmovidDlg::OnPlaceStresses() {
@@ -209,6 +325,7 @@ void CRitmovidDlg::OnSettings() {
   dlg.m_syllmake = g_Settings.m_syllmake;
   dlg.m_stress = g_Settings.m_stress;
   dlg.m_strdlg = g_Settings.m_strdlg;
+  dlg.m_rhyme = g_Settings.m_rhyme;
   if (dlg.exec() != QDialog::Accepted) {
     return;
   }
@@ -218,6 +335,7 @@ void CRitmovidDlg::OnSettings() {
   g_Settings.m_syllmake = dlg.m_syllmake;
   g_Settings.m_stress = dlg.m_stress;
   g_Settings.m_strdlg = dlg.m_strdlg;
+  g_Settings.m_rhyme = dlg.m_rhyme;
   if (!g_Settings.Save()) {
     ShowWriteError(QString::fromStdString(g_Settings.m_path));
   }
@@ -253,7 +371,8 @@ void CRitmovidDlg::reject() {
   if (m_bCloseRequested == 0) {
     return;
   }
-  // Nothing is saved: the dictionary was written after the last placement.
+  // The dictionary was written after the last placement; only the poem is kept.
+  m_keeper->SaveNow();
   g_StressDatabase.Clear();
   QDialog::reject();
 }
@@ -267,6 +386,18 @@ bool CRitmovidDlg::eventFilter(QObject* watched, QEvent* event) {
   // Shift+Enter breaks the line like Enter, not with a soft break inside it.
   if (watched == m_edit && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+#ifndef Q_OS_MACOS
+    // Alt with a letter is a menu key, never text (AltGr comes without Alt; on
+    // macOS Option types letters).
+    if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()) {
+      return true;
+    }
+#endif
+    // Tab types a tab; Ctrl+Tab and Ctrl+Shift+Tab leave the field.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
       m_edit->textCursor().insertBlock();
       m_edit->ensureCursorVisible();

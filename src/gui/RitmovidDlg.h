@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <string>
 
 #include "gui/DesktopOpener.h"
@@ -8,6 +9,7 @@
 #include "gui/MessageBoxSink.h"
 #include "stress/StressOptions.h"
 
+class CPoemKeeper;
 class QAction;
 class QMenuBar;
 class QPlainTextEdit;
@@ -20,7 +22,8 @@ class CRitmovidDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // opener shows the report; the desktop's viewer when none is given.
+  // opener shows the report; the desktop's viewer when none is given. The
+  // poem is kept between sessions in CPoemKeeper::DefaultFile.
   explicit CRitmovidDlg(QWidget* parent = nullptr, CDocumentOpener* opener = nullptr);
   ~CRitmovidDlg() override;
 
@@ -32,6 +35,8 @@ class CRitmovidDlg : public QDialog {
   void OnExit();
   void OnReadme();
   void OnAbout();
+  void OnOpen();
+  void OnSaveAs();
 
   // Enter does nothing; Esc closes only after a close request.
   void accept() override;
@@ -51,6 +56,8 @@ class CRitmovidDlg : public QDialog {
   void ReplaceText(const QString& text);
   // An error box naming the file (relative to the current directory) that could not be written.
   void ShowWriteError(const QString& path);
+  // Says where the report was written when no viewer took it, with a way to open its folder.
+  void ShowReportNotOpened();
 
   std::string m_text;  // the text (cp1251) as the last stress placement found it
   QPlainTextEdit* m_edit = nullptr;
@@ -64,4 +71,6 @@ class CRitmovidDlg : public QDialog {
   CScopedStressAsker m_askerScope;
   CDesktopOpener m_desktopOpener;
   CDocumentOpener* m_opener;
+  std::unique_ptr<CPoemKeeper> m_keeper;
+  QString m_poemFolder;  // where "Открыть…" and "Сохранить как…" start
 };

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "gui/PaintedIcon.h"
+#include "gui/QtLanguage.h"
 #include "gui/RitmovidDlg.h"
 
 namespace {
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ritmovid"));
   QApplication::setWindowIcon(CPaintedIcon::Make(CPaintedIcon::kApplication));
+  // Qt's own texts in the user's language; the program's texts are Russian as they stand.
+  InstallQtTranslations(QLocale::system());
 
   // The main window's modal run is the program's only loop; closing it ends the program.
   CRitmovidDlg dlg;

@@ -7,6 +7,8 @@
 #include "common/Cp1251.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "meter/Clausula.h"
+#include "meter/LineEndings.h"
 #include "meter/PoemSize.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"
@@ -33,6 +35,10 @@ struct CReportTexts {
   std::string syllableCount = Cp1251FromUtf8(" слогов");
   std::string missing = Cp1251FromUtf8("ДО");
   std::string noErrors = Cp1251FromUtf8("Ошибок нет");
+  std::string rhymes = Cp1251FromUtf8("Рифмы и окончания строк");
+  std::string rhyme = Cp1251FromUtf8("Рифма");
+  std::string ending = Cp1251FromUtf8("Окончание");
+  std::string profile = Cp1251FromUtf8("Ударность сильных мест по позициям строфы");
 };
 
 const CReportTexts& Texts() {
@@ -346,6 +352,58 @@ void WriteErrorTable(CReportPage& r) {
   CloseTable(r.page);
 }
 
+// The table of rhymes and line endings: every line with its rhyme letter and
+// clausula, then every stanza position's pattern with its stress profile.
+void WriteRhymeTable(CReportPage& r) {
+  const CLineEndings endings = AnalyseEndings(r.poem);
+  OpenTable(r.page);
+  r.Row("...", kWhite);
+  r.Row(r.texts.rhymes, kBlue);
+  OpenRow(r.page);
+  r.Cell(" ", kBlack, 0);
+  r.Cell("...", kWhite, 0);
+  r.Cell(r.texts.rhyme, kBlue, 0);
+  r.Cell("...", kWhite, 0);
+  r.Cell(r.texts.ending, kBlue, 0);
+  CloseRow(r.page);
+  std::size_t k = 0;
+  for (const auto& line : r.poem.m_lines) {
+    OpenRow(r.page);
+    r.Cell(EscapeHtml(line->GetText()), kBlack, 0);
+    r.Cell("...", kWhite, 0);
+    if (line->IsVerse() != 0 && k < endings.m_rhymeScheme.size()) {
+      const char letter = endings.m_rhymeScheme[k];
+      r.Cell(std::string(1, letter), letter == '-' ? kSilver : kBlue, 0);
+      r.Cell("...", kWhite, 0);
+      r.Cell(GetClausulaName(endings.m_clausulae[k]), kBlack, 0);
+      ++k;
+    }
+    CloseRow(r.page);
+  }
+  r.Row(" ", kWhite);
+  CloseTable(r.page);
+  if (endings.m_profiles.empty()) {
+    return;
+  }
+
+  // The heading in a table of its own, so that the pattern column is as wide as the patterns.
+  OpenTable(r.page);
+  r.Row(r.texts.profile, kBlue);
+  CloseTable(r.page);
+  OpenTable(r.page);
+  for (std::size_t j = 0; j < endings.m_profiles.size(); ++j) {
+    OpenRow(r.page);
+    r.Cell(PositionAt(r.poem, static_cast<int>(j)).m_pattern, kBlack, 1);
+    for (const int share : endings.m_profiles[j]) {
+      r.Cell("...", kWhite, 0);
+      r.Cell(IntToString(share) + "%", kBlack, 0);
+    }
+    CloseRow(r.page);
+  }
+  r.Row(" ", kWhite);
+  CloseTable(r.page);
+}
+
 }  // namespace
 
 std::string CPoem::BuildReport(const CSettings& options) const {
@@ -369,6 +427,9 @@ std::string CPoem::BuildReport(const CSettings& options) const {
     if (options.m_error != 0) {
       WriteErrorTable(r);
     }
+  }
+  if (options.m_rhyme != 0) {
+    WriteRhymeTable(r);
   }
   WriteFoot(r.page);
   return std::move(r.page);

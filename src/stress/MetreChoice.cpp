@@ -7,6 +7,7 @@
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/StopAsking.h"
+#include "common/StressAsker.h"
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
@@ -40,6 +41,13 @@ struct CWord {
 };
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Tells the asker where the word of the next question stands.
+void SetWordPlace(const std::string& line, const CWord& w) {
+  if (CStressAsker* const asker = GetStressAsker()) {
+    asker->SetWordPlace(line, w.begin, w.end - w.begin);
+  }
+}
 
 const std::array<std::string, 13>& UnstressedWords() {
   static const std::array<std::string, 13> words = {
@@ -94,7 +102,8 @@ class CLexiconCache {
 };
 
 // Settles what the word itself, the dictionary and the lexicon say.
-void ClassifyWord(CWord& w, const std::string& original, const CStressOptions& options, CLexiconCache& cache) {
+void ClassifyWord(CWord& w, const std::string& line, const std::string& original, const CStressOptions& options,
+                  CLexiconCache& cache) {
   w.text = w.plain;
   if (IsUnstressedByRule(w.plain)) {
     return;
@@ -141,6 +150,7 @@ void ClassifyWord(CWord& w, const std::string& original, const CStressOptions& o
     const bool repeats = known && marks.size() == 1 &&
                          std::find(answer.stresses.begin(), answer.stresses.end(), marks[0]) != answer.stresses.end();
     if (!repeats) {
+      SetWordPlace(line, w);
       g_StressDatabase.AddWord(original, options);
     }
     return;
@@ -327,7 +337,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
           w.plain += c;
         }
       }
-      ClassifyWord(w, original, options, cache);
+      ClassifyWord(w, line, original, options, cache);
       // Syllables of this word as the metre sees them.
       const bool open =
           w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
@@ -395,6 +405,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
       if (w.stress >= 1) {
         preset = static_cast<int>(w.vowels[static_cast<std::size_t>(w.stress) - 1]) + 1;
       }
+      SetWordPlace(lines[w.line], w);
       AskStress(asked, preset);
       if (HasStressMark(asked) != 0) {
         w.text = asked;
@@ -404,6 +415,10 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
         }
       }
     }
+  }
+
+  if (CStressAsker* const asker = GetStressAsker()) {
+    asker->SetWordPlace(std::string(), 0, 0);
   }
 
   // The lines rebuilt, words in place.

@@ -9,6 +9,7 @@
 #include "common/LineBuffer.h"
 #include "common/LineSource.h"
 #include "common/StopAsking.h"
+#include "common/StressAsker.h"
 #include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
 
@@ -27,6 +28,28 @@ const std::array<std::string, 13>& UnstressedWords() {
 }
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Tells the asker which line its questions are about, for as long as it lives.
+class CWordPlace {
+ public:
+  explicit CWordPlace(const std::string& line) : m_line(line), m_asker(GetStressAsker()) {}
+  ~CWordPlace() {
+    if (m_asker != nullptr) {
+      m_asker->SetWordPlace(std::string(), 0, 0);
+    }
+  }
+  CWordPlace(const CWordPlace&) = delete;
+  CWordPlace& operator=(const CWordPlace&) = delete;
+  void Set(std::size_t begin, std::size_t length) {
+    if (m_asker != nullptr) {
+      m_asker->SetWordPlace(m_line, begin, length);
+    }
+  }
+
+ private:
+  const std::string m_line;
+  CStressAsker* m_asker;
+};
 
 // Reads a whole line, however long, from the source.
 std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
@@ -97,6 +120,7 @@ void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
   }
   std::string out;
   out.reserve(line.size() + line.size() / 4);
+  CWordPlace place(line);
   std::size_t i = 0;
   while (i < line.size()) {
     std::size_t end = i;
@@ -110,6 +134,7 @@ void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
     }
     if (end > i) {
       std::string word = line.substr(i, end - i);
+      place.Set(i, end - i);
       PlaceStressInWord(word, options);
       out += word;
       i = end;

@@ -59,6 +59,15 @@ std::vector<std::string> TokenizeLine(const std::string& line) {
   return tokens;
 }
 
+std::size_t FindMalformedMark(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
 CObjLine::~CObjLine() { Clear(); }
 
 int CObjLine::Parse(const std::string& line) {
@@ -68,12 +77,10 @@ int CObjLine::Parse(const std::string& line) {
     Clear();
     return 1;
   }
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
-      static const std::string caption = Cp1251FromUtf8("Неправильно поставлено ударение");
-      ShowMessage(caption, line);
-      return 0;
-    }
+  if (FindMalformedMark(line) != std::string::npos) {
+    static const std::string caption = Cp1251FromUtf8("Неправильно поставлено ударение");
+    ShowMessage(caption, line);
+    return 0;
   }
   for (const std::string& token : TokenizeLine(line)) {
     auto word = std::make_unique<CObjWord>();

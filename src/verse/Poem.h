@@ -42,6 +42,8 @@ class CPoem {
   std::vector<std::unique_ptr<CObjLine>> m_lines;
   int m_lineCount = 0;
   int m_verseCount = 0;
+  // The line at which the last ReadText stopped for a stress mark; -1 when it did not.
+  int m_errorLine = -1;
 
   std::vector<CLineAnalysisRes> m_lineResults;
   int m_stanzaLength = 0;

@@ -43,7 +43,8 @@ TEST(CliBinary, CheckAndScanThroughTheStreams) {
   const CProcess scan = RunTool(dir, "scan -", poem);
   EXPECT_EQ(scan.status, 0);
   EXPECT_TRUE(scan.out.starts_with(R"({"recognised":true,"sameStresses":true,"stanzaLength":2,)"));
-  EXPECT_TRUE(scan.out.ends_with("]}\n"));
+  EXPECT_TRUE(scan.out.ends_with(R"(],"rhymeScheme":"AAAA"})"
+                                 "\n"));
 
   const CProcess refused = RunTool(dir, "check -", "Вод*а\n");
   EXPECT_EQ(refused.status, 1);

@@ -109,17 +109,20 @@ TEST_F(CliTest, ScanJsonShape) {
   const CRun scan = Invoke(RunScan, {"-"}, poem);
   ASSERT_EQ(scan.status, kExitOk) << scan.err;
   const std::string position =
-      R"({"foot":0,"footName":"ямб","stresses":2,"patternLength":4,"pattern":"-/|-/","count":2})";
-  const auto verse = [](const std::string& text, const std::string& syllables) {
+      R"({"foot":0,"footName":"ямб","stresses":2,"patternLength":4,"pattern":"-/|-/","count":2,"profile":[100,100]})";
+  const auto verse = [](const std::string& text, const std::string& syllables, const char* rhyme) {
     return R"({"text":")" + text + R"(","verse":true,"syllables":[)" + syllables +
            R"(],"scheme":"-/-/","syllableCount":4,"foot":0,"footName":"ямб","stresses":2,"patternLength":4,)"
-           R"("pattern":"-/|-/","score":100,"corrected":""})";
+           R"("pattern":"-/|-/","score":100,"corrected":"","clausula":0,"rhyme":")" +
+           rhyme + R"("})";
   };
   const std::string expected =
       R"({"recognised":true,"sameStresses":true,"stanzaLength":2,"positions":[)" + position + "," + position +
-      R"(],"lines":[)" + verse("Вод*а беж*ит", R"("Во","да ","бе","жит")") + R"(,{"text":"* * *","verse":false},)" +
-      verse("Лун*а гор*ит", R"("Лу","на ","го","рит")") + "," + verse("Тум*ан леж*ит", R"("Ту","ман ","ле","жит")") +
-      "," + verse("Рек*а молч*ит", R"("Ре","ка ","мол","чит")") + R"(,{"text":"","verse":false}]})" + "\n";
+      R"(],"lines":[)" + verse("Вод*а беж*ит", R"("Во","да ","бе","жит")", "-") +
+      R"(,{"text":"* * *","verse":false},)" + verse("Лун*а гор*ит", R"("Лу","на ","го","рит")", "A") + "," +
+      verse("Тум*ан леж*ит", R"("Ту","ман ","ле","жит")", "A") + "," +
+      verse("Рек*а молч*ит", R"("Ре","ка ","мол","чит")", "A") +
+      R"(,{"text":"","verse":false}],"rhymeScheme":"-AAA"})" + "\n";
   EXPECT_EQ(scan.out, expected);
 }
 
@@ -312,6 +315,17 @@ TEST_F(CliTest, OptionsComeFromTheSettingsFile) {
   const std::string page = ReadBytes("Result.htm");
   EXPECT_EQ(page.find(W("2-стопный ямб")), std::string::npos);
   EXPECT_NE(page.find(W("Ошибок нет")), std::string::npos);
+
+  // The seventh option adds the table of rhymes and line endings.
+  g_Settings = CSettings();
+  on.m_rhyme = 1;
+  CArchive rhymeArchive;
+  on.Serialize(rhymeArchive);
+  WriteBytes("other/rhyme.dat", rhymeArchive.GetBuffer());
+  ASSERT_EQ(Invoke(RunCheck, {"poem.txt", "--settings", "other/rhyme.dat", "-o", "rhyme.htm"}).status, kExitOk);
+  const std::string rhymePage = ReadBytes("rhyme.htm");
+  EXPECT_TRUE(rhymePage.starts_with(WorkedExamplePage().substr(0, WorkedExamplePage().size() - 18)));
+  EXPECT_NE(rhymePage.find(W("Рифмы и окончания строк")), std::string::npos);
 }
 
 // Random poems through check: every one ends with 0 or 1 and a report or a

@@ -249,6 +249,91 @@ TEST(Archive, FailureIsSticky) {
   EXPECT_FALSE(load.SkipBytes(0));
 }
 
+// --- The seventh option, m_rhyme ----------------------------------------------
+
+// A reader that knows only the six options, as files were read before the seventh.
+std::array<int, 6> LoadAsSixOptionReader(const std::string& bytes, bool& reachedEnd) {
+  CSettings settings;
+  CArchive ar(bytes);
+  std::string key;
+  ar.ReadString(key);
+  reachedEnd = false;
+  while (ar.ReadString(key)) {
+    if (key == "}") {
+      reachedEnd = true;
+      break;
+    }
+    bool known = false;
+    static const char* const keys[] = {"m_checksize", "m_error", "m_scheme", "m_syllmake", "m_stress", "m_strdlg"};
+    for (std::size_t i = 0; i < 6; ++i) {
+      if (key == keys[i]) {
+        SerializeInt(ar, settings.*kMembers[i]);
+        known = true;
+      }
+    }
+    if (!known) {
+      SkipBlock(ar);
+    }
+  }
+  return Options(settings);
+}
+
+// The six-option file with the seventh key before its closing tag.
+std::string WithRhyme(std::string file, int value) { return file.insert(file.size() - 2, Key("m_rhyme", value)); }
+
+TEST(SettingsRhyme, OffByDefaultAndWrittenOnlyWhenOn) {
+  CSettings settings;
+  EXPECT_EQ(settings.m_rhyme, 0);
+  EXPECT_EQ(Stored(settings).size(), 158u);
+
+  settings.m_rhyme = 1;
+  const std::string expected = WithRhyme(WorkedExample(), 1);
+  ASSERT_EQ(expected.size(), 182u);
+  EXPECT_EQ(Hex(Stored(settings)), Hex(expected));
+
+  settings.m_error = 0;
+  std::string withError = WithRhyme(WorkedExample(), 1);
+  withError[48] = '\0';
+  EXPECT_EQ(Hex(Stored(settings)), Hex(withError));
+}
+
+TEST(SettingsRhyme, NewFilesLoadInASixOptionReader) {
+  CSettings settings;
+  settings.m_rhyme = 1;
+  settings.m_scheme = 0;
+  bool reachedEnd = false;
+  EXPECT_EQ(LoadAsSixOptionReader(Stored(settings), reachedEnd), (std::array<int, 6>{1, 1, 0, 1, 1, 1}));
+  EXPECT_TRUE(reachedEnd);
+}
+
+TEST(SettingsRhyme, Loading) {
+  const std::string open = Str("{");
+  const std::string close = Str("}");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int before;  // m_rhyme before loading
+    int after;
+  };
+  const Case cases[] = {
+      {"six-option file: off", WorkedExample(), 1, 0},
+      {"on", WithRhyme(WorkedExample(), 1), 0, 1},
+      {"first of the keys", open + Key("m_rhyme", 1) + Key("m_error", 1) + close, 0, 1},
+      {"stored off is off", open + Key("m_rhyme", 0) + close, 1, 0},
+      {"empty file changes nothing", "", 1, 1},
+      {"damaged after the key", open + Key("m_rhyme", 1) + Str("m_other") + Str("{"), 0, 1},
+  };
+  for (const Case& c : cases) {
+    CSettings settings;
+    settings.m_rhyme = c.before;
+    CArchive ar(c.bytes);
+    settings.Serialize(ar);
+    EXPECT_EQ(settings.m_rhyme, c.after) << c.name;
+  }
+  // The six options load as before.
+  EXPECT_EQ(LoadBytes(WithRhyme(WorkedExample(), 1)), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+}
+
 class SettingsInFolder : public ::testing::Test {
  protected:
   CTempDir m_dir{true};
@@ -288,6 +373,21 @@ TEST_F(SettingsInFolder, SaveThenLoad) {
   // Saving unchanged options writes the same bytes.
   ASSERT_TRUE(again.Save());
   EXPECT_EQ(Hex(ReadBytes(m_dir / "Settings.dat")), Hex(expected));
+}
+
+TEST_F(SettingsInFolder, RhymeSaveThenLoad) {
+  CSettings settings;
+  settings.Load();
+  settings.m_rhyme = 1;
+  ASSERT_TRUE(settings.Save());
+  CSettings again;
+  again.Load();
+  EXPECT_EQ(again.m_rhyme, 1);
+  again.m_rhyme = 0;
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(Hex(ReadBytes(m_dir / "Settings.dat")), Hex(WorkedExample()));
+  settings.Load();
+  EXPECT_EQ(settings.m_rhyme, 0);
 }
 
 TEST_F(SettingsInFolder, SaveFailureIsReportedAndLeavesNothing) {

@@ -1,9 +1,11 @@
 // The stress questions, the options dialog, the edit-field lines and the icons.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include "GuiTestSupport.h"
 #include "common/LineBuffer.h"
@@ -25,6 +27,10 @@ class CDialogsTest : public QObject {
   void AskStrWidthFollowsTheWord_data();
   void AskStrWidthFollowsTheWord();
   void AskStrKeys();
+  void AskStrLetterClickChoosesAVowel();
+  void AskStrShowsTheLine_data();
+  void AskStrShowsTheLine();
+  void EveryDialogWorksByKeyboard();
   void AskTrueStressAnswers_data();
   void AskTrueStressAnswers();
   void AskerReportsEveryWayOfClosing();
@@ -127,6 +133,119 @@ void CDialogsTest::AskStrKeys() {
     QTest::keyClick(&dlg, Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.m_position, 0);
+  }
+}
+
+void CDialogsTest::AskStrLetterClickChoosesAVowel() {
+  CDlgAskStr dlg;
+  dlg.m_word = W(QStringLiteral("молоко"));
+  dlg.show();
+  // A consonant has no box: its letter chooses nothing.
+  QTest::mouseClick(Child<QLineEdit>(&dlg, QStringLiteral("letterCell2")), Qt::LeftButton);
+  QVERIFY(dlg.isVisible());
+  QCOMPARE(dlg.m_position, 0);
+  QTest::mouseClick(Child<QLineEdit>(&dlg, QStringLiteral("letterCell3")), Qt::LeftButton);
+  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  QCOMPARE(dlg.m_position, 4);
+}
+
+void CDialogsTest::AskStrShowsTheLine_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("begin");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("shown");  // what the label must hold, "" for nothing
+  QTest::addColumn<bool>("cut");       // both ends cut off
+  QTest::newRow("word inside") << QStringLiteral("Пьём парн*ое молоко & мёд") << 13 << 6
+                               << QStringLiteral("Пьём парн*ое <b>молоко</b> &amp; мёд") << false;
+  QTest::newRow("no line known") << QString() << 0 << 0 << QString() << false;
+  const QString longLine = QString(200, QLatin1Char('x')) + QStringLiteral(" молоко ") + QString(200, QLatin1Char('y'));
+  QTest::newRow("long line cut around the word") << longLine << 201 << 6 << QStringLiteral("x <b>молоко</b> y") << true;
+}
+
+void CDialogsTest::AskStrShowsTheLine() {
+  QFETCH(QString, line);
+  QFETCH(int, begin);
+  QFETCH(int, length);
+  QFETCH(QString, shown);
+  QFETCH(bool, cut);
+  const CDialogUnits du(CDialogUnits::SmallDialogFont());
+  CDlgAskStr dlg;
+  dlg.m_word = W(QStringLiteral("молоко"));
+  dlg.m_line = W(line);
+  dlg.m_wordBegin = static_cast<std::size_t>(begin);
+  dlg.m_wordLength = static_cast<std::size_t>(length);
+  dlg.show();
+  auto* label = Child<QLabel>(&dlg, QStringLiteral("lineLabel"));
+  if (shown.isEmpty()) {
+    QVERIFY(label->text().isEmpty());
+  } else {
+    QVERIFY2(label->text().contains(shown), qPrintable(label->text()));
+    QCOMPARE(label->text().startsWith(QStringLiteral("…")) && label->text().endsWith(QStringLiteral("…")), cut);
+    // The line fits between the dialog's edges.
+    QVERIFY(label->geometry().right() < dlg.width());
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(doc.toPlainText()) <= label->width() + 8);
+  }
+  // The keys are written; the size and the cells stay as they are.
+  const QString keys = Child<QLabel>(&dlg, QStringLiteral("keysLabel"))->text();
+  QVERIFY(keys.contains(QStringLiteral("Enter — пропустить слово")));
+  QVERIFY(keys.contains(QStringLiteral("Esc — больше не спрашивать")));
+  QCOMPARE(dlg.height(), du.Y(56));
+  QCOMPARE(Child<QLineEdit>(&dlg, QStringLiteral("letterCell0"))->geometry(), du.Rect(7, 18, 12, 13));
+  QVERIFY(label->geometry().top() >= du.Y(31));
+  QVERIFY(Child<QLabel>(&dlg, QStringLiteral("keysLabel"))->geometry().bottom() < dlg.height());
+}
+
+// Each dialog answered with Tab, Space and Enter only.
+void CDialogsTest::EveryDialogWorksByKeyboard() {
+  {
+    CDlgAskStr dlg;
+    dlg.m_word = W(QStringLiteral("молоко"));
+    CModalScript script;
+    script.Add([](QWidget* modal) {
+      QTest::keyClick(modal, Qt::Key_Tab);  // the second box: the second vowel
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(script.AllDone());
+    QVERIFY2(dlg.m_position == 2 || dlg.m_position == 4, qPrintable(QString::number(dlg.m_position)));
+  }
+  {
+    CDlgAskTrueStress dlg;
+    dlg.m_stored = W(QStringLiteral("з*амок"));
+    dlg.m_new = W(QStringLiteral("зам*ок"));
+    dlg.m_result = 3;
+    CModalScript script;
+    script.Add([](QWidget* modal) {
+      QWidget* start = QApplication::focusWidget();
+      QVERIFY(start != nullptr);
+      // Tab reaches every button; Space presses the new form's.
+      for (int i = 0; i < 3 && QApplication::focusWidget()->objectName() != QStringLiteral("onlyNew"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("onlyNew"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      (void)modal;
+    });
+    dlg.exec();
+    QVERIFY(script.AllDone());
+    QCOMPARE(dlg.m_result, 2);
+  }
+  {
+    CDlgSetting dlg;
+    dlg.m_syllmake = dlg.m_stress = dlg.m_scheme = dlg.m_checksize = dlg.m_error = dlg.m_strdlg = 1;
+    CModalScript script;
+    script.Add([](QWidget* modal) {
+      // The first box has the focus; Space turns it off, Enter confirms.
+      QCOMPARE(QApplication::focusWidget(), Child<QWidget>(modal, QStringLiteral("m_syllmake")));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(script.AllDone());
+    QCOMPARE(dlg.m_syllmake, 0);
+    QCOMPARE(dlg.m_stress, 1);
   }
 }
 

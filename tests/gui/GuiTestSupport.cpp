@@ -6,9 +6,22 @@
 
 #include "common/Cp1251.h"
 
-CTempWorkDir::CTempWorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+CTempWorkDir::CTempWorkDir()
+    : m_previous(QDir::currentPath()),
+      m_previousDataHome(qgetenv("XDG_DATA_HOME")),
+      m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+  QDir::setCurrent(m_dir.path());
+  qputenv("XDG_DATA_HOME", QDir(m_dir.path()).filePath(QStringLiteral("share")).toLocal8Bit());
+}
 
-CTempWorkDir::~CTempWorkDir() { QDir::setCurrent(m_previous); }
+CTempWorkDir::~CTempWorkDir() {
+  QDir::setCurrent(m_previous);
+  if (m_hadDataHome) {
+    qputenv("XDG_DATA_HOME", m_previousDataHome);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
+  }
+}
 
 CModalScript::CModalScript() {
   m_timer.setInterval(10);

@@ -15,6 +15,8 @@
 class QWidget;
 
 // A fresh, empty current directory for one test; the old one comes back after.
+// The per-user folder (XDG_DATA_HOME) lies inside it, so that no test touches
+// the user's own.
 class CTempWorkDir {
  public:
   CTempWorkDir();
@@ -27,14 +29,20 @@ class CTempWorkDir {
 
  private:
   QString m_previous;
+  QByteArray m_previousDataHome;
+  bool m_hadDataHome;
   QTemporaryDir m_dir;
 };
 
 // Records the documents the window asks to open instead of starting a viewer.
 class CRecordingOpener : public CDocumentOpener {
  public:
-  void OpenDocument(const std::string& path) override { m_paths.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    m_paths.push_back(path);
+    return m_result;
+  }
   std::vector<std::string> m_paths;
+  bool m_result = true;  // what every call answers
 };
 
 // Answers the modal dialogs that a command opens, one step per dialog, in

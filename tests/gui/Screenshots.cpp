@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "common/Cp1251.h"
+#include "common/Settings.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/RitmovidDlg.h"
 
@@ -68,6 +69,12 @@ int main(int argc, char* argv[]) {
   Grab(&window, QStringLiteral("window"));
 
   CModalScript script;
+  // The report with the table of rhymes and line endings as "Rhymes.htm", then the plain one.
+  g_Settings.m_rhyme = 1;
+  window.OnCheckRhythm();
+  QFile::remove(QStringLiteral("Rhymes.htm"));
+  QFile::rename(QStringLiteral("Result.htm"), QStringLiteral("Rhymes.htm"));
+  g_Settings.m_rhyme = 0;
   window.OnCheckRhythm();
   if (!opener.m_paths.empty()) {
     std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(QStringLiteral("Result.htm"))));
@@ -92,6 +99,14 @@ int main(int argc, char* argv[]) {
   CDialogStressAsker asker(&window);
   script.Add(GrabAndClose("ask-true-stress"));
   asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
+
+  // A misplaced mark: the message, then the window with the mark selected.
+  edit->setPlainText(
+      QStringLiteral("Т*иха р*ечка под гор*ою,\nСп*ит в тум*ане л*ес г*стой,\n"
+                     "Б*елый м*есяц н*ад вод*ою\nСв*етит т*ихо н*ад троп*ой."));
+  script.Add(GrabAndClose("error-mark"));
+  window.OnCheckRhythm();
+  Grab(&window, QStringLiteral("error-place"));
 
   window.OnExit();
   return script.AllDone() ? 0 : 1;

@@ -157,7 +157,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   QVERIFY(bar != nullptr);
   QStringList menus;
   for (const QAction* action : bar->actions()) {
-    menus << action->text();
+    menus << action->text().remove(QLatin1Char('&'));
   }
   QCOMPARE(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Help")}));
 
@@ -165,7 +165,11 @@ void CWindowTest::CaptionMenuAndTooltips() {
   for (const QAction* action : Child<QMenu>(m_window.get(), QStringLiteral("fileMenu"))->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  const QStringList expected = {QStringLiteral("Проверка ритма"),
+  // The poem file items first, then the commands in their texts and order.
+  const QStringList expected = {QStringLiteral("Открыть…"),
+                                QStringLiteral("Сохранить как…"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Проверка ритма"),
                                 QStringLiteral("-"),
                                 QStringLiteral("Расставить ударения"),
                                 QStringLiteral("Убрать ударения"),
@@ -181,7 +185,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   QCOMPARE(help.size(), 1);
   QCOMPARE(help[0]->text(), QStringLiteral("&About Ritmovid..."));
 
-  // The five buttons from left to right, each with its tooltip and an image.
+  // The five buttons from left to right, each with its tooltip (and key) and an image.
   const char* names[] = {"buttonCheckRhythm", "buttonPlaceStresses", "buttonSettings", "buttonClear",
                          "buttonRemoveStresses"};
   const QStringList tips = {QStringLiteral("Проверка ритма"), QStringLiteral("Расставить ударения"),
@@ -193,7 +197,7 @@ void CWindowTest::CaptionMenuAndTooltips() {
   for (int i = 0; i < 5; ++i) {
     auto* button = Child<QToolButton>(m_window.get(), QLatin1String(names[i]));
     QVERIFY(button != nullptr);
-    QCOMPARE(button->toolTip(), tips[i]);
+    QVERIFY2(button->toolTip().startsWith(tips[i] + QStringLiteral(" (")), qPrintable(button->toolTip()));
     QVERIFY(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
     QVERIFY(!button->icon().isNull());
     QVERIFY(button->isEnabled());
@@ -408,7 +412,7 @@ void CWindowTest::PlaceAsksAndLearns() {
       checked += Child<QCheckBox>(modal, QStringLiteral("letterBox%1").arg(i))->isChecked() ? 1 : 0;
     }
     QCOMPARE(checked, 1);
-    QVERIFY(Child<QPushButton>(modal, QStringLiteral("okButton"))->isVisible());
+    QVERIFY(Child<QLabel>(modal, QStringLiteral("keysLabel"))->text().contains(QStringLiteral("принять")));
     QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("letterBox9")), Qt::LeftButton);
   });
   Click("buttonPlaceStresses");
@@ -506,7 +510,8 @@ void CWindowTest::SettingsOkWritesTheFile() {
   script.Add([](QWidget* modal) {
     QCOMPARE(modal->windowTitle(), QStringLiteral("Установки"));
     for (auto* box : modal->findChildren<QCheckBox*>()) {
-      QVERIFY(box->isChecked());
+      // The six options are on by default, the seventh off.
+      QCOMPARE(box->isChecked(), box->objectName() != QStringLiteral("m_rhyme"));
     }
     QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("m_strdlg")), Qt::LeftButton);
     QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("okButton")), Qt::LeftButton);

@@ -138,6 +138,13 @@ TEST_F(StressPlacementTest, QuestionsComeInTextOrderAndTheDictionaryIsSaved) {
   EXPECT_EQ(asker.m_asked,
             (std::vector<std::string>{"letter " + W("Река"), "letter " + W("поле"), "letter " + W("гора")}));
   EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("гор*а\r\nп*оле\r\nр*ека\r\n"));
+  // Each question knows its line and where the word stands in it.
+  EXPECT_EQ(asker.m_places, (std::vector<std::string>{W("[Река] и поле,"), W("Река и [поле],"), W("[гора], река")}));
+  // A question from outside a placement run has no line.
+  std::string word = W("вода");
+  asker.m_letters = {4};
+  AskStress(word);
+  EXPECT_EQ(asker.m_places.back(), "");
 }
 
 TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {

@@ -3,6 +3,7 @@
 int CScriptedAsker::AskLetter(const std::string& word, int preset) {
   m_presets.push_back(preset);
   m_asked.push_back("letter " + word);
+  m_places.push_back(m_place);
   if (m_letters.empty()) {
     return -1;
   }
@@ -29,4 +30,9 @@ int CScriptedAsker::Count(const std::string& kind) const {
     }
   }
   return count;
+}
+
+void CScriptedAsker::SetWordPlace(const std::string& line, std::size_t begin, std::size_t length) {
+  m_place = line.empty() ? std::string()
+                         : line.substr(0, begin) + "[" + line.substr(begin, length) + "]" + line.substr(begin + length);
 }

@@ -16,14 +16,18 @@ class CScriptedAsker : public CStressAsker {
   // The presets offered with the letter questions, in order.
   std::vector<int> m_presets;
   int AskTrueStress(const std::string& stored, const std::string& newForm) override;
+  void SetWordPlace(const std::string& line, std::size_t begin, std::size_t length) override;
 
   std::deque<int> m_letters;
   std::deque<int> m_forms;
   std::vector<std::string> m_asked;
+  // For every letter question, its line with the word in brackets ("" without a line).
+  std::vector<std::string> m_places;
 
   // How many questions of one kind ("letter" or "form") were asked.
   int Count(const std::string& kind) const;
 
  private:
   CScopedStressAsker m_scope;
+  std::string m_place;
 };

@@ -97,6 +97,40 @@ TEST(Poem, LongLineIsCutAt256Bytes) {
   EXPECT_EQ(poem.m_lineCount, 4);
 }
 
+// A line cut by the buffer: which message the cut gives, and at which line the intake stopped.
+TEST(Poem, LineCutAtAStressMark) {
+  const std::string head(254, 'x');  // the vowel comes later in each case
+  struct Case {
+    const char* name;
+    std::string line;  // the second line
+    int result;
+    std::string caption;  // UTF-8; empty for no message
+    int errorLine;
+  };
+  const std::vector<Case> cases = {
+      {"mark cut from its vowel", W("а") + head + W("*ура"), 0, "Слишком длинная строка", 1},
+      {"mark cut from a consonant", W("а") + head + W("*кот"), 0, "Неправильно поставлено ударение", 1},
+      {"an earlier mark is wrong", W("а*к") + std::string(252, 'x') + W("*ура"), 0, "Неправильно поставлено ударение",
+       1},
+      {"no vowel before the cut", W("x") + head + W("*ура"), 1, "", -1},
+      {"mark whole before the cut", W("а") + std::string(253, 'x') + W("*ура"), 1, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecordingSink sink;
+    CPoem poem;
+    const std::string text = W("Вод*а\n") + c.line + W("\nЛун*а\nРек*а\nТрав*а");
+    EXPECT_EQ(poem.ReadText(CTextLines(text)), c.result);
+    EXPECT_EQ(poem.m_errorLine, c.errorLine);
+    if (c.caption.empty()) {
+      EXPECT_TRUE(sink.m_messages.empty());
+    } else {
+      ASSERT_EQ(sink.m_messages.size(), 1U);
+      EXPECT_EQ(U(sink.m_messages[0].first), c.caption);
+    }
+  }
+}
+
 TEST(Poem, ClearReleasesTheStanzaTable) {
   CPoem poem;
   poem.m_stanzaLength = 2;

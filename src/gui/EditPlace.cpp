@@ -1,0 +1,52 @@
+#include "gui/EditPlace.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "common/Cp1251.h"
+#include "common/LineBuffer.h"
+#include "gui/EditLines.h"
+#include "gui/PoemFile.h"
+#include "verse/ObjLine.h"
+
+namespace {
+
+// The character of line that holds the stress mark at byte offset of its cp1251 text.
+int MarkColumn(const QString& line, std::size_t offset) {
+  for (int k = 0; k < line.size(); ++k) {
+    if (line[k] == QLatin1Char('*') && Cp1251FromUtf8Lossless(line.left(k).toStdString()).text.size() == offset) {
+      return k;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+void SelectMalformedMark(QPlainTextEdit* edit, const CEditLines& lines, int index) {
+  if (index < 0 || index >= lines.GetLineCount()) {
+    return;
+  }
+  const QStringList text = PoemText(edit).split(QLatin1Char('\n'));
+  if (index >= text.size()) {
+    return;
+  }
+  int start = 0;
+  for (int i = 0; i < index; ++i) {
+    start += static_cast<int>(text[i].size()) + 1;
+  }
+  std::string cut = lines.GetLines()[static_cast<std::size_t>(index)].text;
+  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
+  const std::size_t offset = FindMalformedMark(cut);
+  const int column = offset == std::string::npos ? -1 : MarkColumn(text[index], offset);
+
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(start + std::max(column, 0));
+  if (column >= 0) {
+    cursor.setPosition(start + column + 1, QTextCursor::KeepAnchor);
+  }
+  edit->setTextCursor(cursor);
+  edit->ensureCursorVisible();
+  edit->setFocus();
+}

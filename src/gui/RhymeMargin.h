@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// A narrow column at the left of the poem's edit field, inside its frame:
+// beside each verse line its rhyme letter ("-" when it rhymes with no line
+// near it) and its ending (м, ж, д, гд). It follows the text as it changes and
+// as it scrolls, and never touches the text, the caret or the undo history.
+class CRhymeMargin : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CRhymeMargin(QPlainTextEdit* edit);
+
+  // What the margin shows beside line (block) index: "A ж", "- м"; empty for a line that is not verse.
+  QString GetLabel(int line) const;
+  // Reads the text again and repaints.
+  void Recompute();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place();
+
+  QPlainTextEdit* m_edit;
+  QStringList m_labels;
+  int m_width = 0;
+};

@@ -1,0 +1,107 @@
+#include "meter/LineEndings.h"
+
+#include "common/Letters.h"
+#include "meter/Clausula.h"
+#include "meter/Rhyme.h"
+#include "meter/StressProfile.h"
+#include "verse/Poem.h"
+
+namespace {
+
+// The rhyme scheme of verse lines given by their texts; a null text rhymes with nothing.
+void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<int>& stanzas, CLineEndings& endings) {
+  int monosyllablesMarked = 0;
+  for (const std::string* text : texts) {
+    if (text != nullptr && HasMarkedMonosyllable(*text) != 0) {
+      monosyllablesMarked = 1;
+      break;
+    }
+  }
+  std::vector<CRhymeEnding> rhymes;
+  rhymes.reserve(texts.size());
+  for (const std::string* text : texts) {
+    rhymes.push_back(text != nullptr ? GetRhymeEnding(*text, monosyllablesMarked) : CRhymeEnding());
+  }
+  endings.m_rhymeScheme = FindRhymeScheme(rhymes, stanzas);
+}
+
+bool MarksWellPlaced(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+CLineEndings AnalyseEndings(const CPoem& poem) {
+  CLineEndings endings;
+  std::vector<const std::string*> texts;
+  std::vector<int> stanzas;
+  int stanza = 0;
+  bool gap = false;
+  std::size_t k = 0;
+  for (const auto& line : poem.m_lines) {
+    if (line->IsVerse() == 0) {
+      gap = !texts.empty();
+      continue;
+    }
+    if (k == poem.m_lineResults.size()) {
+      break;
+    }
+    if (gap) {
+      ++stanza;
+      gap = false;
+    }
+    texts.push_back(&line->m_text);
+    endings.m_clausulae.push_back(GetClausula(poem.m_lineResults[k].m_lineScheme));
+    stanzas.push_back(stanza);
+    ++k;
+  }
+  FindRhymes(texts, stanzas, endings);
+
+  const std::size_t positions = poem.m_stanzaSizes.size();
+  for (std::size_t j = 0; j < positions; ++j) {
+    std::vector<const std::string*> lines;
+    for (std::size_t i = j; i < poem.m_lineResults.size(); i += positions) {
+      lines.push_back(&poem.m_lineResults[i].m_lineScheme);
+    }
+    endings.m_profiles.push_back(GetStressProfile(poem.m_stanzaSizes[j].m_pattern, lines));
+  }
+  return endings;
+}
+
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse) {
+  CLineEndings endings;
+  std::vector<const std::string*> texts;
+  std::vector<int> stanzas;
+  verse.assign(lines.size(), 0);
+  int stanza = 0;
+  bool gap = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& text = lines[i];
+    if (text.empty() || HasVowel(text) == 0) {
+      gap = !texts.empty();
+      continue;
+    }
+    if (gap) {
+      ++stanza;
+      gap = false;
+    }
+    verse[i] = 1;
+    stanzas.push_back(stanza);
+    if (!MarksWellPlaced(text)) {
+      texts.push_back(nullptr);
+      endings.m_clausulae.push_back(-1);
+      continue;
+    }
+    CObjLine line;
+    line.Parse(text);
+    texts.push_back(&text);
+    endings.m_clausulae.push_back(GetClausula(line.GetScheme()));
+  }
+  FindRhymes(texts, stanzas, endings);
+  return endings;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPoem;
+
+// What a poet checks beside the metre: the rhyme letter and the clausula of
+// every verse line, and the stress profile of every stanza position.
+class CLineEndings {
+ public:
+  // One character per verse line, in order: "-" or the letter of its rhyme group.
+  std::string m_rhymeScheme;
+  // Per verse line (GetClausula of its scheme).
+  std::vector<int> m_clausulae;
+  // Per stanza position (GetStressProfile of its pattern over its lines).
+  std::vector<std::vector<int>> m_profiles;
+};
+
+// Of a poem read by ReadText and analysed (m_lineResults and m_stanzaSizes in place).
+// Lines separated by lines that are not verse are stanzas of their own.
+CLineEndings AnalyseEndings(const CPoem& poem);
+
+// Of lines as typed (cp1251), without the metre analysis and without a
+// message for a misplaced mark (such a line rhymes with nothing): rhyme
+// letters and clausulae only. verse receives, per line, 1 for a verse line.
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "ReportPage.h"
+#include "support/GlobalState.h"
+#include "support/TestSupport.h"
+
+using namespace report_page;
+
+namespace {
+
+const std::string B = "Black";
+const std::string Wh = "White";
+const std::string S = "Silver";
+const std::string Bl = "Blue";
+
+class RhymeReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int CSettings::*option : {&CSettings::m_syllmake, &CSettings::m_stress, &CSettings::m_scheme,
+                                   &CSettings::m_checksize, &CSettings::m_error}) {
+      g_Settings.*option = 1;
+    }
+    g_Settings.m_rhyme = 0;
+  }
+
+  CGlobalStateGuard m_guard;
+  CPoem m_poem;
+};
+
+// The page without the table, with the table put in before its end.
+std::string WithTables(const std::string& page, const std::vector<std::string>& tables) {
+  const std::string end = "</body>\r\n</html>\r\n";
+  std::string inserted;
+  for (const std::string& table : tables) {
+    inserted += table;
+  }
+  return page.substr(0, page.size() - end.size()) + inserted + end;
+}
+
+TEST_F(RhymeReportTest, OffKeepsThePageAsItWas) {
+  FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}},
+           2, 2, "ямб", 1, 1);
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WorkedExamplePage()));
+}
+
+TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
+  // Two stanzas: the rhyme of the first does not reach the second.
+  FillPoem(m_poem, "Вод*а беж*ит\nЛун*а гор*ит\n\nТум*ан над речкой\nРек*а молч*ит",
+           {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {5, "-/---", "-/|-/"}, {4, "-/-/", "-/|-/"}}, 2, 2, "ямб", 1,
+           1);
+  for (CObjSizeCounter& position : m_poem.m_stanzaSizes) {
+    position.m_pattern = "-/|-/";
+  }
+  const std::string off = m_poem.BuildReport(g_Settings);
+  g_Settings.m_rhyme = 1;
+  const auto line = [](const char* text, const char* letter, const std::string& colour, const char* ending) {
+    return Row({Cell(text, B), Cell("...", Wh), Cell(letter, colour), Cell("...", Wh), Cell(ending, B)});
+  };
+  const auto position = [](const char* first, const char* second) {
+    return Row({PerChar("-/|-/", B), Cell("...", Wh), Cell(first, B), Cell("...", Wh), Cell(second, B)});
+  };
+  const std::string rhymes = Table({
+      Row({Cell("...", Wh)}),
+      Row({Cell("Рифмы и окончания строк", Bl)}),
+      Row({Cell(" ", B), Cell("...", Wh), Cell("Рифма", Bl), Cell("...", Wh), Cell("Окончание", Bl)}),
+      line("Вода бежит", "A", Bl, "м"),
+      line("Луна горит", "A", Bl, "м"),
+      Row({Cell("", B), Cell("...", Wh)}),
+      line("Туман над речкой", "-", S, "гд"),
+      line("Река молчит", "-", S, "м"),
+      Row({Cell(" ", Wh)}),
+  });
+  const std::string profile =
+      Table({Row({Cell("Ударность сильных мест по позициям строфы", Bl)})}) + Table({
+                                                                                  position("100%", "50%"),
+                                                                                  position("100%", "100%"),
+                                                                                  Row({Cell(" ", Wh)}),
+                                                                              });
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(off, {rhymes, profile})));
+
+  // An unrecognised rhythm keeps the table after its message.
+  m_poem.m_recognised = 0;
+  g_Settings.m_rhyme = 0;
+  const std::string unrecognised = m_poem.BuildReport(g_Settings);
+  g_Settings.m_rhyme = 1;
+  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(unrecognised, {rhymes, profile})));
+}
+
+}  // namespace
