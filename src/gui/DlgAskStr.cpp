@@ -118,7 +118,7 @@ void CDlgAskStr::OnInitDialog() {
   // An offered letter stands ticked, and Enter accepts it.
   const bool offered = m_preset >= 1 && m_preset <= n && IsVowel(m_word[static_cast<std::size_t>(m_preset) - 1]) != 0;
   if (offered) {
-    m_keysLabel->setText(QStringLiteral("Enter — принять отмеченное ударение,  Esc — больше не спрашивать"));
+    m_keysLabel->setText(QStringLiteral("Enter — принять,  Esc — больше не спрашивать"));
   }
   ShowLine();
   for (int i = 0; i < kCells; ++i) {
