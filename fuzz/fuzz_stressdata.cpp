@@ -2,6 +2,7 @@
 // the one built by learning its lines one at a time, with the same form
 // questions in the same order; it is sorted, lower case, one entry per key,
 // and what it would write reads back to itself without a question.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -61,16 +62,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loaded.Load(DataPath(), RuleOptions());
   }
 
-  CScriptedAsker expectedAsked;
-  CStressDatabase expected;
-  {
-    CScopedStressAsker scope(expectedAsked);
-    for (const std::string& line : NonEmptyLines(bytes)) {
-      expected.AddWord(line, RuleOptions());
+  // Lines that the dictionary would learn settle as learning them one at a
+  // time does; a file with lines it refuses keeps those as they stand.
+  const std::vector<std::string> lines = NonEmptyLines(bytes);
+  const bool learnable = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+    const std::string lower = StringToLower(line);
+    return HasStressMark(lower) == 0 || ClassifyDictionaryWord(lower) == EDictionaryWord::Accepted;
+  });
+  if (learnable) {
+    CScriptedAsker expectedAsked;
+    CStressDatabase expected;
+    {
+      CScopedStressAsker scope(expectedAsked);
+      for (const std::string& line : lines) {
+        expected.AddWord(line, RuleOptions());
+      }
     }
+    FUZZ_CHECK(asked.Log() == expectedAsked.Log());
+    FUZZ_CHECK(loaded.GetFileBytes() == expected.GetFileBytes());
   }
-  FUZZ_CHECK(asked.Log() == expectedAsked.Log());
-  FUZZ_CHECK(loaded.GetFileBytes() == expected.GetFileBytes());
 
   const auto& entries = loaded.GetEntries();
   for (std::size_t i = 0; i < entries.size(); ++i) {

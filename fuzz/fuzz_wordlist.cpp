@@ -1,6 +1,7 @@
 // Any bytes as the word list of "ritmovid-cli dict import": the import ends
 // without an error, and the dictionary it saves is sorted, marked, and reads
 // back to the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;
   std::ostringstream err;
   CCliIo io{in, out, err};
-  FUZZ_CHECK(RunDict({"import", "-", "--dict", path.string()}, io) == kExitOk);
+  // A list that is not text is refused; anything else is imported.
+  const bool text = std::find(data, data + size, 0) == data + size;
+  FUZZ_CHECK(RunDict({"import", "-", "--dict", path.string()}, io) == (text ? kExitOk : kExitUsage));
 
   std::string saved;
   if (!ReadWholeFile(path, saved)) {
@@ -34,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(saved == g_StressDatabase.GetFileBytes());
   const auto& entries = g_StressDatabase.GetEntries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    FUZZ_CHECK(entries[i].GetMarkCount() >= 1);
+    FUZZ_CHECK(entries[i].IsAmbiguous() || ClassifyDictionaryWord(entries[i].m_marked) == EDictionaryWord::Accepted);
     FUZZ_CHECK(i == 0 || CompareWords(entries[i - 1].m_plain, entries[i].m_plain) < 0);
   }
   CStressDatabase reloaded;

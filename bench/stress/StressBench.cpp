@@ -137,10 +137,30 @@ void BM_PlaceStressListWalk(benchmark::State& state) {
   PlaceWords(state, db, file);
 }
 
+// Each iteration learns one word and saves: under the lock, the file is read
+// again, the word is merged in, and the result written and flushed to the disk.
+void BM_SaveMerging(benchmark::State& state) {
+  g_Settings.m_strdlg = 0;
+  const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
+  const fs::path copy = BenchFolder() / ("StressData-save-" + std::to_string(state.range(0)) + ".txt");
+  fs::copy_file(file.path, copy, fs::copy_options::overwrite_existing);
+  CStressDatabase db;
+  db.Load(copy, CStressOptions{});
+  std::mt19937 random(1);
+  for (auto _ : state) {
+    db.AddWord(RandomWord(random), CStressOptions{});
+    if (!db.Save()) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+  }
+}
+
 BENCHMARK(BM_Load)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadListWalk)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlaceStress)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceStressListWalk)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMerging)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints the usual table, then the ratio of the CPU times of each list walk and
 // the sorted dictionary.

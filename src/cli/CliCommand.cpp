@@ -43,8 +43,7 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   }
   const std::string path = args.Value("settings");
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    PrintError(io, "cannot read " + path);
+  if (!ReadNamedInput(path, false, io, bytes)) {
     return false;
   }
   CArchive ar(bytes);
@@ -53,10 +52,11 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
 }
 
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io) {
-  if (WriteOutput(name, io.out, bytes)) {
+  std::error_code error;
+  if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name));
+  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " + error.message());
   return false;
 }
 

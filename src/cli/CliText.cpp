@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
-#include <iterator>
 
 #include "common/Cp1251.h"
 #include "common/TextFile.h"
@@ -31,41 +30,141 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   return false;
 }
 
-bool ReadInput(const std::string& name, std::istream& in, std::string& bytes) {
+bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, std::error_code& error) {
+  error.clear();
   if (name != "-") {
-    return ReadWholeFile(name, bytes);
+    return ReadWholeFile(name, bytes, error, kMaxInputBytes);
   }
+  std::string read;
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      const auto got = static_cast<std::size_t>(in.gcount());
+      if (read.size() + got > kMaxInputBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return false;
+      }
+      read.append(chunk, got);
+    }
   } catch (const std::ios_base::failure&) {
+    error = std::make_error_code(std::errc::io_error);
     return false;
   }
-  return !in.bad();
+  if (in.bad()) {
+    error = std::make_error_code(std::errc::io_error);
+    return false;
+  }
+  bytes = std::move(read);
+  return true;
 }
 
-bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes) {
+bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes, std::error_code& error) {
+  error.clear();
   if (name == "-") {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
-    return static_cast<bool>(out);
+    if (!out) {
+      error = std::make_error_code(std::errc::io_error);
+      return false;
+    }
+    return true;
   }
-  return WriteFileAtomically(name, bytes);
+  return WriteFileAtomically(name, bytes, error);
+}
+
+bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message) {
+  const std::string shown = name == "-" ? std::string("standard input") : name;
+  std::error_code error;
+  if (!ReadInput(name, in, bytes, error)) {
+    message = error == std::errc::file_too_large
+                  ? shown + " is larger than " + std::to_string(kMaxInputBytes >> 20) + " MB; not read"
+                  : "cannot read " + shown + ": " + error.message();
+    return false;
+  }
+  const std::size_t nul = text ? bytes.find('\0') : std::string::npos;
+  if (nul != std::string::npos) {
+    message = shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
+              "); a poem is read as UTF-8 or cp1251";
+    return false;
+  }
+  return true;
+}
+
+bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes) {
+  std::string message;
+  if (!ReadCheckedInput(name, text, io.in, bytes, message)) {
+    PrintError(io, message);
+    return false;
+  }
+  return true;
 }
 
 bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text) {
   std::string bytes;
-  if (!ReadInput(name, io.in, bytes)) {
-    PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
+  if (!ReadNamedInput(name, true, io, bytes)) {
     return false;
   }
   text = DecodeText(bytes, encoding);
   return true;
 }
 
-std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + message + '\n'; }
+std::string EscapeForTerminal(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(utf8.size());
+  const auto escape = [&out](unsigned char c) {
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        return;
+      case '\r':
+        out += "\\r";
+        return;
+      case '\t':
+        out += "\\t";
+        return;
+      default:
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+  };
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) {
+      escape(c);
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // One UTF-8 sequence, if it is one.
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (length != 0 && i + length <= utf8.size() && IsValidUtf8(utf8.substr(i, length))) {
+      // U+0080 to U+009F are control characters too.
+      if (c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+        escape(c);
+        escape(static_cast<unsigned char>(utf8[i + 1]));
+      } else {
+        out.append(utf8.substr(i, length));
+      }
+      i += length;
+      continue;
+    }
+    escape(c);
+    ++i;
+  }
+  return out;
+}
+
+std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + EscapeForTerminal(message) + '\n'; }
 
 void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
 void CCliMessageSink::ShowMessage(const std::string& caption, const std::string& text) {
-  m_err << Utf8FromCp1251(caption) << ": " << Utf8FromCp1251(text) << '\n';
+  m_err << EscapeForTerminal(Utf8FromCp1251(caption)) << ": " << EscapeForTerminal(Utf8FromCp1251(text)) << '\n';
 }

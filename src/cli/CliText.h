@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "common/MessageSink.h"
 #include "common/TextEncoding.h"
@@ -19,27 +21,42 @@ struct CCliIo {
   std::ostream& err;
 };
 
+// The largest input the tool reads, far above any poem or word list; a larger
+// one (or a device without end) is refused.
+constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
 
-// Reads the file name, or standard input for "-". False when it cannot be read.
-bool ReadInput(const std::string& name, std::istream& in, std::string& bytes);
+// Reads the file name, or standard input for "-", up to kMaxInputBytes. False
+// when it cannot be read, error saying why (std::errc::file_too_large past the limit).
+bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, std::error_code& error);
 
 // Writes the bytes to the file name whole or not at all, or to standard output
-// for "-". False when they could not be written.
-bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes);
+// for "-". False when they could not be written, error saying why.
+bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes, std::error_code& error);
 
-// Reads and decodes the file name (or "-"); on failure writes an error line
-// naming the file and returns false.
+// Reads the file name (or "-") as ReadInput does; text refuses bytes that are
+// not text (a NUL byte). On failure message names the file and says why.
+bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message);
+// ReadCheckedInput that writes the message as an error line.
+bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes);
+
+// Reads and decodes the file name (or "-") as ReadNamedInput does.
 bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text);
 
-// One error line as the tool prints it: "ritmovid-cli: message" and a line break.
+// UTF-8 text made safe for a terminal: control characters (C0, DEL, C1) and
+// bytes that are not UTF-8 are shown as \n, \t, \r or \xNN.
+std::string EscapeForTerminal(std::string_view utf8);
+
+// One error line as the tool prints it: "ritmovid-cli: message", escaped for
+// the terminal, and a line break.
 std::string ErrorLine(const std::string& message);
 // ErrorLine on standard error.
 void PrintError(CCliIo& io, const std::string& message);
 
 // Shows the core's messages as "CAPTION: TEXT" lines in UTF-8 on standard
-// error while it lives.
+// error while it lives, escaped for the terminal.
 class CCliMessageSink : public CMessageSink {
  public:
   explicit CCliMessageSink(std::ostream& err) : m_err(err), m_scope(*this) {}

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -162,17 +163,26 @@ CScanOutcome ScanText(std::string text, bool place) {
   return outcome;
 }
 
-// standardInput: what "-" names, already read; nullptr when it could not be read.
-CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const std::string* standardInput, bool place) {
+// The standard input of a batch, read once before the threads start.
+struct CStandardInput {
+  bool read = false;
   std::string bytes;
-  const bool read = name == "-" ? standardInput != nullptr : ReadWholeFile(name, bytes);
+  std::string error;  // why it could not be read
+};
+
+CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput,
+                      bool place) {
+  std::string bytes;
+  std::string message = standardInput.error;
+  std::istringstream none;
+  const bool read = name == "-" ? standardInput.read : ReadCheckedInput(name, true, none, bytes, message);
   if (!read) {
     CScanOutcome outcome;
     outcome.status = kExitUsage;
-    outcome.error = ErrorLine("cannot read " + (name == "-" ? std::string("standard input") : name));
+    outcome.error = ErrorLine(message);
     return outcome;
   }
-  return ScanText(DecodeText(name == "-" ? *standardInput : bytes, encoding), place);
+  return ScanText(DecodeText(name == "-" ? standardInput.bytes : bytes, encoding), place);
 }
 
 // The error as one JSON string: the message without its final line break.
@@ -185,7 +195,7 @@ std::string ErrorJson(std::string message) {
 
 // Scans every file on up to threads threads; the outcomes keep the files' order.
 std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
-                                    const std::string* standardInput, unsigned threads, bool place) {
+                                    const CStandardInput& standardInput, unsigned threads, bool place) {
   std::vector<CScanOutcome> outcomes(names.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
@@ -209,20 +219,13 @@ std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CText
 int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
   const std::vector<std::string>& names = line.args.Positional();
   // Standard input can be read once only: before the threads start.
-  std::string standardInput;
-  bool hasInput = false;
-  for (const std::string& name : names) {
-    if (name == "-" && !hasInput) {
-      hasInput = ReadInput("-", io.in, standardInput);
-      if (!hasInput) {
-        break;
-      }
-    }
+  CStandardInput standardInput;
+  if (std::find(names.begin(), names.end(), "-") != names.end()) {
+    standardInput.read = ReadCheckedInput("-", true, io.in, standardInput.bytes, standardInput.error);
   }
   // Placement shares the stress dictionary: one poem at a time.
   const bool place = line.args.Has("place");
-  std::vector<CScanOutcome> outcomes =
-      ScanFiles(names, line.encoding, hasInput ? &standardInput : nullptr, place ? 1U : threads, place);
+  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, standardInput, place ? 1U : threads, place);
   int status = kExitOk;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const CScanOutcome& outcome = outcomes[i];

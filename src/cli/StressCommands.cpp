@@ -2,6 +2,7 @@
 // filling the stress dictionary from a word list.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -28,10 +29,12 @@ constexpr std::string_view kPlaceDescription =
     "(standard output by default) in the encoding it was read in, with its own line\n"
     "ends. Words that no rule settles are looked up in StressData.txt of the current\n"
     "directory (or FILE), which learns the words marked in the text and is saved at\n"
-    "the end, then in the built-in lexicon; words it lacks are guessed from their\n"
-    "endings, and the metre of the lines chooses among the possible stresses and\n"
-    "decides the words of one vowel. Settings.dat of the current directory (or\n"
-    "--settings FILE) says whether to ask about the words that stay uncertain.\n"
+    "the end (the words this run learnt go into the file as it is then, under a\n"
+    "lock, so the words other programs saved meanwhile stay), then in the built-in\n"
+    "lexicon; words it lacks are guessed from their endings, and the metre of the\n"
+    "lines chooses among the possible stresses and decides the words of one vowel.\n"
+    "Settings.dat of the current directory (or --settings FILE) says whether to ask\n"
+    "about the words that stay uncertain.\n"
     "\n"
     "Questions are asked on the terminal when standard input and output are one and\n"
     "asking is on: the number of the stressed vowel, or which of two forms is right.\n"
@@ -66,8 +69,10 @@ constexpr std::string_view kDictDescription =
     "  мо'ре    an apostrophe (' or \u2019) or \"^\" directly after the vowel (мо'ре, мо^ре)\n"
     "Case does not matter; blanks around the word are dropped. Nothing is asked: a\n"
     "word whose single mark differs from the stored form leaves the stored form, and\n"
-    "a word with two or more marks makes the stored word ambiguous. Words without a\n"
-    "mark and words with characters outside cp1251 are skipped and counted.\n";
+    "a word with two or more marks makes the stored word ambiguous. Lines that the\n"
+    "rhythm check would refuse are skipped and counted, each kind on its own: no\n"
+    "mark, characters outside cp1251, not one word (only letters and \"-\"), and a\n"
+    "mark that does not stand directly before a vowel.\n";
 
 // Splits text as the edit field does and keeps each line's own line end.
 std::vector<std::string> LineEnds(std::string_view text) {
@@ -147,11 +152,11 @@ class CTerminalStressAsker : public CStressAsker {
     if (vowels.empty()) {
       return 0;
     }
-    m_err << "Поставьте ударение: " << Utf8FromCp1251(word) << '\n';
+    m_err << "Поставьте ударение: " << EscapeForTerminal(Utf8FromCp1251(word)) << '\n';
     for (std::size_t k = 0; k < vowels.size(); ++k) {
       std::string marked = word;
       marked.insert(vowels[k], 1, kStressMark);
-      m_err << "  " << k + 1 << ' ' << Utf8FromCp1251(marked) << '\n';
+      m_err << "  " << k + 1 << ' ' << EscapeForTerminal(Utf8FromCp1251(marked)) << '\n';
     }
     std::size_t guess = 0;
     for (std::size_t k = 0; k < vowels.size(); ++k) {
@@ -186,8 +191,8 @@ class CTerminalStressAsker : public CStressAsker {
 
   int AskTrueStress(const std::string& stored, const std::string& newForm) override {
     m_err << "Как правильно ставить ударение?\n"
-          << "  1 " << Utf8FromCp1251(stored) << " — " << kOnlyThis << '\n'
-          << "  2 " << Utf8FromCp1251(newForm) << " — " << kOnlyThis << '\n'
+          << "  1 " << EscapeForTerminal(Utf8FromCp1251(stored)) << " — " << kOnlyThis << '\n'
+          << "  2 " << EscapeForTerminal(Utf8FromCp1251(newForm)) << " — " << kOnlyThis << '\n'
           << "  3 " << kBothPossible << '\n'
           << "  0 " << kNoMoreQuestions << '\n';
     while (true) {
@@ -225,19 +230,43 @@ std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
   return std::filesystem::current_path(error) / "StressData.txt";
 }
 
-// Saves the dictionary, or says that it could not.
-bool SaveDictionary(CCliIo& io) {
-  if (g_StressDatabase.Save()) {
+std::string WaitText(std::chrono::milliseconds wait) {
+  const auto ms = wait.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+// Why the dictionary could not be read or written, as one error line.
+std::string DictionaryProblem(const CStressDatabase& db) {
+  const std::string& path = db.m_path;
+  const std::error_code& error = db.GetFileError();
+  switch (db.GetFileProblem()) {
+    case CStressDatabase::EFileProblem::NotRegular:
+      return "the dictionary " + path + " is not a regular file; it is neither read nor written";
+    case CStressDatabase::EFileProblem::Unreadable:
+      return "cannot read the dictionary " + path + ": " + error.message() + "; it is not written over";
+    case CStressDatabase::EFileProblem::Busy:
+      return "cannot write the dictionary " + path + ": another program held its lock " + db.GetLockPath().string() +
+             " for " + WaitText(db.m_lockTimeout) + "; nothing was written";
+    case CStressDatabase::EFileProblem::WriteFailed:
+    case CStressDatabase::EFileProblem::None:
+      break;
+  }
+  return "cannot write the dictionary " + path + (error ? ": " + error.message() : std::string());
+}
+
+// Loads the dictionary; a file there that cannot be read is reported.
+bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, const CStressOptions& options) {
+  g_StressDatabase.Load(DictionaryPath(parsed), options);
+  if (g_StressDatabase.GetFileProblem() == CStressDatabase::EFileProblem::None) {
     return true;
   }
-  PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
+  PrintError(io, DictionaryProblem(g_StressDatabase));
   return false;
 }
 
 bool ReadToolText(const std::string& name, CTextEncoding encoding, CCliIo& io, CToolText& text) {
   std::string bytes;
-  if (!ReadInput(name, io.in, bytes)) {
-    PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
+  if (!ReadNamedInput(name, true, io, bytes)) {
     return false;
   }
   text = DecodeToolText(bytes, encoding);
@@ -280,14 +309,15 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   const CTextEncoding encoding = line.encoding;
   std::string bytes;
   const std::string& name = parsed.Positional()[0];
-  if (!ReadInput(name, io.in, bytes)) {
-    PrintError(io, "cannot read " + (name == "-" ? std::string("standard input") : name));
+  if (!ReadNamedInput(name, true, io, bytes)) {
     return kExitUsage;
   }
   const bool utf8 = ReadsAsUtf8(bytes, encoding);
   std::size_t read = 0;
   std::size_t withoutMark = 0;
   std::size_t outsideCp1251 = 0;
+  std::size_t notOneWord = 0;
+  std::size_t misplaced = 0;
   std::vector<std::string> words;
   std::string_view rest = bytes;
   if (utf8) {
@@ -314,23 +344,36 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
       word = std::move(line);
     }
     word = DictionaryForm(std::move(word));
-    if (word.empty()) {
-      ++withoutMark;
-      continue;
+    switch (ClassifyDictionaryWord(word)) {
+      case EDictionaryWord::Accepted:
+        words.push_back(std::move(word));
+        break;
+      case EDictionaryWord::NoMark:
+        ++withoutMark;
+        break;
+      case EDictionaryWord::NotOneWord:
+        ++notOneWord;
+        break;
+      case EDictionaryWord::MisplacedMark:
+        ++misplaced;
+        break;
     }
-    words.push_back(std::move(word));
   }
 
   // No questions: a conflict keeps the stored form.
   const CStressOptions noQuestions{false, false};
-  g_StressDatabase.Load(DictionaryPath(parsed), noQuestions);
+  if (!LoadDictionary(parsed, io, noQuestions)) {
+    return kExitUsage;
+  }
   const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words), noQuestions);
-  if (!SaveDictionary(io)) {
+  if (!g_StressDatabase.Save()) {
+    PrintError(io, DictionaryProblem(g_StressDatabase));
     return kExitUsage;
   }
   io.out << "read " << read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
-         << withoutMark + outsideCp1251 << " (" << withoutMark << " without a stress mark, " << outsideCp1251
-         << " outside cp1251)\n";
+         << withoutMark + outsideCp1251 + notOneWord + misplaced << " (" << withoutMark << " without a stress mark, "
+         << outsideCp1251 << " outside cp1251, " << notOneWord << " not one word, " << misplaced
+         << " with a mark not before a vowel)\n";
   return kExitOk;
 }
 
@@ -375,7 +418,9 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (stressOptions.ask) {
     asker.emplace(io.in, io.err);
   }
-  g_StressDatabase.Load(DictionaryPath(parsed), stressOptions);
+  // A dictionary file that cannot be read is said once; the run goes on
+  // without it and leaves it as it is.
+  const bool loaded = LoadDictionary(parsed, io, stressOptions);
   const std::string& cp1251 = text.lossless.text;
   bool saved = true;
   const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), stressOptions, &saved);
@@ -388,13 +433,13 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
       placed += ends[i];
     }
   }
-  if (!saved) {
-    PrintError(io, "cannot write the dictionary " + g_StressDatabase.m_path);
+  if (!saved && loaded) {
+    PrintError(io, DictionaryProblem(g_StressDatabase));
   }
   if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
     return kExitUsage;
   }
-  return saved ? kExitOk : kExitUsage;
+  return saved && loaded ? kExitOk : kExitUsage;
 }
 
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {

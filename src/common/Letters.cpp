@@ -99,6 +99,15 @@ int CountVowels(const std::string& s, int& position) {
   return count;
 }
 
+std::size_t FindMisplacedMark(const std::string& s) {
+  for (std::size_t i = s.find(kStressMark); i != std::string::npos; i = s.find(kStressMark, i + 1)) {
+    if (i + 1 == s.size() || IsVowel(s[i + 1]) == 0) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
 std::string RemoveMarks(std::string_view text) {
   std::string plain;
   plain.reserve(text.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ int HasVowel(const std::string& s);
 int HasStressMark(const std::string& s);
 // Vowels not directly preceded by "*"; position receives the index of the first one.
 int CountVowels(const std::string& s, int& position);
+// Index of the first "*" that does not stand directly before a vowel, or
+// std::string::npos: the one rule by which a stress mark is accepted.
+std::size_t FindMisplacedMark(const std::string& s);
 
 constexpr char kStressMark = '*';
 

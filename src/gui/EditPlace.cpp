@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "common/Cp1251.h"
+#include "common/Letters.h"
 #include "common/LineBuffer.h"
 #include "gui/EditLines.h"
 #include "gui/PoemFile.h"
-#include "verse/ObjLine.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void SelectMalformedMark(QPlainTextEdit* edit, const CEditLines& lines, int inde
   }
   std::string cut = lines.GetLines()[static_cast<std::size_t>(index)].text;
   cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
-  const std::size_t offset = FindMalformedMark(cut);
+  const std::size_t offset = FindMisplacedMark(cut);
   const int column = offset == std::string::npos ? -1 : MarkColumn(text[index], offset);
 
   QTextCursor cursor(edit->document());

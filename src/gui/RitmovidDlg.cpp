@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +124,40 @@ void CRitmovidDlg::OnInitDialog() {
   InitPoemSizes();
   g_StressDatabase.Load(PlacementOptions());
   g_Settings.Load();
+  if (g_StressDatabase.GetFileProblem() != CStressDatabase::EFileProblem::None) {
+    // Said once, when the window is up; the file is then left alone.
+    QTimer::singleShot(0, this, [this] { ShowDictionaryProblem(); });
+  }
+}
+
+void CRitmovidDlg::ShowDictionaryProblem() {
+  const QString path = QDir::toNativeSeparators(QString::fromStdString(g_StressDatabase.m_path));
+  QString text;
+  switch (g_StressDatabase.GetFileProblem()) {
+    case CStressDatabase::EFileProblem::NotRegular:
+      text = QStringLiteral(
+                 "\"%1\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не "
+                 "будет записано.")
+                 .arg(path);
+      break;
+    case CStressDatabase::EFileProblem::Unreadable:
+      text = QStringLiteral(
+                 "Не удалось прочитать словарь ударений \"%1\" (%2). В этот файл ничего не будет "
+                 "записано.")
+                 .arg(path, QString::fromStdString(g_StressDatabase.GetFileError().message()));
+      break;
+    case CStressDatabase::EFileProblem::Busy:
+      text = QStringLiteral(
+                 "Словарь ударений \"%1\" занят другой программой. Новые слова остаются в памяти и "
+                 "будут записаны при следующей расстановке ударений.")
+                 .arg(path);
+      break;
+    case CStressDatabase::EFileProblem::WriteFailed:
+    case CStressDatabase::EFileProblem::None:
+      ShowWriteError(QString::fromStdString(g_StressDatabase.m_path));
+      return;
+  }
+  CMessageBoxSink::Show(this, QStringLiteral("Ошибка"), text);
 }
 
 void CRitmovidDlg::CreateMenu() {
@@ -301,9 +336,11 @@ void CRitmovidDlg::OnPlaceStresses() {
   m_text = lines.GetText();
   bool saved = true;
   ReplaceText(lines.Restore(PlaceStressesInText(lines, PlacementOptions(), &saved)));
-  if (!saved) {
+  const CStressDatabase::EFileProblem problem = g_StressDatabase.GetFileProblem();
+  if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
+      problem != CStressDatabase::EFileProblem::Unreadable) {
     // The words learned in this run stay in memory until the next save that works.
-    ShowWriteError(QString::fromStdString(g_StressDatabase.m_path));
+    ShowDictionaryProblem();
   }
 }
 

@@ -58,6 +58,8 @@ class CRitmovidDlg : public QDialog {
   void ShowWriteError(const QString& path);
   // Says where the report was written when no viewer took it, with a way to open its folder.
   void ShowReportNotOpened();
+  // Why the stress dictionary could not be read or saved.
+  void ShowDictionaryProblem();
 
   std::string m_text;  // the text (cp1251) as the last stress placement found it
   QPlainTextEdit* m_edit = nullptr;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <numeric>
 #include <string_view>
 #include <system_error>
 
 #include "common/Alphabet.h"
+#include "common/FileLock.h"
 #include "common/Letters.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
@@ -22,6 +22,42 @@ bool KeyLess(const CStressEntry& entry, const std::string& plain) { return Compa
 
 // Makes an entry ambiguous without recording where its second stress is.
 void MakeAmbiguous(CStressEntry& entry) { entry.m_marked.insert(0, 1, kStressMark); }
+
+// An entry the placement may use: its marks all stand before vowels, after
+// the one mark the dictionary puts in front of an ambiguous entry.
+bool IsUsable(const CStressEntry& entry) {
+  if (ClassifyDictionaryWord(entry.m_marked) == EDictionaryWord::Accepted) {
+    return true;
+  }
+  return entry.IsAmbiguous() && entry.m_marked.front() == kStressMark &&
+         ClassifyDictionaryWord(entry.m_marked.substr(1)) == EDictionaryWord::Accepted;
+}
+
+// Reads the dictionary file. Missing is not a problem (false with no error);
+// anything that is not a regular file is neither read nor written.
+bool ReadDictionary(const std::filesystem::path& path, std::string& bytes, CStressDatabase::EFileProblem& problem,
+                    std::error_code& error) {
+  problem = CStressDatabase::EFileProblem::None;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      error.clear();
+      return false;
+    }
+    problem = CStressDatabase::EFileProblem::Unreadable;
+    return false;
+  }
+  error.clear();
+  if (!std::filesystem::is_regular_file(status)) {
+    problem = CStressDatabase::EFileProblem::NotRegular;
+    return false;
+  }
+  if (!ReadWholeFile(path, bytes, error)) {
+    problem = CStressDatabase::EFileProblem::Unreadable;
+    return false;
+  }
+  return true;
+}
 
 // The word in lower case with its key, when it carries a mark.
 void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
@@ -51,7 +87,39 @@ std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
   return entries;
 }
 
+// The lines of the file: each entry's marked word and CR LF.
+std::string FileBytes(const std::vector<CStressEntry>& entries) {
+  std::size_t size = 0;
+  for (const CStressEntry& entry : entries) {
+    size += entry.m_marked.size() + 2;
+  }
+  std::string bytes;
+  bytes.reserve(size);
+  for (const CStressEntry& entry : entries) {
+    bytes += entry.m_marked;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 }  // namespace
+
+EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
+  if (HasStressMark(word) == 0) {
+    return EDictionaryWord::NoMark;
+  }
+  bool letter = false;
+  for (const char c : word) {
+    if (IsLetter(c, 1, 1) == 0) {
+      return EDictionaryWord::NotOneWord;
+    }
+    letter = letter || IsLetter(c, 0, 0) != 0;
+  }
+  if (!letter) {
+    return EDictionaryWord::NotOneWord;
+  }
+  return FindMisplacedMark(word) == std::string::npos ? EDictionaryWord::Accepted : EDictionaryWord::MisplacedMark;
+}
 
 void CStressDatabase::Load(const CStressOptions& options) {
   std::error_code error;
@@ -61,28 +129,44 @@ void CStressDatabase::Load(const CStressOptions& options) {
 
 void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptions& options) {
   m_path = path.string();
+  m_unreadable = false;
+  m_problem = EFileProblem::None;
+  m_error.clear();
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadDictionary(path, bytes, m_problem, m_error)) {
+    m_unreadable = m_problem != EFileProblem::None;
     return;
   }
   Clear();
   std::vector<CStressEntry> entries = EntriesOfLines(bytes);
   bytes = std::string();
-  AddEntries(std::move(entries), options.ask);
+  AddEntries(m_entries, std::move(entries), EAddMode::Load, options.ask);
 }
 
-std::string CStressDatabase::GetFileBytes() const {
-  std::size_t size = 0;
-  for (const CStressEntry& entry : m_entries) {
-    size += entry.m_marked.size() + 2;
+std::string CStressDatabase::GetFileBytes() const { return FileBytes(m_entries); }
+
+bool CStressDatabase::HasUnsavedWords() const {
+  return std::any_of(m_entries.begin(), m_entries.end(), [](const CStressEntry& entry) { return entry.m_learned; });
+}
+
+std::filesystem::path CStressDatabase::GetLockPath() const {
+  // Beside the file itself, so that programs reaching it through a link share the lock.
+  std::error_code error;
+  std::filesystem::path target(m_path);
+  if (std::filesystem::is_symlink(target, error)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+    if (!error) {
+      target = resolved;
+    }
   }
-  std::string bytes;
-  bytes.reserve(size);
-  for (const CStressEntry& entry : m_entries) {
-    bytes += entry.m_marked;
-    bytes += "\r\n";
-  }
-  return bytes;
+  target += ".lock";
+  return target;
+}
+
+bool CStressDatabase::Fail(EFileProblem problem, std::error_code error) {
+  m_problem = problem;
+  m_error = error;
+  return false;
 }
 
 bool CStressDatabase::Save() {
@@ -90,9 +174,70 @@ bool CStressDatabase::Save() {
     return true;
   }
   if (m_path.empty()) {
-    return false;
+    return Fail(EFileProblem::WriteFailed, std::make_error_code(std::errc::no_such_file_or_directory));
   }
-  return WriteFileAtomically(std::filesystem::path(m_path), GetFileBytes());
+  if (m_unreadable) {
+    return false;  // Load has said why
+  }
+  const std::filesystem::path path(m_path);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return Fail(EFileProblem::NotRegular, {});
+  }
+
+  // Nothing here may ask: the lock is held only as long as the merge takes.
+  CFileLock lock;
+  if (!lock.Acquire(GetLockPath(), m_lockTimeout, error)) {
+    return Fail(error == std::errc::timed_out ? EFileProblem::Busy : EFileProblem::WriteFailed, error);
+  }
+  std::string bytes;
+  EFileProblem problem = EFileProblem::None;
+  if (!ReadDictionary(path, bytes, problem, error) && problem != EFileProblem::None) {
+    return Fail(problem, error);
+  }
+  // What this dictionary learnt goes over the file as it is now; the rest of
+  // what was in memory is in the file, or was removed from it.
+  std::vector<CStressEntry> ours;
+  for (CStressEntry& entry : m_entries) {
+    if (entry.m_learned) {
+      ours.push_back(std::move(entry));
+    }
+  }
+  m_entries = std::vector<CStressEntry>();
+  std::vector<CStressEntry> current;
+  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, false);
+  const bool learned = !ours.empty();
+  m_entries.reserve(current.size() + ours.size());
+  auto theirs = current.begin();
+  for (CStressEntry& entry : ours) {
+    while (theirs != current.end() && KeyLess(*theirs, entry.m_plain)) {
+      m_entries.push_back(std::move(*theirs++));
+    }
+    if (theirs != current.end() && CompareWords(theirs->m_plain, entry.m_plain) == 0) {
+      ++theirs;
+    }
+    m_entries.push_back(std::move(entry));
+  }
+  std::move(theirs, current.end(), std::back_inserter(m_entries));
+  current = std::vector<CStressEntry>();
+  ours = std::vector<CStressEntry>();
+
+  std::string file = FileBytes(m_entries);
+  if (!learned && (file == bytes || m_entries.empty())) {
+    return true;  // the file already says all this
+  }
+  bytes = std::string();
+  if (!WriteFileAtomically(path, file, error)) {
+    // What was learnt stays marked, to be put in again by the next save.
+    return Fail(EFileProblem::WriteFailed, error);
+  }
+  for (CStressEntry& entry : m_entries) {
+    entry.m_learned = false;
+  }
+  m_problem = EFileProblem::None;
+  m_error.clear();
+  return true;
 }
 
 void CStressDatabase::Clear() { m_entries.clear(); }
@@ -134,32 +279,65 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
   MakeAmbiguous(entry);
 }
 
+void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask) {
+  const std::string before = entry.m_marked;
+  if (mode == EAddMode::Quiet) {
+    // Never asked: the stored form wins unless the word is ambiguous.
+    if (entry.m_marked != word.m_marked && !entry.IsAmbiguous() && word.GetMarkCount() >= 2) {
+      MakeAmbiguous(entry);
+    }
+    return;
+  }
+  if (!IsUsable(entry) && IsUsable(word)) {
+    // A stored form that could never mark a poem gives way without a question.
+    entry.m_marked = word.m_marked;
+    entry.m_plain = word.m_plain;
+  } else {
+    SettleConflict(entry, word.m_marked, word.GetMarkCount(), ask);
+  }
+  if (entry.m_marked != before) {
+    entry.m_learned = true;
+  }
+}
+
 void CStressDatabase::AddWord(std::string word, const CStressOptions& options) {
   if (HasStressMark(word) == 0) {
     return;
   }
   word = StringToLower(std::move(word));
-  std::string plain = RemoveMarks(word);
-  const std::size_t marks = word.size() - plain.size();
-  const auto it = LowerBound(plain);
-  if (it != m_entries.end() && CompareWords(plain, it->m_plain) == 0) {
-    SettleConflict(*it, word, marks, options.ask);
+  if (ClassifyDictionaryWord(word) != EDictionaryWord::Accepted) {
     return;
   }
-  m_entries.insert(it, CStressEntry(std::move(word), std::move(plain)));
+  CStressEntry item(word, RemoveMarks(word));
+  const auto it = LowerBound(item.m_plain);
+  if (it != m_entries.end() && CompareWords(item.m_plain, it->m_plain) == 0) {
+    Settle(*it, item, EAddMode::Learn, options.ask);
+    return;
+  }
+  item.m_learned = true;
+  m_entries.insert(it, std::move(item));
 }
 
 CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words, const CStressOptions& options) {
   std::vector<CStressEntry> items;
   items.reserve(words.size());
+  std::size_t refused = 0;
   for (const std::string& word : words) {
+    const std::size_t before = items.size();
     MakeEntry(word, items);
+    if (items.size() > before && ClassifyDictionaryWord(items.back().m_marked) != EDictionaryWord::Accepted) {
+      items.pop_back();
+      ++refused;
+    }
   }
   words = std::vector<std::string>();
-  return AddEntries(std::move(items), options.ask);
+  CAddCounts counts = AddEntries(m_entries, std::move(items), EAddMode::Learn, options.ask);
+  counts.refused = refused;
+  return counts;
 }
 
-CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry> items, bool ask) {
+CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry>& entries,
+                                                        std::vector<CStressEntry> items, EAddMode mode, bool ask) {
   CAddCounts counts;
   if (items.empty()) {
     return counts;
@@ -178,12 +356,12 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   std::vector<std::uint32_t> groupOf(items.size());
   // For each group: the stored entry of that key, if any.
   std::vector<CStressEntry*> stored;
-  auto searchFrom = m_entries.begin();
+  auto searchFrom = entries.begin();
   for (std::size_t k = 0; k < order.size(); ++k) {
     const CStressEntry& item = items[order[k]];
     if (k == 0 || CompareWords(items[order[k - 1]].m_plain, item.m_plain) != 0) {
-      searchFrom = std::lower_bound(searchFrom, m_entries.end(), item.m_plain, KeyLess);
-      const bool found = searchFrom != m_entries.end() && CompareWords(searchFrom->m_plain, item.m_plain) == 0;
+      searchFrom = std::lower_bound(searchFrom, entries.end(), item.m_plain, KeyLess);
+      const bool found = searchFrom != entries.end() && CompareWords(searchFrom->m_plain, item.m_plain) == 0;
       stored.push_back(found ? &*searchFrom : nullptr);
     }
     groupOf[order[k]] = static_cast<std::uint32_t>(stored.size() - 1);
@@ -199,45 +377,46 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
       target = &items[created[group]];
     }
     if (target != nullptr) {
-      SettleConflict(*target, items[i].m_marked, items[i].GetMarkCount(), ask);
+      Settle(*target, items[i], mode, ask);
       ++counts.merged;
     } else {
       created[group] = static_cast<std::uint32_t>(i);
+      items[i].m_learned = mode == EAddMode::Learn;
       ++counts.added;
     }
   }
   if (counts.added == 0) {
     return counts;
   }
-  if (m_entries.empty() && sorted && counts.added == items.size()) {
+  if (entries.empty() && sorted && counts.added == items.size()) {
     // A sorted file without repeated words: the entries are the dictionary.
-    m_entries = std::move(items);
+    entries = std::move(items);
     return counts;
   }
 
   // Merge the new entries, already in key order, with the stored ones.
   std::vector<CStressEntry> merged;
-  merged.reserve(m_entries.size() + counts.added);
-  auto old = m_entries.begin();
+  merged.reserve(entries.size() + counts.added);
+  auto old = entries.begin();
   for (const std::uint32_t item : created) {
     if (item == kNone) {
       continue;
     }
     CStressEntry& entry = items[item];
-    while (old != m_entries.end() && KeyLess(*old, entry.m_plain)) {
+    while (old != entries.end() && KeyLess(*old, entry.m_plain)) {
       merged.push_back(std::move(*old++));
     }
     merged.push_back(std::move(entry));
   }
-  std::move(old, m_entries.end(), std::back_inserter(merged));
-  m_entries = std::move(merged);
+  std::move(old, entries.end(), std::back_inserter(merged));
+  entries = std::move(merged);
   return counts;
 }
 
 const CStressEntry* CStressDatabase::Find(const std::string& word) const {
   const std::string key = StringToLower(word);
   const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
-  return it != m_entries.end() && it->m_plain == key ? &*it : nullptr;
+  return it != m_entries.end() && it->m_plain == key && IsUsable(*it) ? &*it : nullptr;
 }
 
 void CStressDatabase::PlaceStress(std::string& word, const CStressOptions& options) {
@@ -247,7 +426,7 @@ void CStressDatabase::PlaceStress(std::string& word, const CStressOptions& optio
   }
   const std::string key = StringToLower(word);
   const auto it = LowerBound(key);
-  if (it != m_entries.end() && it->m_plain == key) {
+  if (it != m_entries.end() && it->m_plain == key && IsUsable(*it)) {
     if (it->IsAmbiguous()) {
       if (options.ask && g_StopAsking == 0) {
         AskStress(word);

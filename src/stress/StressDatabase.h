@@ -1,12 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "stress/StressEntry.h"
 #include "stress/StressOptions.h"
+
+// What the dictionary makes of a word it is to learn. It takes only what the
+// rhythm check accepts: one word (letters and "-"), each mark directly before
+// a vowel.
+enum class EDictionaryWord { Accepted, NoMark, NotOneWord, MisplacedMark };
+EDictionaryWord ClassifyDictionaryWord(const std::string& word);
 
 // The stress dictionary, kept in "StressData.txt": one lower-case marked word
 // per line, CR LF after each, in alphabet order of the words.
@@ -14,13 +22,29 @@
 // The entries are held in a vector sorted by CompareWords of their keys and are
 // searched by halving; what the dictionary learns, asks and writes is the same
 // as walking an ordered list from its head.
+//
+// Several programs may share the file. The dictionary remembers which words it
+// added or changed since it loaded the file, and a save merges exactly those
+// into the file as it is at that moment, under a lock, so that no program
+// drops the words another one saved.
 class CStressDatabase {
  public:
   // What a batch of words did to the dictionary.
   struct CAddCounts {
-    std::size_t added = 0;   // new entries
-    std::size_t merged = 0;  // words whose key was already there
+    std::size_t added = 0;    // new entries
+    std::size_t merged = 0;   // words whose key was already there
+    std::size_t refused = 0;  // marked words the rhythm check would not accept
   };
+
+  // Why the file could not be read or the last save failed.
+  enum class EFileProblem {
+    None,
+    NotRegular,  // the path is a folder, a device or a pipe: never read or written
+    Unreadable,  // the file exists but cannot be read: never written over
+    Busy,        // another program held the lock for longer than the wait
+    WriteFailed,
+  };
+  static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
   CStressDatabase() = default;
   virtual ~CStressDatabase() = default;
@@ -30,10 +54,14 @@ class CStressDatabase {
   // Reads "StressData.txt" of the current directory. Conflicting lines are
   // asked about when options.ask is set.
   void Load(const CStressOptions& options);
-  // Reads path; when it cannot be read the entries stay as they are.
+  // Reads path; when it cannot be read the entries stay as they are, and a
+  // file that exists but cannot be read is noted (GetFileProblem).
   void Load(const std::filesystem::path& path, const CStressOptions& options);
-  // Writes the entries to the file whole or not at all. An empty dictionary
-  // leaves the file alone and counts as success; false when writing failed.
+  // Under the lock beside the file, reads the file as it is now, puts in the
+  // words learnt since loading (this dictionary's forms win for them) and
+  // writes the result whole; the entries become that result. An empty
+  // dictionary leaves the file alone and counts as success. False when the
+  // save failed: the entries and what was learnt stay for the next save.
   bool Save();
   void Clear();
   // Learns a word that carries stress marks; may ask which of two forms is right.
@@ -43,25 +71,49 @@ class CStressDatabase {
   CAddCounts AddWords(std::vector<std::string> words, const CStressOptions& options);
   // Marks one word of the text from the dictionary, asking and learning where needed.
   void PlaceStress(std::string& word, const CStressOptions& options);
-  // The entry of a word (any case, no marks), or nullptr.
+  // The usable entry of a word (any case, no marks), or nullptr.
   const CStressEntry* Find(const std::string& word) const;
 
   const std::vector<CStressEntry>& GetEntries() const { return m_entries; }
   const std::string& GetPath() const { return m_path; }
-  // The file content that Save writes.
+  // The file content of the entries in memory.
   std::string GetFileBytes() const;
+  // Whether words were learnt that no save has written yet.
+  bool HasUnsavedWords() const;
+
+  // The problem of the last Load or Save, with the system's reason where
+  // there is one.
+  EFileProblem GetFileProblem() const { return m_problem; }
+  const std::error_code& GetFileError() const { return m_error; }
+  // The lock file taken around a save.
+  std::filesystem::path GetLockPath() const;
 
   std::string m_path;
+  // How long a save waits for another program's lock.
+  std::chrono::milliseconds m_lockTimeout = kLockTimeout;
 
  private:
+  // How a batch of entries comes in.
+  enum class EAddMode {
+    Load,   // the lines of the file: a conflict may be asked, a change is learnt
+    Learn,  // words to learn: new entries and changes are learnt
+    Quiet,  // the file at a save: nothing asked, the stored form wins
+  };
+
   // First entry whose key does not sort before plain.
   std::vector<CStressEntry>::iterator LowerBound(const std::string& plain);
-  // AddWords for words already in lower case and paired with their keys.
-  CAddCounts AddEntries(std::vector<CStressEntry> items, bool ask);
-  // Settles a word against the entry of the same key.
+  // Adds words already in lower case and paired with their keys to entries.
+  static CAddCounts AddEntries(std::vector<CStressEntry>& entries, std::vector<CStressEntry> items, EAddMode mode,
+                               bool ask);
+  // Settles a word against the entry of the same key; asks which form is right only with ask.
   static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask);
+  static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask);
+  bool Fail(EFileProblem problem, std::error_code error);
 
   std::vector<CStressEntry> m_entries;
+  EFileProblem m_problem = EFileProblem::None;
+  std::error_code m_error;
+  bool m_unreadable = false;  // the file at m_path exists and is not to be written over
 };
 
 extern CStressDatabase g_StressDatabase;

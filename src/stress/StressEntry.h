@@ -14,6 +14,7 @@ class CStressEntry {
   // Two or more marks: the stress depends on the context, so the word is never marked by itself.
   bool IsAmbiguous() const { return GetMarkCount() >= 2; }
 
-  std::string m_marked;  // м*оре
-  std::string m_plain;   // море
+  std::string m_marked;    // м*оре
+  std::string m_plain;     // море
+  bool m_learned = false;  // added or changed since the file was loaded
 };

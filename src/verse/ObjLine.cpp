@@ -59,15 +59,6 @@ std::vector<std::string> TokenizeLine(const std::string& line) {
   return tokens;
 }
 
-std::size_t FindMalformedMark(const std::string& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
-      return i;
-    }
-  }
-  return std::string::npos;
-}
-
 CObjLine::~CObjLine() { Clear(); }
 
 int CObjLine::Parse(const std::string& line) {
@@ -77,7 +68,7 @@ int CObjLine::Parse(const std::string& line) {
     Clear();
     return 1;
   }
-  if (FindMalformedMark(line) != std::string::npos) {
+  if (FindMisplacedMark(line) != std::string::npos) {
     static const std::string caption = Cp1251FromUtf8("Неправильно поставлено ударение");
     ShowMessage(caption, line);
     return 0;

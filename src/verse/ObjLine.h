@@ -26,9 +26,5 @@ class CObjLine {
   int m_verse = 0;
 };
 
-// The index of the first stress mark that stands last or before a letter that
-// is not a vowel; npos when every mark stands before a vowel.
-std::size_t FindMalformedMark(const std::string& line);
-
 // Cuts a line into tokens: a word with what follows it up to the next word.
 std::vector<std::string> TokenizeLine(const std::string& line);

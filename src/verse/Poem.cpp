@@ -24,7 +24,7 @@ bool IsMarkCutFromItsVowel(const CLineSource& edit, int index, int copied) {
     return false;
   }
   const std::string cut(g_LineBuffer, static_cast<std::size_t>(copied));
-  if (HasVowel(cut) == 0 || FindMalformedMark(cut) != cut.size() - 1) {
+  if (HasVowel(cut) == 0 || FindMisplacedMark(cut) != cut.size() - 1) {
     return false;
   }
   char longer[g_LineBufferSize + 1];

@@ -51,4 +51,18 @@ TEST(CliBinary, CheckAndScanThroughTheStreams) {
   EXPECT_EQ(refused.err, "Ошибка: В тексте должно быть не менее четырех строк\n");
 }
 
+TEST(CliBinary, InputWithoutEndIsRefused) {
+  const CTempDir dir;
+  const CProcess random = RunTool(dir, "check /dev/urandom");
+  EXPECT_EQ(random.status, 2);
+  EXPECT_EQ(random.err, "ritmovid-cli: /dev/urandom is larger than 64 MB; not read\n");
+  // A pipe without end.
+  const std::string command =
+      "cd '" + dir.Path().string() + "' && cat /dev/zero | '" + RITMOVID_CLI + "' scan - >stdout 2>stderr";
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: standard input is larger than 64 MB; not read\n");
+  EXPECT_EQ(dir.Listing(), "stderr stdin stdout");
+}
+
 }  // namespace

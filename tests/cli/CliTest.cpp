@@ -268,6 +268,109 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
   }
 }
 
+// Input meant to harm: nothing from it reaches the terminal as a control
+// character, text that is not text is refused, and file errors say why.
+TEST_F(CliTest, HostileInput) {
+  const std::string poem = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n";
+  WriteBytes("nul.txt", poem + std::string("\0\0", 2));
+  WriteBytes("utf16.txt", std::string("\xFF\xFE\x12\x04\n\0", 6));
+  WriteBytes("escape.txt", "Вод*а\nм*р \x1B[2J\x07да\nРек*а\nТрав*а");
+  WriteBytes("evil\x1B]0;owned\x07.txt", poem);
+  struct Case {
+    const char* name;
+    CCommand command;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;  // the whole of standard error
+  };
+  const Case cases[] = {
+      {"NUL bytes",
+       RunCheck,
+       {"nul.txt"},
+       "",
+       kExitUsage,
+       "ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte " + std::to_string(poem.size()) +
+           "); a poem is read as UTF-8 or cp1251\n"},
+      {"UTF-16",
+       RunScan,
+       {"utf16.txt"},
+       "",
+       kExitUsage,
+       "ritmovid-cli: utf16.txt is not text: it holds a NUL byte (at byte 5); a poem is read as UTF-8 or cp1251\n"},
+      {"NUL bytes on standard input",
+       RunScan,
+       {"-"},
+       std::string("a\0", 2),
+       kExitUsage,
+       "ritmovid-cli: standard input is not text: it holds a NUL byte (at byte 1); a poem is read as UTF-8 or "
+       "cp1251\n"},
+      {"control characters in a line",
+       RunCheck,
+       {"escape.txt"},
+       "",
+       kExitRefused,
+       "Неправильно поставлено ударение: м*р \\x1B[2J\\x07да\n"},
+      {"control characters in a file name",
+       RunCheck,
+       {"no\x1B[31m\r\n.txt"},
+       "",
+       kExitUsage,
+       "ritmovid-cli: cannot read no\\x1B[31m\\r\\n.txt: No such file or directory\n"},
+      {"the system's reason",
+       RunScan,
+       {"x.txt"},
+       "",
+       kExitUsage,
+       "ritmovid-cli: cannot read x.txt: No such file or directory\n"},
+      {"settings that never end",
+       RunCheck,
+       {"-", "--settings", "/dev/zero"},
+       poem,
+       kExitUsage,
+       "ritmovid-cli: /dev/zero is larger than 64 MB; not read\n"},
+      {"output to a folder",
+       RunCheck,
+       {"-", "-o", "."},
+       poem,
+       kExitUsage,
+       "ritmovid-cli: cannot write .: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRun run = Invoke(c.command, c.args, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+  // A file name with control characters is still a name.
+  EXPECT_EQ(Invoke(RunScan, {"evil\x1B]0;owned\x07.txt"}).status, kExitOk);
+  // Too much on standard input.
+  const CRun huge = Invoke(RunScan, {"-"}, std::string(kMaxInputBytes + 1, 'a'));
+  EXPECT_EQ(huge.status, kExitUsage);
+  EXPECT_EQ(huge.err, "ritmovid-cli: standard input is larger than 64 MB; not read\n");
+}
+
+TEST(EscapeForTerminal, Cases) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"м*оре, café 🌊", "м*оре, café 🌊"},
+      {"a\x1B[2Jb", "a\\x1B[2Jb"},
+      {"\t\r\n\x7F", "\\t\\r\\n\\x7F"},
+      {std::string("\0", 1), "\\x00"},
+      {"\xC2\x9B"
+       "1m",
+       "\\xC2\\x9B1m"},          // C1 control: CSI
+      {"\xC2\xA0", "\xC2\xA0"},  // no-break space stays
+      {"\x9B"
+       "1m\xFF",
+       "\\x9B1m\\xFF"},   // not UTF-8
+      {"\xD0", "\\xD0"},  // cut sequence
+  };
+  for (const auto& [in, out] : cases) {
+    EXPECT_EQ(EscapeForTerminal(in), out) << in;
+  }
+}
+
 TEST_F(CliTest, RefusedPoemLeavesTheOldReport) {
   WriteBytes("Result.htm", "old");
   EXPECT_EQ(Invoke(RunCheck, {"-"}, "Вод*а\nЛун*а").status, kExitRefused);

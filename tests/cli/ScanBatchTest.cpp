@@ -109,6 +109,7 @@ TEST(ScanBatch, ExitStatusAndErrors) {
   WriteBytes(dir / "good.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
   WriteBytes(dir / "short.txt", "Вод*а беж*ит\n");
   fs::create_directory(dir / "folder");
+  WriteBytes(dir / "nul.txt", std::string("ab\0", 3));
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -121,10 +122,13 @@ TEST(ScanBatch, ExitStatusAndErrors) {
        R"({"file":"short.txt","error":"Ошибка: В тексте должно быть не менее четырех строк"})"},
       {{"short.txt", "missing.txt"},
        kExitUsage,
-       R"({"file":"missing.txt","error":"ritmovid-cli: cannot read missing.txt"})"},
+       R"({"file":"missing.txt","error":"ritmovid-cli: cannot read missing.txt: No such file or directory"})"},
       {{"good.txt", "folder", "-j", "2"},
        kExitUsage,
-       R"({"file":"folder","error":"ritmovid-cli: cannot read folder"})"},
+       R"({"file":"folder","error":"ritmovid-cli: cannot read folder: Is a directory"})"},
+      {{"nul.txt", "good.txt", "nul.txt"},
+       kExitUsage,
+       R"({"file":"nul.txt","error":"ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte 2); a poem is read as UTF-8 or cp1251"})"},
   };
   for (const Case& c : cases) {
     const CRun run = Scan(c.args);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <vector>
 
 #include "common/TextFile.h"
 #include "support/TempDir.h"
@@ -76,6 +77,84 @@ TEST_F(WriteFile, ReadWholeFile) {
   WriteBytes(m_dir / "file", std::string("a\0b", 3));
   ASSERT_TRUE(ReadWholeFile(m_dir / "file", bytes));
   EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+TEST_F(WriteFile, ReadWholeFileSaysWhyAndStopsAtTheLimit) {
+  std::string bytes = "kept";
+  std::error_code error;
+  EXPECT_FALSE(ReadWholeFile(m_dir / "missing", bytes, error));
+  EXPECT_EQ(error.message(), "No such file or directory");
+  EXPECT_FALSE(ReadWholeFile(m_dir.Path(), bytes, error));
+  EXPECT_EQ(error, std::errc::is_a_directory);
+  WriteBytes(m_dir / "file", "12345");
+  EXPECT_FALSE(ReadWholeFile(m_dir / "file", bytes, error, 4));
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(bytes, "kept");
+  ASSERT_TRUE(ReadWholeFile(m_dir / "file", bytes, error, 5));
+  EXPECT_EQ(bytes, "12345");
+  // A device without end stops at the limit.
+  EXPECT_FALSE(ReadWholeFile("/dev/zero", bytes, error, 1 << 20));
+  EXPECT_EQ(error, std::errc::file_too_large);
+}
+
+// The order of the steps of one write, as the hooks see them.
+std::vector<std::string> g_steps;
+
+void RecordSync(const fs::path& flushed) {
+  g_steps.push_back(fs::is_directory(flushed) ? "sync folder" : "sync " + flushed.filename().string());
+}
+
+void RecordRename(const fs::path& temp) { g_steps.push_back("rename " + temp.filename().string()); }
+
+TEST_F(WriteFile, FlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+  g_steps.clear();
+  SetSyncHook(RecordSync);
+  SetBeforeRenameHook(RecordRename);
+  const bool written = WriteFileAtomically(m_dir / "Settings.dat", "options");
+  SetSyncHook(nullptr);
+  SetBeforeRenameHook(nullptr);
+  ASSERT_TRUE(written);
+  ASSERT_EQ(g_steps.size(), 3U);
+  EXPECT_TRUE(g_steps[0].starts_with("sync Settings.dat.ritmovid-")) << g_steps[0];
+  EXPECT_EQ(g_steps[1], "rename " + g_steps[0].substr(5));
+  EXPECT_EQ(g_steps[2], "sync folder");
+  EXPECT_TRUE(IsTemporaryFileName(g_steps[0].substr(5)));
+  EXPECT_EQ(ReadBytes(m_dir / "Settings.dat"), "options");
+}
+
+TEST(TemporaryFileName, OnlyOurOwnPattern) {
+  const std::pair<const char*, bool> cases[] = {
+      {"StressData.txt.ritmovid-123-0.tmp", true},
+      {"Result.htm.ritmovid-1-99.tmp", true},
+      {"a.ritmovid-1-2.tmp", true},
+      {".ritmovid-1-2.tmp", false},  // no target name
+      {"StressData.txt.ritmovid-12a-0.tmp", false},
+      {"StressData.txt.ritmovid-123.tmp", false},
+      {"StressData.txt.ritmovid--0.tmp", false},
+      {"StressData.txt.ritmovid-1-2.tmp.bak", false},
+      {"StressData.txt.tmp123-4", false},
+      {"notes.tmp", false},
+  };
+  for (const auto& [name, ours] : cases) {
+    EXPECT_EQ(IsTemporaryFileName(name), ours) << name;
+  }
+}
+
+TEST_F(WriteFile, RemovesOldTemporaryFilesOfKilledSaves) {
+  const auto old = fs::file_time_type::clock::now() - kStaleTemporaryAge - std::chrono::seconds(5);
+  const char* names[] = {"StressData.txt.ritmovid-77-0.tmp", "Result.htm.ritmovid-78-3.tmp",
+                         "Settings.dat.ritmovid-79-1.tmp", "notes.tmp", "StressData.txt.ritmovid-7-0.tmp.bak"};
+  for (const char* name : names) {
+    WriteBytes(m_dir / name, "left");
+    fs::last_write_time(m_dir / name, old);
+  }
+  WriteBytes(m_dir / "Result.htm.ritmovid-80-0.tmp", "a save still running");  // fresh: kept
+  fs::create_directory(m_dir / "Folder.ritmovid-81-0.tmp");                    // not a file: kept
+  fs::last_write_time(m_dir / "Folder.ritmovid-81-0.tmp", old);
+  ASSERT_TRUE(WriteFileAtomically(m_dir / "StressData.txt", "words"));
+  EXPECT_EQ(m_dir.Listing(),
+            "Folder.ritmovid-81-0.tmp Result.htm.ritmovid-80-0.tmp StressData.txt "
+            "StressData.txt.ritmovid-7-0.tmp.bak notes.tmp");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "common/FileLock.h"
 #include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "gui/DialogUnits.h"
@@ -104,6 +106,7 @@ class CWindowTest : public QObject {
   void PlaceAsksAndLearns();
   void PlaceStopsAskingAfterEsc();
   void PlaceReportsAFailedDictionaryWrite();
+  void PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary();
   void PlaceAndRemoveKeepEveryOtherCharacter();
   void ClearEmptiesTheField();
   void SettingsOkWritesTheFile();
@@ -455,19 +458,57 @@ void CWindowTest::PlaceStopsAskingAfterEsc() {
 }
 
 void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
-  // A folder in the dictionary's place: read as no dictionary, never written over.
+  // A folder in the dictionary's place: said once at start, never written over.
   QVERIFY(QDir().mkdir(QStringLiteral("StressData.txt")));
-  Open();
-  Edit()->setPlainText(QStringLiteral("зюзюка"));
   CModalScript script;
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QStringLiteral("не обычный файл")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Open();
+  QTRY_VERIFY(script.AllDone());
+  Edit()->setPlainText(QStringLiteral("зюзюка"));
   script.Add(ClickLetter(3));
-  script.Add(AcceptWriteError("StressData.txt"));
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
   // The marks are placed all the same, and the word is known for the rest of the session.
   QCOMPARE(Text(), QStringLiteral("зюз*юка"));
   QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
+  QVERIFY(QFileInfo(QStringLiteral("StressData.txt")).isDir());
+}
+
+void CWindowTest::PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary() {
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\n")));
+  Open();
+  g_StressDatabase.m_lockTimeout = std::chrono::milliseconds(50);
+  // Another program writes a word meanwhile and holds the lock.
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\nр*ека\r\n")));
+  auto other = std::make_unique<CFileLock>();
+  std::error_code error;
+  QVERIFY(other->Acquire("StressData.txt.lock", std::chrono::milliseconds(0), error));
+  Edit()->setPlainText(QStringLiteral("зюзюка"));
+  CModalScript script;
+  script.Add(ClickLetter(3));
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QStringLiteral("занят другой программой")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click("buttonPlaceStresses");
+  QVERIFY(script.AllDone());
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), Cp1251Bytes(QStringLiteral("м*оре\r\nр*ека\r\n")));
+  // Let go: the next placement saves the word learnt before, over the file as it is now.
+  other.reset();
+  Edit()->setPlainText(QStringLiteral("море"));
+  Click("buttonPlaceStresses");
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), QStringLiteral("м*оре"));
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")),
+           Cp1251Bytes(QStringLiteral("зюз*юка\r\nм*оре\r\nр*ека\r\n")));
 }
 
 void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {

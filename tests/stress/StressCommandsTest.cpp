@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "StressTestSupport.h"
 #include "cli/CliCommands.h"
+#include "common/FileLock.h"
+#include "common/Letters.h"
+#include "common/Settings.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -106,14 +112,24 @@ TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
 
 TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   WriteBytes(Path("poem.txt"), "зам*ок\n");
-  // A device takes the words as they are written.
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", "/dev/null"}), 0) << m_err.str();
-  EXPECT_EQ(m_err.str(), "");
-  // A folder in the dictionary's place reads as no dictionary and cannot be written over.
+  // A device or a folder in the dictionary's place is said once, neither read
+  // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict")}), 2);
-  EXPECT_EQ(m_out.str(), "зам*ок\n");
-  EXPECT_NE(m_err.str().find("cannot write the dictionary"), std::string::npos) << m_err.str();
+  for (const std::string& dict : {std::string("/dev/null"), Path("dict")}) {
+    EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
+    EXPECT_EQ(m_out.str(), "зам*ок\n");
+    EXPECT_EQ(m_err.str(),
+              "ritmovid-cli: the dictionary " + dict + " is not a regular file; it is neither read nor written\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
+  // Also when the run learnt nothing to save.
+  WriteBytes(Path("plain.txt"), "гора\n");
+  EXPECT_EQ(Run(RunPlace, {Path("plain.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict")}), 2);
+  EXPECT_EQ(m_out.str(), "гора\n");
+  // A folder that cannot be written.
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
+  EXPECT_EQ(m_err.str(),
+            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": No such file or directory\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
@@ -127,13 +143,139 @@ TEST_F(StressCommandsTest, StripRemovesEveryMark) {
 TEST_F(StressCommandsTest, DictImportAcceptsEveryMarkForm) {
   ASSERT_EQ(Run(RunDict, {"import", StressData("import-words.txt").string(), "--dict", Path("dict.txt")}), 0)
       << m_err.str();
-  EXPECT_EQ(m_out.str(), "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251)\n");
+  EXPECT_EQ(m_out.str(),
+            "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251, 0 not one word, 0 "
+            "with a mark not before a vowel)\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), ReadBytes(StressData("import-words.expected")));
 
   // Into an existing dictionary, from cp1251.
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, W("ЛУГ*А\r\nм*оре\r\nмо'ре\r\n")), 0);
-  EXPECT_EQ(m_out.str(), "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251)\n");
+  EXPECT_EQ(m_out.str(),
+            "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251, 0 not one word, 0 with a "
+            "mark not before a vowel)\n");
   EXPECT_NE(ReadBytes(Path("dict.txt")).find(W("\r\nлуг*а\r\nмолок*о\r\n")), std::string::npos);
+}
+
+TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
+  WriteBytes(Path("dict.txt"), W("м*оре\r\n"));
+  struct Case {
+    const char* line;
+    const char* reason;  // "" when taken in
+  };
+  const Case cases[] = {
+      {"р*ека", ""},
+      {"Стрел*а", ""},
+      {"з*ам*ок", ""},
+      {"ст*рела", "with a mark not before a vowel"},
+      {"дорога*", "with a mark not before a vowel"},
+      {"дия*", "with a mark not before a vowel"},
+      {"*", "not one word"},
+      {"12*34", "not one word"},
+      {"м*оре и гора", "not one word"},
+      {"гор*а,", "not one word"},
+      {"гора", "without a stress mark"},
+  };
+  std::string list;
+  for (const Case& c : cases) {
+    list += std::string(c.line) + "\n";
+    SCOPED_TRACE(c.line);
+    CGlobalStateGuard::Reset();  // a process of its own each time
+    ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("one.txt")}, std::string(c.line) + "\n"), 0);
+    if (*c.reason == '\0') {
+      EXPECT_EQ(ReadBytes(Path("one.txt")), StringToLower(W(c.line)) + "\r\n");
+    } else {
+      EXPECT_NE(m_out.str().find("skipped 1 ("), std::string::npos) << m_out.str();
+      EXPECT_NE(m_out.str().find(std::string("1 ") + c.reason), std::string::npos) << m_out.str();
+      EXPECT_FALSE(std::filesystem::exists(Path("one.txt")));
+    }
+    std::filesystem::remove(Path("one.txt"));
+  }
+  CGlobalStateGuard::Reset();
+  ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, list), 0);
+  EXPECT_EQ(m_out.str(),
+            "read 11, added 3, merged 0, skipped 8 (1 without a stress mark, 0 outside cp1251, 4 not one word, 3 with "
+            "a mark not before a vowel)\n");
+  EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*ам*ок\r\nм*оре\r\nр*ека\r\nстрел*а\r\n"));
+}
+
+TEST_F(StressCommandsTest, PlaceNeverLearnsAWordTheCheckRefuses) {
+  // Marks a user (or a binary file read as text) put where no vowel follows.
+  WriteBytes(Path("poem.txt"), W("Летит ст*рела, дия* *и\nдорога* в пол*е\n"));
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0)
+      << m_err.str();
+  EXPECT_EQ(m_out.str(), W("Летит ст*рела, дия* и\nдорога* в пол*е\n"));
+  EXPECT_EQ(ReadBytes(Path("dict.txt")), W("пол*е\r\n"));
+}
+
+TEST_F(StressCommandsTest, PlaceRefusesAPoemThatIsNotText) {
+  WriteBytes(Path("poem.bin"), std::string("\x7F"
+                                           "ELF\x02\x01\x01\0\0\0",
+                                           10) +
+                                   W("дия*"));
+  EXPECT_EQ(Run(RunPlace, {Path("poem.bin"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 2);
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: " + Path("poem.bin") +
+                             " is not text: it holds a NUL byte (at byte 7); a poem is read as UTF-8 or cp1251\n");
+  EXPECT_EQ(m_out.str(), "");
+  EXPECT_EQ(m_dir.Listing(), "poem.bin");
+}
+
+// The window loads the dictionary when it opens and saves after each
+// placement; a word list imported in between stays.
+TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
+  const std::string dict = Path("StressData.txt");
+  WriteBytes(dict, W("м*оре\r\n"));
+  CStressDatabase window;
+  window.Load(dict, RuleOptions());
+  std::string word = W("Пол*е");
+  window.PlaceStress(word, RuleOptions());  // learnt from the text
+
+  std::string list;
+  std::vector<std::string> imported;
+  const std::string syllables[] = {"ба", "ве", "ги", "до", "жу", "зы", "ка", "ле", "мо"};
+  for (int i = 0; i < 68; ++i) {
+    const std::string first = syllables[i % 8];
+    const std::string second = syllables[i / 8];
+    imported.push_back(first + second.substr(0, 2) + "*" + second.substr(2) + "н");
+    list += imported.back() + "\n";
+  }
+  ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", dict}, list), 0) << m_err.str();
+  EXPECT_NE(m_out.str().find("added 68"), std::string::npos) << m_out.str();
+
+  std::string other = W("Р*ека");
+  window.PlaceStress(other, RuleOptions());  // the next placement run learns one more
+  ASSERT_TRUE(window.Save());
+  const std::string saved = ReadBytes(dict);
+  std::set<std::string> lines;
+  for (std::size_t start = 0, end = 0; (end = saved.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.insert(U(saved.substr(start, end - start)));
+  }
+  std::set<std::string> expected(imported.begin(), imported.end());
+  expected.insert({"м*оре", "пол*е", "р*ека"});
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(window.GetFileBytes(), saved);
+}
+
+TEST_F(StressCommandsTest, DictionaryProblemsAreSaid) {
+  // Held by another program beyond the wait.
+  WriteBytes(Path("dict.txt"), W("м*оре\r\n"));
+  {
+    CFileLock other;
+    std::error_code error;
+    ASSERT_TRUE(other.Acquire(Path("dict.txt.lock"), std::chrono::milliseconds(0), error));
+    g_StressDatabase.m_lockTimeout = std::chrono::milliseconds(50);
+    EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, "р*ека\n"), 2);
+    EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("dict.txt") +
+                               ": another program held its lock " + Path("dict.txt.lock") +
+                               " for 50 ms; nothing was written\n");
+    EXPECT_EQ(ReadBytes(Path("dict.txt")), W("м*оре\r\n"));
+  }
+  // Not a file: said, and the list is not imported.
+  std::filesystem::create_directory(Path("folder"));
+  EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("folder")}, "р*ека\n"), 2);
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: the dictionary " + Path("folder") +
+                             " is not a regular file; it is neither read nor written\n");
+  EXPECT_EQ(m_out.str(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
 }
 
 TEST_F(StressCommandsTest, UsageErrors) {

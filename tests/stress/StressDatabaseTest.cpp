@@ -121,11 +121,11 @@ TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
 
 TEST_F(StressDatabaseTest, AddWordKeepsTheEntriesSorted) {
   CStressDatabase db;
-  for (const char* word : {"ж*ук", "ёж*ик", "е*ль", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "НЕТ*", "нет"}) {
+  for (const char* word : {"ж*ук", "ёж*ик", "*ель", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "Н*ЕТ", "нет"}) {
     db.AddWord(W(word), RuleOptions());
   }
   EXPECT_EQ(Entries(db),
-            (std::vector<std::string>{"е*ль", "ёж*ик", "ж*ук", "м*ор", "м*оре", "нет*", "ы*ять", "ь*ять", "ъ*ять"}));
+            (std::vector<std::string>{"*ель", "ёж*ик", "ж*ук", "м*ор", "м*оре", "н*ет", "ы*ять", "ь*ять", "ъ*ять"}));
 }
 
 TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
@@ -265,7 +265,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     EXPECT_EQ(counts.added, batch.GetEntries().size() - oldCount);
     const auto marked =
         std::count_if(words.begin(), words.end(), [](const std::string& w) { return HasStressMark(w); });
-    EXPECT_EQ(counts.added + counts.merged, static_cast<std::size_t>(marked));
+    EXPECT_EQ(counts.added + counts.merged + counts.refused, static_cast<std::size_t>(marked));
     g_StopAsking = 0;
     for (std::size_t i = 1; i < batch.GetEntries().size(); ++i) {
       EXPECT_LT(CompareWords(batch.GetEntries()[i - 1].m_plain, batch.GetEntries()[i].m_plain), 0);

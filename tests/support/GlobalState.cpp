@@ -14,5 +14,6 @@ void CGlobalStateGuard::Reset() {
   g_Settings = CSettings();
   g_StressDatabase.Clear();
   g_StressDatabase.m_path.clear();
+  g_StressDatabase.m_lockTimeout = CStressDatabase::kLockTimeout;
   g_StopAsking = 0;
 }
