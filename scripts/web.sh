@@ -28,4 +28,6 @@ cmake --build build-web -j2 --target ritmovid_web
 mkdir -p "$out"
 cp build-web/src/web/ritmovid.js build-web/src/web/ritmovid.wasm "$out"/
 cp web/index.html web/app.js web/style.css "$out"/
+# The module carries the stress lexicon; its licence goes beside it.
+cp data/lexicon/LICENSE "$out"/LEXICON-LICENSE.txt
 echo "web page written to $out"

@@ -434,6 +434,7 @@
 
   async function start() {
     core = await createRitmovid();
+    core.prepare();
     buildOptions();
     showDictionaryCount(loadDictionary());
     $('check').addEventListener('click', check);

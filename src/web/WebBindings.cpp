@@ -94,4 +94,5 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("teach", &Teach);
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
+  emscripten::function("prepare", &WebPrepare);
 }

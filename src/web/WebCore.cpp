@@ -1,5 +1,6 @@
 #include "web/WebCore.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/Cp1251.h"
@@ -9,7 +10,9 @@
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
 #include "common/TextFile.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressOptions.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
@@ -39,23 +42,11 @@ class CKeptMessage : public CMessageSink {
   CScopedMessageSink m_scope;
 };
 
-// Whether the dictionary may ask, for the time of one command.
-class CScopedAsking {
- public:
-  explicit CScopedAsking(int ask) : m_saved(g_Settings.m_strdlg) { g_Settings.m_strdlg = ask; }
-  ~CScopedAsking() { g_Settings.m_strdlg = m_saved; }
-  CScopedAsking(const CScopedAsking&) = delete;
-  CScopedAsking& operator=(const CScopedAsking&) = delete;
-
- private:
-  int m_saved;
-};
-
 // A word the user marked wins over the stored form.
 class CUserFormWins : public CStressAsker {
  public:
   CUserFormWins() : m_scope(*this) {}
-  int AskLetter(const std::string&) override { return -1; }
+  int AskLetter(const std::string&, int) override { return -1; }
   int AskTrueStress(const std::string&, const std::string&) override { return 2; }
 
  private:
@@ -64,8 +55,15 @@ class CUserFormWins : public CStressAsker {
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
+// Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
+constexpr CStressOptions kPlaceOptions{false, true};
+// Learning a word the user marked: the form question is asked (and answered by CUserFormWins).
+constexpr CStressOptions kTeachOptions{true, false};
+// Reading a file: nothing asked, the first form of a word stays.
+constexpr CStressOptions kQuietOptions{false, false};
+
 // Puts the dictionary file in place and loads it.
-void LoadDictionary(std::string_view bytes) {
+void LoadDictionary(std::string_view bytes, const CStressOptions& options) {
   const std::filesystem::path path = DictionaryPath();
   std::error_code error;
   std::filesystem::create_directories(ScratchFolder(), error);
@@ -74,7 +72,7 @@ void LoadDictionary(std::string_view bytes) {
   if (!bytes.empty()) {
     WriteFileAtomically(path, bytes);
   }
-  g_StressDatabase.Load(path);
+  g_StressDatabase.Load(path, options);
 }
 
 std::string TakeDictionary() {
@@ -85,9 +83,15 @@ std::string TakeDictionary() {
   return bytes;
 }
 
-CWebWordKind KindOf(const std::string& word) {
+// guessed: the words of the line whose stress was guessed, each taken once.
+CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
   if (HasStressMark(word) != 0) {
-    return CWebWordKind::Settled;
+    const auto it = std::find(guessed.begin(), guessed.end(), word);
+    if (it == guessed.end()) {
+      return CWebWordKind::Settled;
+    }
+    guessed.erase(it);
+    return CWebWordKind::Guessed;
   }
   int position = 0;
   return CountVowels(word, position) >= 2 ? CWebWordKind::Unknown : CWebWordKind::Settled;
@@ -96,7 +100,7 @@ CWebWordKind KindOf(const std::string& word) {
 // Cuts a placed line into words and gaps; a "?" of the text that stood for a
 // character without a cp1251 code gets that character back. ordinal counts the
 // bytes of the text before the line, stress marks not counted.
-std::vector<CWebSegment> Segments(const std::string& line, std::size_t& ordinal,
+std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
                                   const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
   std::vector<CWebSegment> segments;
   std::size_t i = 0;
@@ -109,7 +113,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::size_t& ordinal,
     const std::string piece = line.substr(i, end - i);
     CWebSegment segment;
     if (word) {
-      segment.kind = KindOf(piece);
+      segment.kind = KindOf(piece, guessed);
       segment.text = Utf8FromCp1251(piece);
       ordinal += RemoveStressMarks(piece).size();
     } else {
@@ -161,7 +165,6 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
 }
 
 CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
-  const CScopedAsking asking(0);
   // One byte per line break, so that the ordinals below count them as one.
   std::string oneBreak;
   oneBreak.reserve(poem.size());
@@ -176,13 +179,15 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
     }
   }
   const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
-  LoadDictionary(dictionary);
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text));
+  LoadDictionary(dictionary, kPlaceOptions);
+  std::vector<std::vector<std::string>> guessed;
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text), kPlaceOptions, nullptr, &guessed);
+  guessed.resize(lines.size());
   CWebPlacement result;
   std::size_t ordinal = 0;
   std::size_t next = 0;
-  for (const std::string& line : lines) {
-    result.lines.push_back(Segments(line, ordinal, text.unmapped, next));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    result.lines.push_back(Segments(lines[i], std::move(guessed[i]), ordinal, text.unmapped, next));
     ++ordinal;  // the line break
   }
   result.dictionary = TakeDictionary();
@@ -190,25 +195,25 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
 }
 
 std::string WebTeach(std::string_view word, std::string_view dictionary) {
-  const CScopedAsking asking(1);
   const CUserFormWins asker;
-  LoadDictionary(dictionary);
-  g_StressDatabase.AddWord(Cp1251FromUtf8(word));
+  LoadDictionary(dictionary, kQuietOptions);
+  g_StressDatabase.AddWord(Cp1251FromUtf8(word), kTeachOptions);
   return TakeDictionary();
 }
 
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
   // Read as one file, the first form of a word stays.
-  const CScopedAsking asking(0);
   std::string both = DecodeText(file, CTextEncoding::Auto);
   both += "\r\n";
   both += dictionary;
-  LoadDictionary(both);
+  LoadDictionary(both, kQuietOptions);
   CWebDictionary result;
   result.words = g_StressDatabase.GetEntries().size();
   result.bytes = TakeDictionary();
   return result;
 }
+
+void WebPrepare() { CLexicon::Get(); }
 
 std::string WebStrip(std::string_view poem) {
   const CLosslessText text = Cp1251FromUtf8Lossless(poem);

@@ -36,7 +36,7 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options);
 enum class CWebWordKind {
   Gap = 0,      // not a word
   Settled = 1,  // marked by rule, by the dictionary or by the user, or needs no mark
-  Guessed = 2,  // marked by a guess
+  Guessed = 2,  // marked by a guess or by the metre
   Unknown = 3,  // needs a mark and has none
 };
 struct CWebSegment {
@@ -47,7 +47,8 @@ struct CWebPlacement {
   std::vector<std::vector<CWebSegment>> lines;
   std::string dictionary;
 };
-// Places the marks as the window does with asking off, learning from the
+// Places the marks as the window does with asking off (the rules, the
+// dictionary, the lexicon with its guesses and the metre), learning from the
 // marks the text holds.
 CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary);
 
@@ -62,6 +63,9 @@ struct CWebDictionary {
 // Adds the words of a dictionary file (any order, case and line end; UTF-8 is
 // taken too) to a dictionary; a word of the file wins over the stored form.
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary);
+
+// Makes the built-in lexicon ready, so that the first placement does not wait for it.
+void WebPrepare();
 
 // Removes every stress mark.
 std::string WebStrip(std::string_view poem);

@@ -64,17 +64,21 @@ TEST_F(WebCoreTest, CheckGivesTheReportOrTheMessage) {
 }
 
 TEST_F(WebCoreTest, PlaceCutsLinesIntoWordsAndKeepsForeignCharacters) {
-  const CWebPlacement placed = WebPlace("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rи мой дом", "");
-  std::string pickedOut;
-  EXPECT_EQ(Joined(placed, &pickedOut), "Сосна 🌙 шумит,\nя жд*у стол*ицу — ö\nи м*ой д*ом");
-  EXPECT_EQ(pickedOut, "Сосна шумит");
+  const CWebPlacement placed = WebPlace("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rи кудрымбара", "");
+  const std::string joined = Joined(placed);
+  EXPECT_EQ(WebStrip(joined), "Сосна 🌙 шумит,\nя жду столицу — ö\nи кудрымбара");
   ASSERT_EQ(placed.lines.size(), 3U);
   ASSERT_EQ(placed.lines[0].size(), 4U);
   EXPECT_EQ(placed.lines[0][1].text, " 🌙 ");
   EXPECT_EQ(placed.lines[0][1].kind, CWebWordKind::Gap);
+  // The user's own mark stays as written.
+  ASSERT_EQ(placed.lines[1].size(), 6U);
   EXPECT_EQ(placed.lines[1][4].text, "стол*ицу");
   EXPECT_EQ(placed.lines[1][4].kind, CWebWordKind::Settled);
-  EXPECT_EQ(placed.dictionary, Cp1251FromUtf8("стол*ицу\r\n"));
+  // A word the lexicon lacks gets a guess, and says so.
+  ASSERT_EQ(placed.lines[2].size(), 3U);
+  EXPECT_NE(placed.lines[2][2].text.find('*'), std::string::npos);
+  EXPECT_EQ(placed.lines[2][2].kind, CWebWordKind::Guessed);
 }
 
 TEST_F(WebCoreTest, PlaceMarksFromTheDictionaryAndAsksNothing) {

@@ -51,17 +51,17 @@ const kTyped = [
 ].join('\n');
 
 const kUnmarked = [
-  'Сосна шумит в лесу глухом,',
-  'Я жду весну, и мой стол*ица',
+  'Кудрымбара шумит в лесу глухом,',
+  'Я жду весну, и мой брыкл*ана',
   'Ёлка спит под белым льдом 🌙',
   'В окне горит огонь с ручьём.',
 ].join('\n');
 
 const kShot = [
-  'Тум*ан плыв*ёт над т*ихим л*угом,',
-  'Река усн*ула в камыш*ах,',
-  'И в*етер, б*удто ст*арым др*угом,',
-  'Шурш*ит в прибрежных тростник*ах.',
+  'Туман плывёт над тихим лугом,',
+  'Река уснула в камышах,',
+  'И ветер, будто старым другом,',
+  'Шуршит в прибрежных тростниках.',
 ].join('\n');
 
 function cp1251(bytes) {
@@ -89,6 +89,13 @@ function cliPlaceDictionary(poem) {
       Buffer.alloc(0);
   fs.rmSync(dir, {recursive: true, force: true});
   return {status: run.status, text: run.stdout.toString('utf8'), dictionary};
+}
+
+// The words whose stress ritmovid-cli scan --place says were guessed, without marks.
+function cliGuessed(poem) {
+  const run = spawnSync(cli, ['scan', '--place', '-'], {input: poem});
+  const scan = JSON.parse(run.stdout.toString('utf8'));
+  return scan.lines.flatMap((line) => line.guessed || []).map((word) => word.replaceAll('*', ''));
 }
 
 // Settings.dat with the options as given: the six missing ones on, m_rhyme
@@ -256,10 +263,10 @@ async function main() {
       expectEqual(await poemValue(page), tool.text, 'placed text equals ritmovid-cli place --no-ask');
       const dictionary = await storedDictionary(page);
       expectEqual(dictionary, cp1251(tool.dictionary), 'dictionary equals the StressData.txt of ritmovid-cli place');
-      expectEqual(dictionary, 'стол*ица\r\n', 'the word marked in the text is learnt');
-      const unknown = await page.$$eval('#marks .word.unknown', (words) => words.map((w) => w.textContent));
-      expectEqual(unknown.join(' '), 'Сосна шумит лесу глухом весну белым окне горит огонь',
-                  'words left without a mark are picked out');
+      expectEqual(dictionary, 'брыкл*ана\r\n', 'a word the user marked and the lexicon lacks is learnt');
+      const picked = await page.$$eval('#marks .word.guessed, #marks .word.unknown', (words) => words.map((w) => w.textContent));
+      expectEqual(picked.join(' '), cliGuessed(kUnmarked).join(' '), 'the words whose stress was guessed are picked out');
+      expectEqual(picked[0], 'Кудрымбара', 'a word the lexicon lacks is guessed');
 
       const clickVowel = async (word, vowel) => {
         const words = await page.$$('#marks .word.movable');
@@ -272,24 +279,27 @@ async function main() {
         }
         throw new Error('no word ' + word);
       };
-      await clickVowel('Сосна', 1);
-      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'a click puts the mark on the vowel');
-      expectEqual(await storedDictionary(page), 'сосн*а\r\nстол*ица\r\n', 'a click teaches the dictionary');
-      await clickVowel('Сосна', 0);
-      expect((await poemValue(page)).startsWith('С*осна шумит'), 'a second click moves the mark');
-      expectEqual(await storedDictionary(page), 'с*осна\r\nстол*ица\r\n', 'the moved mark wins in the dictionary');
-      expectEqual(await page.$$eval('#marks .word.unknown', (w) => w.length), unknown.length - 1,
+      await clickVowel('Кудрымбара', 0);
+      expect((await poemValue(page)).startsWith('К*удрымбара шум*ит'), 'a click puts the mark on the vowel');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\n', 'a click teaches the dictionary');
+      await clickVowel('Кудрымбара', 3);
+      expect((await poemValue(page)).startsWith('Кудрымбар*а шум*ит'), 'a second click moves the mark');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nкудрымбар*а\r\n', 'the moved mark wins in the dictionary');
+      expectEqual(await page.$$eval('#marks .word.guessed, #marks .word.unknown', (w) => w.length), picked.length - 1,
                   'a marked word is no longer picked out');
       // Keyboard: the focused word's mark moves with the arrow keys.
-      await page.keyboard.press('ArrowRight');
-      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'the arrow key moves the mark');
+      await page.keyboard.press('ArrowLeft');
+      expect((await poemValue(page)).startsWith('Кудрымб*ара шум*ит'), 'the arrow key moves the mark');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nкудрымб*ара\r\n', 'the arrow key teaches the dictionary');
       expect((await poemValue(page)).includes('🌙'), 'a character outside cp1251 stays in place');
 
       // Removed and placed again: the dictionary gives the word its mark.
       await page.click('#strip');
       expect(!(await poemValue(page)).includes('*'), 'removing takes every mark away');
       await page.click('#place');
-      expect((await poemValue(page)).startsWith('Сосн*а шумит'), 'the taught word is marked from the dictionary');
+      expect((await poemValue(page)).startsWith('Кудрымб*ара шум*ит'), 'the taught word is marked from the dictionary');
+      expectEqual(await page.$eval('#marks .word', (w) => w.className), 'word movable',
+                  'a word from the dictionary is not picked out');
 
       // The dictionary saved as a file, and a file's words added.
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
@@ -303,10 +313,10 @@ async function main() {
       expectEqual(fs.existsSync(saved) ? cp1251(fs.readFileSync(saved)) : null, await storedDictionary(page),
                   'the saved StressData.txt holds the dictionary');
       const list = path.join(folder, 'words.txt');
-      fs.writeFileSync(list, 'Рек*а\nс*осна\n');
+      fs.writeFileSync(list, 'Рек*а\nк*удрымбара\n');
       await (await page.$('#dictionary-file')).uploadFile(list);
       await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Загружен'));
-      expectEqual(await storedDictionary(page), 'рек*а\r\nс*осна\r\nстол*ица\r\n',
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\nрек*а\r\n',
                   'a loaded file adds its words, its own forms first');
       fs.rmSync(folder, {recursive: true, force: true});
       await page.close();
@@ -346,8 +356,6 @@ async function main() {
         const context = await browser.createBrowserContext();
         const page = await openPage(context, base + '#poem=' + encodeURIComponent(kShot), viewport);
         await page.click('#place');
-        const river = await page.$('#marks .word.unknown');
-        await (await river.$$('.vowel'))[1].click();
         await page.click('#option-m_rhyme');
         await page.click('#check');
         await page.evaluate(() => window.scrollTo(0, 0));
