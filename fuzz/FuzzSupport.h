@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/MessageSink.h"
+#include "common/Settings.h"
 #include "common/StressAsker.h"
+#include "stress/StressOptions.h"
 
 // Stops the run with the failed condition named.
 #define FUZZ_CHECK(condition)                                                            \
@@ -22,6 +24,9 @@
   } while (false)
 
 // A file of this process in the temporary folder, removed when the run ends.
+// Placement by the rules and the dictionary only, asking as the options say.
+inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_strdlg != 0, false}; }
+
 class CScratchFile {
  public:
   explicit CScratchFile(const std::string& name)
@@ -49,7 +54,7 @@ class CSilentSink : public CMessageSink {
 // Every question and its answer is recorded.
 class CScriptedAsker : public CStressAsker {
  public:
-  int AskLetter(const std::string& word) override {
+  int AskLetter(const std::string& word, int /*preset*/) override {
     const int answer = static_cast<int>(m_letters++ % (word.size() + 2)) - 1;
     m_log.push_back("L" + word + "=" + std::to_string(answer));
     return answer;

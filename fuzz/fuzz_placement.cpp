@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CScopedMessageSink sinkScope(sink);
   g_StressDatabase.Clear();
   g_StressDatabase.m_path.clear();  // Save writes nothing
-  g_StressDatabase.AddWords(SplitLines(dictionary));
+  g_StressDatabase.AddWords(SplitLines(dictionary), RuleOptions());
 
   // UTF-8 text goes through the lossless codec line by line, as in the window.
   const bool utf8 = IsValidUtf8(text);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     CScriptedAsker asker;
     CScopedStressAsker askerScope(asker);
-    placed = PlaceStressesInText(CVectorLines(lines));
+    placed = PlaceStressesInText(CVectorLines(lines), RuleOptions());
   }
   FUZZ_CHECK(placed.size() == lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // in the first run may mark an earlier line in the second, but the second
   // run learns no new word. Lines longer than the line buffer do not settle:
   // the cut moves with the marks added before it.
-  const std::vector<std::string> second = PlaceStressesInText(CVectorLines(placed));
-  const std::vector<std::string> third = PlaceStressesInText(CVectorLines(second));
+  const std::vector<std::string> second = PlaceStressesInText(CVectorLines(placed), RuleOptions());
+  const std::vector<std::string> third = PlaceStressesInText(CVectorLines(second), RuleOptions());
   bool fitBuffer = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     FUZZ_CHECK(WithoutMarks(second[i]) == WithoutMarks(lines[i]));
@@ -104,6 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (fitBuffer) {
     FUZZ_CHECK(third == second);
+  }
+
+  // With the lexicon, guesses and the metre, and questions answered from the
+  // script: still nothing but marks changes, and every line has its list of
+  // guessed words.
+  {
+    CScriptedAsker asker;
+    CScopedStressAsker askerScope(asker);
+    std::vector<std::vector<std::string>> guessed;
+    const std::vector<std::string> withLexicon =
+        PlaceStressesInText(CVectorLines(lines), CStressOptions{true, true}, nullptr, &guessed);
+    FUZZ_CHECK(withLexicon.size() == lines.size() && guessed.size() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      FUZZ_CHECK(WithoutMarks(withLexicon[i]) == WithoutMarks(lines[i]));
+    }
   }
   return 0;
 }

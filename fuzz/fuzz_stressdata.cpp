@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CStressDatabase loaded;
   {
     CScopedStressAsker scope(asked);
-    loaded.Load(DataPath());
+    loaded.Load(DataPath(), RuleOptions());
   }
 
   // Lines that the dictionary would learn settle as learning them one at a
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
       CScopedStressAsker scope(expectedAsked);
       for (const std::string& line : lines) {
-        expected.AddWord(line);
+        expected.AddWord(line, RuleOptions());
       }
     }
     FUZZ_CHECK(asked.Log() == expectedAsked.Log());
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CStressDatabase reloaded;
   {
     CScopedStressAsker scope(reloadAsked);
-    reloaded.Load(DataPath());
+    reloaded.Load(DataPath(), RuleOptions());
   }
   FUZZ_CHECK(reloadAsked.Log().empty());
   FUZZ_CHECK(reloaded.GetFileBytes() == file);

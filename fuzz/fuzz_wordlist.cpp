@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(i == 0 || CompareWords(entries[i - 1].m_plain, entries[i].m_plain) < 0);
   }
   CStressDatabase reloaded;
-  reloaded.Load(path);
+  reloaded.Load(path, RuleOptions());
   FUZZ_CHECK(reloaded.GetFileBytes() == saved);
   return 0;
 }

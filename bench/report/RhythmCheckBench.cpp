@@ -9,6 +9,7 @@
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
 #include "common/MessageSink.h"
+#include "common/Settings.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
 #include "verse/Poem.h"

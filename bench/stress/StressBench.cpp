@@ -66,7 +66,7 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
     for (std::size_t i = db.GetEntries().size(); i < size; ++i) {
       words.push_back(RandomWord(random));
     }
-    db.AddWords(std::move(words));
+    db.AddWords(std::move(words), CStressOptions{});
   }
   CDictionaryFile file;
   file.path = BenchFolder() / ("StressData-" + std::to_string(size) + ".txt");
@@ -84,12 +84,18 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
   return files.emplace(size, std::move(file)).first->second;
 }
 
+// No questions, no lexicon: the dictionary alone.
+void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, CStressOptions{}); }
+void LoadDictionary(CListWalkDictionary& db, const std::filesystem::path& path) { db.Load(path); }
+void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, CStressOptions{}); }
+void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
+
 void BM_Load(benchmark::State& state) {
   g_Settings.m_strdlg = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     CStressDatabase db;
-    db.Load(file.path);
+    LoadDictionary(db, file.path);
     benchmark::DoNotOptimize(db.GetEntries().data());
   }
 }
@@ -98,7 +104,7 @@ void BM_LoadListWalk(benchmark::State& state) {
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     CListWalkDictionary db;
-    db.Load(file.path);
+    LoadDictionary(db, file.path);
     benchmark::DoNotOptimize(db.GetSize());
   }
 }
@@ -110,7 +116,7 @@ void PlaceWords(benchmark::State& state, Dictionary& db, const CDictionaryFile& 
   for (auto _ : state) {
     const std::vector<std::string>& pool = i % 2 == 0 ? file.known : file.unknown;
     std::string word = pool[(i / 2) % pool.size()];
-    db.PlaceStress(word);
+    PlaceOne(db, word);
     benchmark::DoNotOptimize(word.data());
     ++i;
   }
@@ -120,14 +126,14 @@ void BM_PlaceStress(benchmark::State& state) {
   g_Settings.m_strdlg = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   CStressDatabase db;
-  db.Load(file.path);
+  LoadDictionary(db, file.path);
   PlaceWords(state, db, file);
 }
 
 void BM_PlaceStressListWalk(benchmark::State& state) {
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   CListWalkDictionary db;
-  db.Load(file.path);
+  LoadDictionary(db, file.path);
   PlaceWords(state, db, file);
 }
 
@@ -139,10 +145,10 @@ void BM_SaveMerging(benchmark::State& state) {
   const fs::path copy = BenchFolder() / ("StressData-save-" + std::to_string(state.range(0)) + ".txt");
   fs::copy_file(file.path, copy, fs::copy_options::overwrite_existing);
   CStressDatabase db;
-  db.Load(copy);
+  db.Load(copy, CStressOptions{});
   std::mt19937 random(1);
   for (auto _ : state) {
-    db.AddWord(RandomWord(random));
+    db.AddWord(RandomWord(random), CStressOptions{});
     if (!db.Save()) {
       state.SkipWithError("the save failed");
       break;

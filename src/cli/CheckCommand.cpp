@@ -10,13 +10,15 @@
 
 namespace {
 
-constexpr std::string_view kSynopsis = "check POEM [-o OUT] [--settings FILE] [--encoding utf-8|cp1251]";
+constexpr std::string_view kSynopsis = "check POEM [-o OUT] [--settings FILE] [--place] [--encoding utf-8|cp1251]";
 
 constexpr std::string_view kDescription =
     "Checks the rhythm of POEM (a file, or - for standard input) and writes the\n"
     "HTML report (cp1251) to Result.htm in the current directory, or to OUT\n"
     "(- for standard output). The report options come from Settings.dat in the\n"
-    "current directory, or from FILE.\n";
+    "current directory, or from FILE.\n"
+    "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
+    "           without saving StressData.txt\n";
 
 }  // namespace
 
@@ -24,8 +26,11 @@ const CCliCommand kCheckCommand{"check", kSynopsis, RunCheck};
 
 int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {
-      {"help", "-h", false}, {"output", "-o", true}, {"settings", "", true}, {"encoding", "", true}};
+  const std::vector<CCliOption> options = {{"help", "-h", false},
+                                           {"output", "-o", true},
+                                           {"settings", "", true},
+                                           {"encoding", "", true},
+                                           {"place", "", false}};
   if (const int status =
           ParseCommand(args, options, UsageText(kSynopsis, kDescription), "check takes one POEM", io, line);
       status >= 0) {
@@ -39,6 +44,11 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   std::string text;
   if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
+  }
+  if (line.args.Has("place")) {
+    text = PlaceBeforeCheck(text, nullptr);
+  } else {
+    WarnUnmarkedLines(text, io);
   }
 
   CCliMessageSink sink(io.err);

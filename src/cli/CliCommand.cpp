@@ -1,9 +1,14 @@
 #include "cli/CliCommand.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "common/Archive.h"
+#include "common/LineSource.h"
 #include "common/Settings.h"
+#include "common/TextFile.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
@@ -61,4 +66,28 @@ std::string UsageText(std::string_view synopsis, std::string_view description) {
   usage += "\n\n";
   usage += description;
   return usage;
+}
+
+std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<std::string>>* guessed) {
+  const CStressOptions options{false, true};
+  std::error_code error;
+  g_StressDatabase.Load(std::filesystem::current_path(error) / "StressData.txt", options);
+  g_StressDatabase.m_path.clear();  // nothing is written back
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), options, nullptr, guessed);
+  std::string placed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      placed += "\r\n";
+    }
+    placed += lines[i];
+  }
+  return placed;
+}
+
+void WarnUnmarkedLines(const std::string& text, CCliIo& io) {
+  const int unmarked = CountUnmarkedLines(CTextLines(text));
+  if (unmarked > 0) {
+    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
+           << ", read as unstressed; --place places the marks first\n";
+  }
 }

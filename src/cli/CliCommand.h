@@ -29,3 +29,12 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings);
 
 // WriteOutput with an error line naming the file when it fails.
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io);
+
+// check --place and scan --place: places the marks in a cp1251 text without
+// questions, with StressData.txt of the current directory (not saved) and the
+// lexicon; guessed, when given, receives the guessed words of each line.
+std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<std::string>>* guessed);
+
+// Without --place: says on standard error when lines of two or more
+// syllables hold no mark at all.
+void WarnUnmarkedLines(const std::string& text, CCliIo& io);

@@ -25,7 +25,9 @@ extern const CCliCommand kScanCommand;
 int RunScan(const std::vector<std::string>& args, CCliIo& io);
 // Analyses a poem read by ReadText and returns the scan's JSON line (UTF-8,
 // without the line break); the line results are released again.
-std::string ScanJson(CPoem& poem);
+// With guessed (the words of each text line whose stress was guessed), every
+// verse line gets a "guessed" list.
+std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed = nullptr);
 
 // StressCommands.cpp
 extern const CCliCommand kPlaceCommand;

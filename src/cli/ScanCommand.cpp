@@ -21,7 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kSynopsis = "scan POEM... [-j N] [--encoding utf-8|cp1251]";
+constexpr std::string_view kSynopsis = "scan POEM... [-j N] [--place] [--encoding utf-8|cp1251]";
 
 constexpr std::string_view kDescription =
     "Analyses POEM (a file, or - for standard input) and prints the analysis as\n"
@@ -33,10 +33,16 @@ constexpr std::string_view kDescription =
     "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
     "any file could not be read.\n"
     "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
-    "        output is the same for every N\n";
+    "        output is the same for every N\n"
+    "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
+    "        without saving StressData.txt (one poem at a time); every verse line\n"
+    "        then lists under \"guessed\" the words whose stress came from a guess or\n"
+    "        from the metre\n";
 
-// rhyme is the line's character of the rhyme scheme.
-Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme) {
+// rhyme is the line's character of the rhyme scheme; guessed, when given, the
+// words of the line whose stress was guessed.
+Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
+              const std::vector<std::string>* guessed) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -59,13 +65,20 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   json["corrected"] = result->m_corrected;
   json["clausula"] = clausula;
   json["rhyme"] = std::string(1, rhyme);
+  if (guessed != nullptr) {
+    Json words = Json::array();
+    for (const std::string& word : *guessed) {
+      words.push_back(Utf8FromCp1251(word));
+    }
+    json["guessed"] = std::move(words);
+  }
   return json;
 }
 
 }  // namespace
 
 // The analysis of a poem read by ReadText, as the scan command prints it.
-std::string ScanJson(CPoem& poem) {
+std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed) {
   AnalysePoem(poem);
   const CLineEndings endings = AnalyseEndings(poem);
   Json json;
@@ -88,13 +101,20 @@ std::string ScanJson(CPoem& poem) {
   json["positions"] = std::move(positions);
   Json lines = Json::array();
   std::size_t k = 0;
+  std::size_t index = 0;
+  static const std::vector<std::string> kNone;
   for (const auto& line : poem.m_lines) {
     const bool verse = line->IsVerse() != 0 && k < poem.m_lineResults.size();
+    const std::vector<std::string>* words = nullptr;
+    if (guessed != nullptr) {
+      words = index < guessed->size() ? &(*guessed)[index] : &kNone;
+    }
+    ++index;
     if (verse) {
-      lines.push_back(LineJson(*line, &poem.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k]));
+      lines.push_back(LineJson(*line, &poem.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words));
       ++k;
     } else {
-      lines.push_back(LineJson(*line, nullptr, -1, '-'));
+      lines.push_back(LineJson(*line, nullptr, -1, '-', words));
     }
   }
   json["lines"] = std::move(lines);
@@ -126,16 +146,20 @@ class CCapturingSink : public CMessageSink {
   CScopedMessageSink m_scope;
 };
 
-CScanOutcome ScanText(const std::string& text) {
+CScanOutcome ScanText(std::string text, bool place) {
   CScanOutcome outcome;
   CCapturingSink sink;
+  std::vector<std::vector<std::string>> guessed;
+  if (place) {
+    text = PlaceBeforeCheck(text, &guessed);
+  }
   CPoem poem;
   if (poem.ReadText(CTextLines(text)) == 0) {
     outcome.status = kExitRefused;
     outcome.error = std::move(sink.m_text);
     return outcome;
   }
-  outcome.json = ScanJson(poem);
+  outcome.json = ScanJson(poem, place ? &guessed : nullptr);
   return outcome;
 }
 
@@ -146,7 +170,8 @@ struct CStandardInput {
   std::string error;  // why it could not be read
 };
 
-CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput) {
+CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput,
+                      bool place) {
   std::string bytes;
   std::string message = standardInput.error;
   std::istringstream none;
@@ -157,7 +182,7 @@ CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CSt
     outcome.error = ErrorLine(message);
     return outcome;
   }
-  return ScanText(DecodeText(name == "-" ? standardInput.bytes : bytes, encoding));
+  return ScanText(DecodeText(name == "-" ? standardInput.bytes : bytes, encoding), place);
 }
 
 // The error as one JSON string: the message without its final line break.
@@ -170,12 +195,12 @@ std::string ErrorJson(std::string message) {
 
 // Scans every file on up to threads threads; the outcomes keep the files' order.
 std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
-                                    const CStandardInput& standardInput, unsigned threads) {
+                                    const CStandardInput& standardInput, unsigned threads, bool place) {
   std::vector<CScanOutcome> outcomes(names.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i = next++; i < names.size(); i = next++) {
-      outcomes[i] = ScanFile(names[i], encoding, standardInput);
+      outcomes[i] = ScanFile(names[i], encoding, standardInput, place);
     }
   };
   threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(names.size(), 1)));
@@ -198,7 +223,9 @@ int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
   if (std::find(names.begin(), names.end(), "-") != names.end()) {
     standardInput.read = ReadCheckedInput("-", true, io.in, standardInput.bytes, standardInput.error);
   }
-  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, standardInput, threads);
+  // Placement shares the stress dictionary: one poem at a time.
+  const bool place = line.args.Has("place");
+  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, standardInput, place ? 1U : threads, place);
   int status = kExitOk;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const CScanOutcome& outcome = outcomes[i];
@@ -224,7 +251,8 @@ const CCliCommand kScanCommand{"scan", kSynopsis, RunScan};
 
 int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true}};
+  const std::vector<CCliOption> options = {
+      {"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true}, {"place", "", false}};
   if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription), "scan takes one POEM or more",
                                       io, line, true);
       status >= 0) {
@@ -248,12 +276,19 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
     return kExitUsage;
   }
+  std::vector<std::vector<std::string>> guessed;
+  const bool place = line.args.Has("place");
+  if (place) {
+    text = PlaceBeforeCheck(text, &guessed);
+  } else {
+    WarnUnmarkedLines(text, io);
+  }
   CCliMessageSink sink(io.err);
   CPoem poem;
   if (poem.ReadText(CTextLines(text)) == 0) {
     return kExitRefused;
   }
-  io.out << ScanJson(poem) << '\n';
+  io.out << ScanJson(poem, place ? &guessed : nullptr) << '\n';
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");

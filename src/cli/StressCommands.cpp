@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::string_view kPlaceSynopsis =
-    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--encoding utf-8|cp1251]";
+    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--no-lexicon] [--encoding utf-8|cp1251]";
 
 constexpr std::string_view kPlaceDescription =
     "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
@@ -29,19 +29,27 @@ constexpr std::string_view kPlaceDescription =
     "(standard output by default) in the encoding it was read in, with its own line\n"
     "ends. Words that no rule settles are looked up in StressData.txt of the current\n"
     "directory (or FILE), which learns the words marked in the text and is saved at\n"
-    "the end: the words this run learnt go into the file as it is then, under a\n"
-    "lock, so the words other programs saved meanwhile stay. Settings.dat of the\n"
-    "current directory (or --settings FILE) says whether to ask about unknown words.\n"
+    "the end (the words this run learnt go into the file as it is then, under a\n"
+    "lock, so the words other programs saved meanwhile stay), then in the built-in\n"
+    "lexicon; words it lacks are guessed from their endings, and the metre of the\n"
+    "lines chooses among the possible stresses and decides the words of one vowel.\n"
+    "Settings.dat of the current directory (or --settings FILE) says whether to ask\n"
+    "about the words that stay uncertain.\n"
     "\n"
     "Questions are asked on the terminal when standard input and output are one and\n"
     "asking is on: the number of the stressed vowel, or which of two forms is right.\n"
-    "An empty answer or end of input declines, and no further word is asked about\n"
-    "in this run.\n"
-    "  --no-ask  never ask, as if asking were off in the options: an unknown word\n"
-    "            stays unmarked, and a mark that differs from the stored form\n"
-    "            leaves the stored form\n"
+    "With the lexicon only the words that stay uncertain are asked about, with the\n"
+    "program's guess offered: an empty answer takes it, 0 declines. Without a guess\n"
+    "an empty answer or end of input declines. In the form question an empty answer\n"
+    "or end of input means both, 0 stops the questions. Once declined or stopped,\n"
+    "nothing more is asked in this run.\n"
+    "  --no-ask  never ask, as if asking were off in the options: an uncertain word\n"
+    "            gets the guess (with --no-lexicon it stays unmarked), and a mark\n"
+    "            that differs from the stored form leaves the stored form\n"
     "  --ask     ask even without a terminal, reading the answers from standard\n"
-    "            input line by line (POEM must then be a file)\n";
+    "            input line by line (POEM must then be a file)\n"
+    "  --no-lexicon  rules and StressData.txt only: every word of one vowel is\n"
+    "            marked, and an unknown word is asked about or stays unmarked\n";
 
 constexpr std::string_view kStripSynopsis = "strip POEM [-o OUT] [--encoding utf-8|cp1251]";
 
@@ -134,7 +142,7 @@ class CTerminalStressAsker : public CStressAsker {
  public:
   CTerminalStressAsker(std::istream& in, std::ostream& err) : m_in(in), m_err(err), m_scope(*this) {}
 
-  int AskLetter(const std::string& word) override {
+  int AskLetter(const std::string& word, int preset) override {
     std::vector<std::size_t> vowels;
     for (std::size_t i = 0; i < word.size(); ++i) {
       if (IsVowel(word[i]) != 0) {
@@ -150,11 +158,28 @@ class CTerminalStressAsker : public CStressAsker {
       marked.insert(vowels[k], 1, kStressMark);
       m_err << "  " << k + 1 << ' ' << EscapeForTerminal(Utf8FromCp1251(marked)) << '\n';
     }
+    std::size_t guess = 0;
+    for (std::size_t k = 0; k < vowels.size(); ++k) {
+      if (preset >= 1 && vowels[k] + 1 == static_cast<std::size_t>(preset)) {
+        guess = k + 1;
+      }
+    }
     while (true) {
-      m_err << "1-" << vowels.size() << ", Enter: " << kNoMoreQuestions << "> " << std::flush;
+      m_err << "1-" << vowels.size() << ", ";
+      if (guess != 0) {
+        m_err << "Enter: " << guess << ", 0: " << kNoMoreQuestions << "> " << std::flush;
+      } else {
+        m_err << "Enter: " << kNoMoreQuestions << "> " << std::flush;
+      }
       std::string answer;
-      if (!ReadAnswer(m_in, answer) || answer.empty()) {
+      if (!ReadAnswer(m_in, answer)) {
         m_err << '\n';
+        return -1;
+      }
+      if (answer.empty()) {
+        return guess != 0 ? static_cast<int>(vowels[guess - 1]) + 1 : -1;
+      }
+      if (guess != 0 && answer == "0") {
         return -1;
       }
       const int number = ParseNumber(answer);
@@ -168,15 +193,19 @@ class CTerminalStressAsker : public CStressAsker {
     m_err << "Как правильно ставить ударение?\n"
           << "  1 " << EscapeForTerminal(Utf8FromCp1251(stored)) << " — " << kOnlyThis << '\n'
           << "  2 " << EscapeForTerminal(Utf8FromCp1251(newForm)) << " — " << kOnlyThis << '\n'
-          << "  3 " << kBothPossible << '\n';
+          << "  3 " << kBothPossible << '\n'
+          << "  0 " << kNoMoreQuestions << '\n';
     while (true) {
-      m_err << "1-3, Enter: 3> " << std::flush;
+      m_err << "0-3, Enter: 3> " << std::flush;
       std::string answer;
       if (!ReadAnswer(m_in, answer) || answer.empty()) {
         m_err << '\n';
         return 3;
       }
       const int number = ParseNumber(answer);
+      if (number == 0) {
+        return kTrueStressStop;
+      }
       if (number >= 1 && number <= 3) {
         return number;
       }
@@ -226,8 +255,8 @@ std::string DictionaryProblem(const CStressDatabase& db) {
 }
 
 // Loads the dictionary; a file there that cannot be read is reported.
-bool LoadDictionary(const CCliArgs& parsed, CCliIo& io) {
-  g_StressDatabase.Load(DictionaryPath(parsed));
+bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, const CStressOptions& options) {
+  g_StressDatabase.Load(DictionaryPath(parsed), options);
   if (g_StressDatabase.GetFileProblem() == CStressDatabase::EFileProblem::None) {
     return true;
   }
@@ -332,11 +361,11 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   // No questions: a conflict keeps the stored form.
-  g_Settings.m_strdlg = 0;
-  if (!LoadDictionary(parsed, io)) {
+  const CStressOptions noQuestions{false, false};
+  if (!LoadDictionary(parsed, io, noQuestions)) {
     return kExitUsage;
   }
-  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words));
+  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words), noQuestions);
   if (!g_StressDatabase.Save()) {
     PrintError(io, DictionaryProblem(g_StressDatabase));
     return kExitUsage;
@@ -356,9 +385,9 @@ const CCliCommand kDictCommand{"dict", kDictSynopsis, RunDict};
 
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true}, {"dict", "", true},
-                                           {"settings", "", true}, {"no-ask", "", false},  {"ask", "", false},
-                                           {"encoding", "", true}};
+  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},   {"dict", "", true},
+                                           {"settings", "", true}, {"no-ask", "", false},    {"ask", "", false},
+                                           {"encoding", "", true}, {"no-lexicon", "", false}};
   if (const int status =
           ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription), "place takes one POEM", io, line);
       status >= 0) {
@@ -375,28 +404,26 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (!LoadSettings(parsed, io, settings)) {
     return kExitUsage;
   }
-  g_Settings.m_strdlg = settings.m_strdlg;
   CToolText text;
   if (!ReadToolText(name, encoding, io, text)) {
     return kExitUsage;
   }
   const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 && name != "-";
-  const bool ask = parsed.Has("ask") || (terminal && !parsed.Has("no-ask"));
-  if (!ask) {
-    g_Settings.m_strdlg = 0;
-  }
+  CStressOptions stressOptions;
+  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_strdlg != 0;
+  stressOptions.lexicon = !parsed.Has("no-lexicon");
 
   CCliMessageSink sink(io.err);
   std::optional<CTerminalStressAsker> asker;
-  if (ask && g_Settings.m_strdlg != 0) {
+  if (stressOptions.ask) {
     asker.emplace(io.in, io.err);
   }
   // A dictionary file that cannot be read is said once; the run goes on
   // without it and leaves it as it is.
-  const bool loaded = LoadDictionary(parsed, io);
+  const bool loaded = LoadDictionary(parsed, io, stressOptions);
   const std::string& cp1251 = text.lossless.text;
   bool saved = true;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), &saved);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), stressOptions, &saved);
   const std::vector<std::string> ends = LineEnds(cp1251);
   std::string placed;
   placed.reserve(cp1251.size() + cp1251.size() / 4);

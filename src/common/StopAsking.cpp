@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kMaxAskedWord = 64;
 }
 
-void AskStress(std::string& word) {
+void AskStress(std::string& word, int preset) {
   if (word.size() > kMaxAskedWord || g_StopAsking != 0) {
     return;
   }
@@ -16,7 +16,7 @@ void AskStress(std::string& word) {
   if (asker == nullptr) {
     return;
   }
-  const int position = asker->AskLetter(word);
+  const int position = asker->AskLetter(word, preset);
   if (position < 0) {
     g_StopAsking = 1;
     return;

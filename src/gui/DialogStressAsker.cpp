@@ -3,9 +3,10 @@
 #include "gui/DlgAskStr.h"
 #include "gui/DlgAskTrueStress.h"
 
-int CDialogStressAsker::AskLetter(const std::string& word) {
+int CDialogStressAsker::AskLetter(const std::string& word, int preset) {
   CDlgAskStr dlg(m_parent);
   dlg.m_position = 0;
+  dlg.m_preset = preset;
   dlg.m_word = word;
   dlg.m_line = m_line;
   dlg.m_wordBegin = m_wordBegin;

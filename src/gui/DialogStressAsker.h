@@ -10,7 +10,7 @@ class CDialogStressAsker : public CStressAsker {
  public:
   explicit CDialogStressAsker(QWidget* parent = nullptr) : m_parent(parent) {}
 
-  int AskLetter(const std::string& word) override;
+  int AskLetter(const std::string& word, int preset) override;
   int AskTrueStress(const std::string& stored, const std::string& newForm) override;
   void SetWordPlace(const std::string& line, std::size_t begin, std::size_t length) override;
 

@@ -41,7 +41,10 @@ CDlgAskStr::CDlgAskStr(QWidget* parent) : QDialog(parent) {
   m_ok->setObjectName(QStringLiteral("okButton"));
   m_ok->setGeometry(du.Rect(7, 35, 50, 14));
   m_ok->setDefault(true);
-  connect(m_ok, &QPushButton::clicked, this, &CDlgAskStr::accept);
+  connect(m_ok, &QPushButton::clicked, this, [this] {
+    m_position = m_preset;
+    accept();
+  });
 
   m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
   m_cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -88,8 +91,9 @@ void CDlgAskStr::showEvent(QShowEvent* event) {
 }
 
 void CDlgAskStr::keyPressEvent(QKeyEvent* event) {
-  // The OK button is hidden, but Enter still confirms (without a choice).
+  // Enter confirms the offered letter, or no choice when none is offered.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    m_position = m_preset;
     accept();
     return;
   }
@@ -111,6 +115,11 @@ void CDlgAskStr::OnInitDialog() {
   }
   m_cancel->hide();
   m_ok->hide();
+  // An offered letter stands ticked, and Enter accepts it.
+  const bool offered = m_preset >= 1 && m_preset <= n && IsVowel(m_word[static_cast<std::size_t>(m_preset) - 1]) != 0;
+  if (offered) {
+    m_keysLabel->setText(QStringLiteral("Enter — принять,  Esc — больше не спрашивать"));
+  }
   ShowLine();
   for (int i = 0; i < kCells; ++i) {
     QLineEdit* cell = m_cells[static_cast<std::size_t>(i)];
@@ -124,6 +133,10 @@ void CDlgAskStr::OnInitDialog() {
       cell->show();
       box->setVisible(IsVowel(letter) != 0);
       cell->setCursor(IsVowel(letter) != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      if (offered && i + 1 == m_preset) {
+        box->setChecked(true);
+        box->setFocus();
+      }
     } else {
       cell->hide();
       box->hide();

@@ -25,6 +25,7 @@ class CDlgAskStr : public QDialog {
   void ChooseLetter(int k);
 
   int m_position = 0;  // the chosen letter, from 1; 0 while none is chosen
+  int m_preset = 0;    // the letter offered as the answer, from 1; 0 for none
   std::string m_word;  // cp1251, without marks
   // The word's line (cp1251) and where the word stands in it; an empty line shows none.
   std::string m_line;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/Cp1251.h"
+#include "common/StressAsker.h"
 #include "gui/DialogUnits.h"
 
 namespace {
@@ -39,12 +40,16 @@ CDlgAskTrueStress::CDlgAskTrueStress(QWidget* parent) : QDialog(parent) {
       {"onlyNew", QStringLiteral("Только так!"), du.Rect(181, 25, 50, 14), &CDlgAskTrueStress::OnOnlyNew},
       {"bothPossible", QStringLiteral("Возможны оба варианта"), du.Rect(7, 43, 166, 14),
        &CDlgAskTrueStress::OnBothPossible},
+      {"stopAsking", QStringLiteral("Хватит"), du.Rect(181, 43, 50, 14), &CDlgAskTrueStress::OnStopAsking},
   };
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.text, this);
     button->setObjectName(QLatin1String(b.name));
     button->setGeometry(b.rect);
     connect(button, &QPushButton::clicked, this, b.handler);
+    if (b.handler == &CDlgAskTrueStress::OnStopAsking) {
+      button->setToolTip(QStringLiteral("Больше не спрашивать при этой расстановке"));
+    }
   }
 
   setFixedSize(du.Size(238, 63));
@@ -61,6 +66,8 @@ void CDlgAskTrueStress::OnOnlyStored() { Answer(1); }
 void CDlgAskTrueStress::OnOnlyNew() { Answer(2); }
 
 void CDlgAskTrueStress::OnBothPossible() { Answer(3); }
+
+void CDlgAskTrueStress::OnStopAsking() { Answer(kTrueStressStop); }
 
 void CDlgAskTrueStress::Answer(int result) {
   m_result = result;

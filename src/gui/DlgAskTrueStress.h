@@ -19,8 +19,10 @@ class CDlgAskTrueStress : public QDialog {
   void OnOnlyStored();
   void OnOnlyNew();
   void OnBothPossible();
+  // Keeps the stored form and ends the questions of this run.
+  void OnStopAsking();
 
-  int m_result = 0;      // 1 the stored form, 2 the new form, 3 both
+  int m_result = 0;      // 1 the stored form, 2 the new form, 3 both, kTrueStressStop
   std::string m_stored;  // cp1251, with marks
   std::string m_new;
 

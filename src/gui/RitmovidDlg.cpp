@@ -122,7 +122,7 @@ CRitmovidDlg::~CRitmovidDlg() = default;
 void CRitmovidDlg::OnInitDialog() {
   m_bCloseRequested = 0;
   InitPoemSizes();
-  g_StressDatabase.Load();
+  g_StressDatabase.Load(PlacementOptions());
   g_Settings.Load();
   if (g_StressDatabase.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
@@ -237,7 +237,22 @@ void CRitmovidDlg::CreateToolbar() {
   }
 }
 
+CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
+
 void CRitmovidDlg::OnCheckRhythm() {
+  if (CountUnmarkedLines(CEditLines(m_edit->document()->toRawText())) > 0) {
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
+                         QStringLiteral("В некоторых строках не стоит ни одного ударения. "
+                                        "Расставить ударения перед проверкой?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("placeFirstQuestion"));
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() == QMessageBox::Yes) {
+      OnPlaceStresses();
+    }
+  }
   CPoem poem;
   const CEditLines lines(m_edit->document()->toRawText());
   if (poem.ReadText(lines) == 0) {
@@ -320,7 +335,7 @@ void CRitmovidDlg::OnPlaceStresses() {
   const CEditLines lines(m_edit->document()->toRawText());
   m_text = lines.GetText();
   bool saved = true;
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, &saved)));
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, PlacementOptions(), &saved)));
   const CStressDatabase::EFileProblem problem = g_StressDatabase.GetFileProblem();
   if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
       problem != CStressDatabase::EFileProblem::Unreadable) {

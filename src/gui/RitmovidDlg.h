@@ -7,6 +7,7 @@
 #include "gui/DesktopOpener.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/MessageBoxSink.h"
+#include "stress/StressOptions.h"
 
 class CPoemKeeper;
 class QAction;
@@ -46,6 +47,8 @@ class CRitmovidDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Placement as the window does it: the lexicon always, questions as the options say.
+  static CStressOptions PlacementOptions();
   void OnInitDialog();
   void CreateMenu();
   void CreateToolbar();

@@ -10,7 +10,6 @@
 #include "common/Alphabet.h"
 #include "common/FileLock.h"
 #include "common/Letters.h"
-#include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
 #include "common/TextFile.h"
@@ -122,13 +121,13 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
   return FindMisplacedMark(word) == std::string::npos ? EDictionaryWord::Accepted : EDictionaryWord::MisplacedMark;
 }
 
-void CStressDatabase::Load() {
+void CStressDatabase::Load(const CStressOptions& options) {
   std::error_code error;
   std::filesystem::path dir = std::filesystem::current_path(error);
-  Load(error ? std::filesystem::path("StressData.txt") : dir / "StressData.txt");
+  Load(error ? std::filesystem::path("StressData.txt") : dir / "StressData.txt", options);
 }
 
-void CStressDatabase::Load(const std::filesystem::path& path) {
+void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptions& options) {
   m_path = path.string();
   m_unreadable = false;
   m_problem = EFileProblem::None;
@@ -141,7 +140,7 @@ void CStressDatabase::Load(const std::filesystem::path& path) {
   Clear();
   std::vector<CStressEntry> entries = EntriesOfLines(bytes);
   bytes = std::string();
-  AddEntries(m_entries, std::move(entries), EAddMode::Load);
+  AddEntries(m_entries, std::move(entries), EAddMode::Load, options.ask);
 }
 
 std::string CStressDatabase::GetFileBytes() const { return FileBytes(m_entries); }
@@ -207,7 +206,7 @@ bool CStressDatabase::Save() {
   }
   m_entries = std::vector<CStressEntry>();
   std::vector<CStressEntry> current;
-  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet);
+  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, false);
   const bool learned = !ours.empty();
   m_entries.reserve(current.size() + ours.size());
   auto theirs = current.begin();
@@ -247,7 +246,7 @@ std::vector<CStressEntry>::iterator CStressDatabase::LowerBound(const std::strin
   return std::lower_bound(m_entries.begin(), m_entries.end(), plain, KeyLess);
 }
 
-void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks) {
+void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask) {
   if (entry.m_marked == word || entry.IsAmbiguous()) {
     return;
   }
@@ -255,14 +254,18 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
     MakeAmbiguous(entry);
     return;
   }
-  if (g_Settings.m_strdlg == 0) {
+  if (!ask || g_StopAsking != 0) {
     return;
   }
-  // Asked even after the stress question was declined in this run; a closed
-  // question keeps its preset answer 3.
+  // A closed question keeps its preset answer 3; stopping the questions keeps
+  // the stored form and asks nothing more in this run.
   int result = 3;
   if (CStressAsker* const asker = GetStressAsker()) {
     result = asker->AskTrueStress(entry.m_marked, word);
+  }
+  if (result == kTrueStressStop) {
+    g_StopAsking = 1;
+    return;
   }
   if (result == 1) {
     return;
@@ -276,7 +279,7 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
   MakeAmbiguous(entry);
 }
 
-void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode) {
+void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask) {
   const std::string before = entry.m_marked;
   if (mode == EAddMode::Quiet) {
     // Never asked: the stored form wins unless the word is ambiguous.
@@ -290,14 +293,14 @@ void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAdd
     entry.m_marked = word.m_marked;
     entry.m_plain = word.m_plain;
   } else {
-    SettleConflict(entry, word.m_marked, word.GetMarkCount());
+    SettleConflict(entry, word.m_marked, word.GetMarkCount(), ask);
   }
   if (entry.m_marked != before) {
     entry.m_learned = true;
   }
 }
 
-void CStressDatabase::AddWord(std::string word) {
+void CStressDatabase::AddWord(std::string word, const CStressOptions& options) {
   if (HasStressMark(word) == 0) {
     return;
   }
@@ -308,14 +311,14 @@ void CStressDatabase::AddWord(std::string word) {
   CStressEntry item(word, RemoveMarks(word));
   const auto it = LowerBound(item.m_plain);
   if (it != m_entries.end() && CompareWords(item.m_plain, it->m_plain) == 0) {
-    Settle(*it, item, EAddMode::Learn);
+    Settle(*it, item, EAddMode::Learn, options.ask);
     return;
   }
   item.m_learned = true;
   m_entries.insert(it, std::move(item));
 }
 
-CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words) {
+CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words, const CStressOptions& options) {
   std::vector<CStressEntry> items;
   items.reserve(words.size());
   std::size_t refused = 0;
@@ -328,13 +331,13 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
     }
   }
   words = std::vector<std::string>();
-  CAddCounts counts = AddEntries(m_entries, std::move(items), EAddMode::Learn);
+  CAddCounts counts = AddEntries(m_entries, std::move(items), EAddMode::Learn, options.ask);
   counts.refused = refused;
   return counts;
 }
 
 CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry>& entries,
-                                                        std::vector<CStressEntry> items, EAddMode mode) {
+                                                        std::vector<CStressEntry> items, EAddMode mode, bool ask) {
   CAddCounts counts;
   if (items.empty()) {
     return counts;
@@ -374,7 +377,7 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
       target = &items[created[group]];
     }
     if (target != nullptr) {
-      Settle(*target, items[i], mode);
+      Settle(*target, items[i], mode, ask);
       ++counts.merged;
     } else {
       created[group] = static_cast<std::uint32_t>(i);
@@ -410,16 +413,22 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   return counts;
 }
 
-void CStressDatabase::PlaceStress(std::string& word) {
+const CStressEntry* CStressDatabase::Find(const std::string& word) const {
+  const std::string key = StringToLower(word);
+  const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
+  return it != m_entries.end() && it->m_plain == key && IsUsable(*it) ? &*it : nullptr;
+}
+
+void CStressDatabase::PlaceStress(std::string& word, const CStressOptions& options) {
   if (HasStressMark(word) != 0) {
-    AddWord(word);
+    AddWord(word, options);
     return;
   }
   const std::string key = StringToLower(word);
   const auto it = LowerBound(key);
   if (it != m_entries.end() && it->m_plain == key && IsUsable(*it)) {
     if (it->IsAmbiguous()) {
-      if (g_Settings.m_strdlg != 0 && g_StopAsking == 0) {
+      if (options.ask && g_StopAsking == 0) {
         AskStress(word);
       }
       return;
@@ -434,10 +443,10 @@ void CStressDatabase::PlaceStress(std::string& word) {
     word = std::move(rebuilt);
     return;
   }
-  if (g_Settings.m_strdlg != 0 && g_StopAsking == 0) {
+  if (options.ask && g_StopAsking == 0) {
     AskStress(word);
     if (HasStressMark(word) != 0) {
-      AddWord(word);
+      AddWord(word, options);
     }
   }
 }

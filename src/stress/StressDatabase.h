@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stress/StressEntry.h"
+#include "stress/StressOptions.h"
 
 // What the dictionary makes of a word it is to learn. It takes only what the
 // rhythm check accepts: one word (letters and "-"), each mark directly before
@@ -50,11 +51,12 @@ class CStressDatabase {
   CStressDatabase(const CStressDatabase&) = delete;
   CStressDatabase& operator=(const CStressDatabase&) = delete;
 
-  // Reads "StressData.txt" of the current directory.
-  void Load();
+  // Reads "StressData.txt" of the current directory. Conflicting lines are
+  // asked about when options.ask is set.
+  void Load(const CStressOptions& options);
   // Reads path; when it cannot be read the entries stay as they are, and a
   // file that exists but cannot be read is noted (GetFileProblem).
-  void Load(const std::filesystem::path& path);
+  void Load(const std::filesystem::path& path, const CStressOptions& options);
   // Under the lock beside the file, reads the file as it is now, puts in the
   // words learnt since loading (this dictionary's forms win for them) and
   // writes the result whole; the entries become that result. An empty
@@ -63,12 +65,14 @@ class CStressDatabase {
   bool Save();
   void Clear();
   // Learns a word that carries stress marks; may ask which of two forms is right.
-  void AddWord(std::string word);
+  void AddWord(std::string word, const CStressOptions& options);
   // AddWord for each word in order, with the same result and the same
   // questions in the same order, in O(m log m + n) for m words.
-  CAddCounts AddWords(std::vector<std::string> words);
+  CAddCounts AddWords(std::vector<std::string> words, const CStressOptions& options);
   // Marks one word of the text from the dictionary, asking and learning where needed.
-  void PlaceStress(std::string& word);
+  void PlaceStress(std::string& word, const CStressOptions& options);
+  // The usable entry of a word (any case, no marks), or nullptr.
+  const CStressEntry* Find(const std::string& word) const;
 
   const std::vector<CStressEntry>& GetEntries() const { return m_entries; }
   const std::string& GetPath() const { return m_path; }
@@ -99,10 +103,11 @@ class CStressDatabase {
   // First entry whose key does not sort before plain.
   std::vector<CStressEntry>::iterator LowerBound(const std::string& plain);
   // Adds words already in lower case and paired with their keys to entries.
-  static CAddCounts AddEntries(std::vector<CStressEntry>& entries, std::vector<CStressEntry> items, EAddMode mode);
-  // Settles a word against the entry of the same key.
-  static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks);
-  static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode);
+  static CAddCounts AddEntries(std::vector<CStressEntry>& entries, std::vector<CStressEntry> items, EAddMode mode,
+                               bool ask);
+  // Settles a word against the entry of the same key; asks which form is right only with ask.
+  static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask);
+  static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask);
   bool Fail(EFileProblem problem, std::error_code error);
 
   std::vector<CStressEntry> m_entries;

@@ -10,6 +10,7 @@
 #include "common/LineSource.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
+#include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -66,7 +67,13 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 
 }  // namespace
 
-void PlaceStressInWord(std::string& word) {
+void PlaceStressInWord(std::string& word, const CStressOptions& options) {
+  if (options.lexicon) {
+    std::vector<std::string> lines = {word};
+    PlaceLinesWithLexicon(lines, options, nullptr);
+    word = std::move(lines[0]);
+    return;
+  }
   std::string plain = RemoveMarks(word);
   if (plain.size() < 2) {
     word = std::move(plain);
@@ -98,11 +105,17 @@ void PlaceStressInWord(std::string& word) {
     word = std::move(plain);
     return;
   }
-  g_StressDatabase.PlaceStress(word);
+  g_StressDatabase.PlaceStress(word, options);
 }
 
-void PlaceStressesInLine(std::string& line) {
+void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
   if (line.size() < 2 || HasVowel(line) == 0) {
+    return;
+  }
+  if (options.lexicon) {
+    std::vector<std::string> lines = {line};
+    PlaceLinesWithLexicon(lines, options, nullptr);
+    line = std::move(lines[0]);
     return;
   }
   std::string out;
@@ -122,7 +135,7 @@ void PlaceStressesInLine(std::string& line) {
     if (end > i) {
       std::string word = line.substr(i, end - i);
       place.Set(i, end - i);
-      PlaceStressInWord(word);
+      PlaceStressInWord(word, options);
       out += word;
       i = end;
     }
@@ -130,10 +143,12 @@ void PlaceStressesInLine(std::string& line) {
   line = std::move(out);
 }
 
-std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* saved) {
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStressOptions& options, bool* saved,
+                                             std::vector<std::vector<std::string>>* guessed) {
   g_StopAsking = 0;
   const int count = edit.GetLineCount();
   std::vector<std::string> result;
+  std::vector<std::string> rests;
   result.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const int copied = std::clamp(edit.GetLine(i, g_LineBuffer, g_LineBufferSize), 0, g_LineBufferSize);
@@ -153,8 +168,21 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* save
         line.resize(cut);
       }
     }
-    PlaceStressesInLine(line);
-    result.push_back(line + rest);
+    if (options.lexicon) {
+      result.push_back(std::move(line));
+      rests.push_back(std::move(rest));
+    } else {
+      PlaceStressesInLine(line, options);
+      result.push_back(line + rest);
+    }
+  }
+  if (options.lexicon) {
+    PlaceLinesWithLexicon(result, options, guessed);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      result[i] += rests[i];
+    }
+  } else if (guessed != nullptr) {
+    guessed->assign(result.size(), {});
   }
   const bool written = g_StressDatabase.Save();
   if (saved != nullptr) {
@@ -163,4 +191,19 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, bool* save
   return result;
 }
 
-std::string RemoveStressMarks(std::string text) { return RemoveMarks(text); }
+int CountUnmarkedLines(const CLineSource& edit) {
+  int unmarked = 0;
+  for (int i = 0; i < edit.GetLineCount(); ++i) {
+    const std::string line = ReadWholeLine(edit, i, g_LineBufferSize);
+    int position = 0;
+    if (CountVowels(line, position) >= 2 && HasStressMark(line) == 0) {
+      ++unmarked;
+    }
+  }
+  return unmarked;
+}
+
+std::string RemoveStressMarks(std::string text) {
+  std::erase(text, kStressMark);
+  return text;
+}

@@ -25,8 +25,8 @@ pid_t Start(const std::filesystem::path& dir, const std::string& poem, const std
     if (chdir(dir.c_str()) != 0) {
       _exit(100);
     }
-    execl(RITMOVID_CLI, RITMOVID_CLI, "place", poem.c_str(), "--no-ask", "-o", out.c_str(), "--dict", "StressData.txt",
-          static_cast<char*>(nullptr));
+    execl(RITMOVID_CLI, RITMOVID_CLI, "place", poem.c_str(), "--no-ask", "--no-lexicon", "-o", out.c_str(), "--dict",
+          "StressData.txt", static_cast<char*>(nullptr));
     _exit(101);
   }
   return child;

@@ -1,6 +1,8 @@
 // The commands run in-process, with their standard streams in strings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -125,6 +127,46 @@ TEST_F(CliTest, ScanJsonShape) {
 }
 
 // What the tool makes of the bytes of a poem.
+TEST_F(CliTest, PlaceBeforeTheCheck) {
+  // Ordinary words without marks, one word the lexicon lacks (кракозябра) and a
+  // homograph (глаза) that the metre settles.
+  const std::string poem =
+      "Глаза твои полны огня,\nИ ночь над городом светла,\nТы снова смотришь на меня,\n"
+      "И кракозябра не пришла.\n";
+  const std::string note = "lines without any stress mark: 4";
+
+  const CRun plain = Invoke(RunScan, {"-"}, poem);
+  ASSERT_EQ(plain.status, kExitOk);
+  EXPECT_NE(plain.err.find(note), std::string::npos) << plain.err;
+  EXPECT_NE(plain.err.find("--place"), std::string::npos);
+  EXPECT_FALSE(nlohmann::json::parse(plain.out)["lines"][0].contains("guessed"));
+
+  const CRun placed = Invoke(RunScan, {"-", "--place"}, poem);
+  ASSERT_EQ(placed.status, kExitOk);
+  EXPECT_EQ(placed.err, "");
+  const auto json = nlohmann::ordered_json::parse(placed.out);
+  EXPECT_TRUE(json["recognised"].get<bool>());
+  EXPECT_EQ(json["positions"][0]["footName"], "ямб");
+  const auto& lines = json["lines"];
+  EXPECT_EQ(lines[0]["guessed"][0], "Глаз*а");
+  // "guessed" comes after the keys of every verse line.
+  EXPECT_EQ(std::prev(lines[3].end()).key(), "guessed");
+  bool found = false;
+  for (const auto& word : lines[3]["guessed"]) {
+    found = found || word.get<std::string>().find("кракоз") != std::string::npos;
+  }
+  EXPECT_TRUE(found) << lines[3].dump();
+
+  // check --place writes the report of the placed text and no dictionary.
+  const CRun check = Invoke(RunCheck, {"-", "--place", "-o", "-"}, poem);
+  ASSERT_EQ(check.status, kExitOk);
+  EXPECT_EQ(check.err, "");
+  EXPECT_NE(check.out.find("</html>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("StressData.txt"));
+  const CRun unplaced = Invoke(RunCheck, {"-", "-o", "-"}, poem);
+  EXPECT_NE(unplaced.err.find(note), std::string::npos);
+}
+
 TEST(DecodeText, Cases) {
   struct Case {
     const char* name;
@@ -412,7 +454,15 @@ TEST_F(CliTest, RandomPoems) {
     const CRun run = Invoke(RunCheck, {"-", "-o", "-"}, poem);
     ASSERT_TRUE(run.status == kExitOk || run.status == kExitRefused) << poem;
     EXPECT_EQ(run.status == kExitOk, run.out.ends_with("</html>\r\n")) << poem;
-    EXPECT_EQ(run.status == kExitRefused, !run.err.empty()) << poem;
+    // Besides the note on lines without marks, only a refusal writes to standard error.
+    std::string err;
+    std::istringstream errLines(run.err);
+    for (std::string errLine; std::getline(errLines, errLine);) {
+      if (errLine.find("lines without any stress mark") == std::string::npos) {
+        err += errLine;
+      }
+    }
+    EXPECT_EQ(run.status == kExitRefused, !err.empty()) << poem;
     finished += run.status == kExitOk ? 1 : 0;
   }
   EXPECT_GT(finished, 30);  // most poems get as far as the report

@@ -397,19 +397,21 @@ void CDailyUseTest::LineTooLongForTheBuffer() {
 
 void CDailyUseTest::QuestionShowsTheLine() {
   Open();
-  Edit()->setPlainText(QStringLiteral("Я пью молоко\nи ем"));
+  // A word the lexicon lacks is asked about.
+  Edit()->setPlainText(QStringLiteral("Я пью кракозябру\nи ем"));
   CModalScript script;
   script.Add([](QWidget* modal) {
     QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskStr"));
-    QVERIFY2(Child<QLabel>(modal, QStringLiteral("lineLabel"))->text().contains(QStringLiteral("Я пью <b>молоко</b>")),
-             qPrintable(Child<QLabel>(modal, QStringLiteral("lineLabel"))->text()));
+    QVERIFY2(
+        Child<QLabel>(modal, QStringLiteral("lineLabel"))->text().contains(QStringLiteral("Я пью <b>кракозябру</b>")),
+        qPrintable(Child<QLabel>(modal, QStringLiteral("lineLabel"))->text()));
     // A click on the letter, not on its box.
-    QTest::mouseClick(Child<QWidget>(modal, QStringLiteral("letterCell5")), Qt::LeftButton);
+    QTest::mouseClick(Child<QWidget>(modal, QStringLiteral("letterCell6")), Qt::LeftButton);
   });
   QTest::keyClick(Edit(), Qt::Key_F6);
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("Я пь*ю молок*о\nи *ем"));
+  QCOMPARE(Text(), QStringLiteral("Я пь*ю кракоз*ябру\nи *ем"));
 }
 
 void CDailyUseTest::ReportNotOpened() {

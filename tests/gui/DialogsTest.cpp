@@ -297,10 +297,10 @@ void CDialogsTest::AskerReportsEveryWayOfClosing() {
   script.Add([](QWidget* modal) { modal->close(); });
   script.Add([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   const std::string word = W(QStringLiteral("молоко"));
-  QCOMPARE(asker.AskLetter(word), 4);
-  QCOMPARE(asker.AskLetter(word), 0);
-  QCOMPARE(asker.AskLetter(word), -1);
-  QCOMPARE(asker.AskLetter(word), -1);
+  QCOMPARE(asker.AskLetter(word, 0), 4);
+  QCOMPARE(asker.AskLetter(word, 0), 0);
+  QCOMPARE(asker.AskLetter(word, 0), -1);
+  QCOMPARE(asker.AskLetter(word, 0), -1);
   QCOMPARE(asker.AskTrueStress(W(QStringLiteral("з*амок")), W(QStringLiteral("зам*ок"))), 3);
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);

@@ -87,8 +87,13 @@ int main(int argc, char* argv[]) {
   script.Add(GrabAndClose("readme"));
   window.OnReadme();
 
-  // The stress questions: the marks removed, the first unknown word asked about.
+  // A check of the poem without marks offers to place them first.
   window.OnRemoveStresses();
+  script.Add(GrabAndClose("place-first"));
+  window.OnCheckRhythm();
+
+  // The stress questions: a word the lexicon lacks, asked about with the guess offered.
+  edit->setPlainText(QStringLiteral("Кракозябра"));
   script.Add(GrabAndClose("ask-stress"));
   window.OnPlaceStresses();
   CDialogStressAsker asker(&window);

@@ -102,6 +102,7 @@ class CWindowTest : public QObject {
   void CheckRefusesTooFewLines();
   void CheckRefusesAMalformedMark();
   void CheckReportsAFailedWrite();
+  void CheckOffersToPlaceTheMarks();
   void PlaceAsksAndLearns();
   void PlaceStopsAskingAfterEsc();
   void PlaceReportsAFailedDictionaryWrite();
@@ -357,28 +358,75 @@ void CWindowTest::CheckReportsAFailedWrite() {
   QVERIFY(m_opener.m_paths.empty());
 }
 
-void CWindowTest::PlaceAsksAndLearns() {
-  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("з*амок\r\nм*оре\r\n")));
+void CWindowTest::CheckOffersToPlaceTheMarks() {
   Open();
-  const QString original = QStringLiteral("Море и молоко\nзам*ок");
+  const QString poem = QStringLiteral(
+      "Над тихой речкой спит туман,\nЛуна плывёт над старым садом,\n"
+      "И ветер, лёгок и румян,\nПроходит медленно за складом.");
+  const auto answer = [](QMessageBox::StandardButton button) {
+    return [button](QWidget* modal) {
+      QCOMPARE(modal->objectName(), QStringLiteral("placeFirstQuestion"));
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      box->button(button)->click();
+    };
+  };
+
+  // No: the text is checked as it stands.
+  Edit()->setPlainText(poem);
+  CModalScript script;
+  script.Add(answer(QMessageBox::No));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(Text(), poem);
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{1});
+
+  // Yes: the marks are placed, then the check runs; a marked text is not asked about again.
+  script.Add(answer(QMessageBox::Yes));
+  Click("buttonCheckRhythm");
+  QVERIFY(script.AllDone());
+  QCOMPARE(script.Unexpected(), 0);
+  QVERIFY(Text().startsWith(QStringLiteral("Над т*ихой р*ечкой сп*ит тум*ан,")));
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{2});
+  Click("buttonCheckRhythm");
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(m_opener.m_paths.size(), std::size_t{3});
+}
+
+void CWindowTest::PlaceAsksAndLearns() {
+  // Words the lexicon lacks: a form the user corrects, and a guessed word.
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("з*юзя\r\nм*оре\r\n")));
+  Open();
+  const QString original = QStringLiteral("кракозябра\nзюз*я");
   Edit()->setPlainText(original);
   CModalScript script;
-  script.Add(ClickLetter(5));  // молоко: the third о
   script.Add([](QWidget* modal) {
     QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskTrueStress"));
-    QCOMPARE(Child<QLabel>(modal, QStringLiteral("storedForm"))->text(), QStringLiteral("з*амок"));
-    QCOMPARE(Child<QLabel>(modal, QStringLiteral("newForm"))->text(), QStringLiteral("зам*ок"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("storedForm"))->text(), QStringLiteral("з*юзя"));
+    QCOMPARE(Child<QLabel>(modal, QStringLiteral("newForm"))->text(), QStringLiteral("зюз*я"));
     QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("onlyNew")), Qt::LeftButton);
+  });
+  script.Add([](QWidget* modal) {
+    // The guess is offered: one box is checked and OK accepts it.
+    QCOMPARE(modal->objectName(), QStringLiteral("CDlgAskStr"));
+    int checked = 0;
+    for (int i = 0; i < 10; ++i) {
+      checked += Child<QCheckBox>(modal, QStringLiteral("letterBox%1").arg(i))->isChecked() ? 1 : 0;
+    }
+    QCOMPARE(checked, 1);
+    QVERIFY(Child<QLabel>(modal, QStringLiteral("keysLabel"))->text().contains(QStringLiteral("принять")));
+    QTest::mouseClick(Child<QCheckBox>(modal, QStringLiteral("letterBox9")), Qt::LeftButton);
   });
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("М*оре и молок*о\nзам*ок"));
+  QCOMPARE(Text(), QStringLiteral("кракозябр*а\nзюз*я"));
 
   const QByteArray saved = ReadFileBytes(QStringLiteral("StressData.txt"));
-  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("молок*о\r\n"))));
-  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("зам*ок\r\n"))));
-  QVERIFY(!saved.contains(Cp1251Bytes(QStringLiteral("з*амок"))));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("кракозябр*а\r\n"))));
+  QVERIFY(saved.contains(Cp1251Bytes(QStringLiteral("зюз*я\r\n"))));
+  QVERIFY(!saved.contains(Cp1251Bytes(QStringLiteral("з*юзя"))));
 
   // The whole replacement is one step of undo.
   Edit()->undo();
@@ -387,22 +435,26 @@ void CWindowTest::PlaceAsksAndLearns() {
 
 void CWindowTest::PlaceStopsAskingAfterEsc() {
   Open();
-  const QString text = QStringLiteral("вода\nмолоко");
+  const QString text = QStringLiteral("зюзюка\nкракозябра");
   Edit()->setPlainText(text);
   CModalScript script;
   script.Add(PressKey("CDlgAskStr", Qt::Key_Escape));
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), text);
+  // The guesses stand where nothing more was asked.
+  QCOMPARE(Text().count(QLatin1Char('*')), 2);
+  QCOMPARE(Text().remove(QLatin1Char('*')), text);
 
-  // The next run asks again.
+  // The next run asks again; Enter takes the offered guess.
+  Edit()->setPlainText(text);
   script.Add(ClickLetter(3));
   script.Add(PressKey("CDlgAskStr", Qt::Key_Return));
   Child<QAction>(m_window.get(), QStringLiteral("menuPlaceStresses"))->trigger();
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("вод*а\nмолоко"));
+  QVERIFY(Text().startsWith(QStringLiteral("зюз*юка\n")));
+  QCOMPARE(Text().count(QLatin1Char('*')), 2);
 }
 
 void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
@@ -417,13 +469,13 @@ void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
   });
   Open();
   QTRY_VERIFY(script.AllDone());
-  Edit()->setPlainText(QStringLiteral("вода"));
+  Edit()->setPlainText(QStringLiteral("зюзюка"));
   script.Add(ClickLetter(3));
   Click("buttonPlaceStresses");
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
   // The marks are placed all the same, and the word is known for the rest of the session.
-  QCOMPARE(Text(), QStringLiteral("вод*а"));
+  QCOMPARE(Text(), QStringLiteral("зюз*юка"));
   QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
   QVERIFY(QFileInfo(QStringLiteral("StressData.txt")).isDir());
 }
@@ -437,7 +489,7 @@ void CWindowTest::PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary() {
   auto other = std::make_unique<CFileLock>();
   std::error_code error;
   QVERIFY(other->Acquire("StressData.txt.lock", std::chrono::milliseconds(0), error));
-  Edit()->setPlainText(QStringLiteral("вода"));
+  Edit()->setPlainText(QStringLiteral("зюзюка"));
   CModalScript script;
   script.Add(ClickLetter(3));
   script.Add([](QWidget* modal) {
@@ -455,7 +507,8 @@ void CWindowTest::PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary() {
   Click("buttonPlaceStresses");
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(Text(), QStringLiteral("м*оре"));
-  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), Cp1251Bytes(QStringLiteral("вод*а\r\nм*оре\r\nр*ека\r\n")));
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")),
+           Cp1251Bytes(QStringLiteral("зюз*юка\r\nм*оре\r\nр*ека\r\n")));
 }
 
 void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {
@@ -466,7 +519,8 @@ void CWindowTest::PlaceAndRemoveKeepEveryOtherCharacter() {
   CModalScript script;
   Click("buttonPlaceStresses");
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0м*ой\tд*ом ♪\n\n∑ с*он"));
+  // The metre of the line leaves мой on a weak syllable without a mark.
+  QCOMPARE(Text(), QStringLiteral("к*от — café 😀\u00A0мой\tд*ом ♪\n\n∑ с*он"));
   Click("buttonRemoveStresses");
   QCOMPARE(Text(), QStringLiteral("кот — café 😀\u00A0мой\tдом ♪\n\n∑ сон"));
   // A line longer than the line buffer keeps its tail, unmapped characters included.

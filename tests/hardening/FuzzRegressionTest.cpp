@@ -4,6 +4,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -19,7 +20,7 @@ TEST(FuzzRegression, NewFormOfAnEqualKeyTakesItsKey) {
   CScriptedAsker asker;
   asker.m_forms = {2};
   CStressDatabase database;
-  database.Load(dir / "StressData.txt");
+  database.Load(dir / "StressData.txt", RuleOptions());
   ASSERT_EQ(asker.Count("form"), 1);
   ASSERT_EQ(database.GetEntries().size(), 1U);
   EXPECT_EQ(database.GetEntries()[0].m_marked, W("мор*е2"));

@@ -10,6 +10,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -93,12 +94,12 @@ TEST(PathologicalSlow, StressDataOfAMillionLines) {
   const auto path = dir / "StressData.txt";
   WriteBytes(path, bytes);
   CStressDatabase database;
-  database.Load(path);
+  database.Load(path, RuleOptions());
   ASSERT_EQ(database.GetEntries().size(), 500'000U);
   EXPECT_EQ(database.GetEntries().front().m_marked, word(0, true));
   ASSERT_TRUE(database.Save());
   CStressDatabase again;
-  again.Load(path);
+  again.Load(path, RuleOptions());
   EXPECT_EQ(again.GetFileBytes(), ReadBytes(path));
 }
 

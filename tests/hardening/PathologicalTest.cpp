@@ -12,6 +12,7 @@
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -35,7 +36,7 @@ std::string WithoutMarks(std::string text) {
 }
 
 // Places the marks in a text without questions; returns the lines.
-std::vector<std::string> Place(const std::string& text) { return PlaceStressesInText(CTextLines(text)); }
+std::vector<std::string> Place(const std::string& text) { return PlaceStressesInText(CTextLines(text), RuleOptions()); }
 
 // ---- the rhythm check ----
 
@@ -170,7 +171,7 @@ TEST(PathologicalStressData, LineEndsAndASingleLine) {
     const auto path = dir / "StressData.txt";
     WriteBytes(path, c.bytes);
     CStressDatabase database;
-    database.Load(path);
+    database.Load(path, RuleOptions());
     EXPECT_EQ(database.GetFileBytes(), c.saved) << c.name;
     EXPECT_TRUE(database.Save()) << c.name;
     EXPECT_EQ(ReadBytes(path).size(), (c.saved.empty() ? c.bytes : c.saved).size()) << c.name;

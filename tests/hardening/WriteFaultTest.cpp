@@ -20,6 +20,7 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -112,9 +113,9 @@ class WriteFaults : public ::testing::Test {
 };
 
 TEST_F(WriteFaults, FolderThatCannotBeWritten) {
-  g_StressDatabase.Load();
+  g_StressDatabase.Load(RuleOptions());
   ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
-  g_StressDatabase.AddWord(W("молок*о"));
+  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
   g_Settings.m_error = 0;
   {
     CNoWriteAccess noWrite(m_folder.Dir().Path());
@@ -171,8 +172,8 @@ void KillInsideSave(const std::string& expected, const std::function<void()>& sa
 }
 
 TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
-  g_StressDatabase.Load();
-  g_StressDatabase.AddWord(W("молок*о"));
+  g_StressDatabase.Load(RuleOptions());
+  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
   g_Settings.m_stress = 0;
   CSettings expected;
   expected.m_stress = 0;
@@ -230,7 +231,7 @@ TEST_F(WriteFaults, FullDiskIsReported) {
   CSettings settings;
   settings.m_path = "/dev/full";
   EXPECT_FALSE(settings.Save());
-  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
   g_StressDatabase.m_path = "/dev/full";
   EXPECT_FALSE(g_StressDatabase.Save());
 

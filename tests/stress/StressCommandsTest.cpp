@@ -12,6 +12,7 @@
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -43,14 +44,17 @@ TEST_F(StressCommandsTest, PlaceKeepsEveryOtherCharacterAndLineEnd) {
   // and an accent after a consonant.
   const std::string poem = "\xEF\xBB\xBFМоре 🌊 и café,\r\nм\u0301ой дом\nмолок\u0301о, мол*око\r\n";
   WriteBytes(Path("poem.txt"), poem);
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0) << m_err.str();
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0)
+      << m_err.str();
   EXPECT_EQ(m_out.str(), "\xEF\xBB\xBFМ*оре 🌊 и café,\r\nм\u0301*ой д*ом\nмолок\u0301о, мол*око\r\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("мол*око\r\nм*оре\r\n"));
 }
 
 TEST_F(StressCommandsTest, PlaceWritesCp1251AsItWasRead) {
   WriteBytes(Path("poem.txt"), W("мой дом\r\nлес"));
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt"), "-o", Path("out.txt")}), 0);
+  ASSERT_EQ(
+      Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt"), "-o", Path("out.txt")}),
+      0);
   EXPECT_EQ(ReadBytes(Path("out.txt")), W("м*ой д*ом\r\nл*ес"));
   EXPECT_FALSE(std::filesystem::exists(Path("dict.txt")));
 }
@@ -60,7 +64,7 @@ TEST_F(StressCommandsTest, PlaceAsksInTextOrder) {
   WriteBytes(Path("poem.txt"), "Река и поле,\nзам*ок, гора\n");
   // Река: second vowel; поле: a wrong answer, then the first; the form question
   // is closed by an empty line; гора: declined at the end of input.
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "2\n9\n1\n\n"), 0);
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--no-lexicon", "--dict", Path("dict.txt")}, "2\n9\n1\n\n"), 0);
   EXPECT_EQ(m_out.str(), "Рек*а и п*оле,\nзам*ок, гора\n");
   const std::string questions = m_err.str();
   const std::size_t reka = questions.find("ударение: Река");
@@ -74,10 +78,34 @@ TEST_F(StressCommandsTest, PlaceAsksInTextOrder) {
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("*з*амок\r\nп*оле\r\nрек*а\r\n"));
 }
 
+TEST_F(StressCommandsTest, PlaceWithTheLexiconAsksOnlyWhatStaysUncertain) {
+  WriteBytes(Path("dict.txt"), W("з*юзя\r\n"));
+  WriteBytes(Path("poem.txt"), "Река и поле,\nзюз*я, кракозябра\n");
+  // The form question stops the run with 0; кракозябра then keeps its guess unasked.
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "0\n"), 0);
+  const std::string questions = m_err.str();
+  EXPECT_NE(questions.find("1 з*юзя"), std::string::npos) << questions;
+  EXPECT_EQ(questions.find("ударение: кракозябра"), std::string::npos) << questions;
+  EXPECT_EQ(m_out.str().substr(0, m_out.str().find(',')), "Рек*а и п*оле");
+  EXPECT_NE(m_out.str().find("кракоз"), std::string::npos);
+  EXPECT_NE(m_out.str().find('*', m_out.str().find("кракоз")), std::string::npos);
+  EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*юзя\r\n"));
+
+  // Enter takes the offered guess, which is learnt.
+  m_out.str("");
+  m_err.str("");
+  WriteBytes(Path("poem.txt"), "кракозябра\n");
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--ask", "--dict", Path("dict.txt")}, "\n"), 0);
+  EXPECT_NE(m_err.str().find("Enter: "), std::string::npos);
+  const std::string placed = m_out.str();
+  ASSERT_NE(placed.find('*'), std::string::npos) << placed;
+  EXPECT_NE(ReadBytes(Path("dict.txt")).find(W(placed.substr(0, placed.size() - 1))), std::string::npos);
+}
+
 TEST_F(StressCommandsTest, PlaceNoAskLeavesTheStoredForm) {
   WriteBytes(Path("dict.txt"), W("з*амок\r\n"));
   WriteBytes(Path("poem.txt"), "зам*ок, гора\n");
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0);
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0);
   EXPECT_EQ(m_out.str(), "зам*ок, гора\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*амок\r\n"));
 }
@@ -88,7 +116,7 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
   for (const std::string& dict : {std::string("/dev/null"), Path("dict")}) {
-    EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", dict}), 2);
+    EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
     EXPECT_EQ(m_out.str(), "зам*ок\n");
     EXPECT_EQ(m_err.str(),
               "ritmovid-cli: the dictionary " + dict + " is not a regular file; it is neither read nor written\n");
@@ -96,10 +124,10 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
   // Also when the run learnt nothing to save.
   WriteBytes(Path("plain.txt"), "гора\n");
-  EXPECT_EQ(Run(RunPlace, {Path("plain.txt"), "--no-ask", "--dict", Path("dict")}), 2);
+  EXPECT_EQ(Run(RunPlace, {Path("plain.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict")}), 2);
   EXPECT_EQ(m_out.str(), "гора\n");
   // A folder that cannot be written.
-  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("none/dict.txt")}), 2);
+  EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
   EXPECT_EQ(m_err.str(),
             "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": No such file or directory\n");
 }
@@ -173,7 +201,8 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
 TEST_F(StressCommandsTest, PlaceNeverLearnsAWordTheCheckRefuses) {
   // Marks a user (or a binary file read as text) put where no vowel follows.
   WriteBytes(Path("poem.txt"), W("Летит ст*рела, дия* *и\nдорога* в пол*е\n"));
-  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--dict", Path("dict.txt")}), 0) << m_err.str();
+  ASSERT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 0)
+      << m_err.str();
   EXPECT_EQ(m_out.str(), W("Летит ст*рела, дия* и\nдорога* в пол*е\n"));
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("пол*е\r\n"));
 }
@@ -183,7 +212,7 @@ TEST_F(StressCommandsTest, PlaceRefusesAPoemThatIsNotText) {
                                            "ELF\x02\x01\x01\0\0\0",
                                            10) +
                                    W("дия*"));
-  EXPECT_EQ(Run(RunPlace, {Path("poem.bin"), "--no-ask", "--dict", Path("dict.txt")}), 2);
+  EXPECT_EQ(Run(RunPlace, {Path("poem.bin"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 2);
   EXPECT_EQ(m_err.str(), "ritmovid-cli: " + Path("poem.bin") +
                              " is not text: it holds a NUL byte (at byte 7); a poem is read as UTF-8 or cp1251\n");
   EXPECT_EQ(m_out.str(), "");
@@ -196,9 +225,9 @@ TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
   const std::string dict = Path("StressData.txt");
   WriteBytes(dict, W("м*оре\r\n"));
   CStressDatabase window;
-  window.Load(dict);
+  window.Load(dict, RuleOptions());
   std::string word = W("Пол*е");
-  window.PlaceStress(word);  // learnt from the text
+  window.PlaceStress(word, RuleOptions());  // learnt from the text
 
   std::string list;
   std::vector<std::string> imported;
@@ -213,7 +242,7 @@ TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
   EXPECT_NE(m_out.str().find("added 68"), std::string::npos) << m_out.str();
 
   std::string other = W("Р*ека");
-  window.PlaceStress(other);  // the next placement run learns one more
+  window.PlaceStress(other, RuleOptions());  // the next placement run learns one more
   ASSERT_TRUE(window.Save());
   const std::string saved = ReadBytes(dict);
   std::set<std::string> lines;

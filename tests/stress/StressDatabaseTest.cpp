@@ -11,6 +11,7 @@
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(StressDatabaseTest, LoadsAndSavesTheExampleFile) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, ReadBytes(StressData("three-words.txt")));
   CStressDatabase db;
-  db.Load(path);
+  db.Load(path, RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок", "молок*о", "м*оре"}));
   ASSERT_TRUE(db.Save());
   const std::string expected = ReadBytes(StressData("three-words.expected"));
@@ -52,7 +53,7 @@ TEST_F(StressDatabaseTest, LoadAcceptsAnyCaseOrderAndLineEnd) {
   const auto path = m_dir.Path() / "words.txt";
   WriteBytes(path, ReadBytes(StressData("messy.txt")));
   CStressDatabase db;
-  db.Load(path);
+  db.Load(path, RuleOptions());
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(path), ReadBytes(StressData("messy.expected")));
 }
@@ -62,7 +63,7 @@ TEST_F(StressDatabaseTest, LoadReadsTheCurrentDirectory) {
   WriteBytes(m_dir.Path() / "StressData.txt", ReadBytes(StressData("three-words.txt")));
   std::filesystem::current_path(m_dir.Path());
   CStressDatabase db;
-  db.Load();
+  db.Load(RuleOptions());
   std::filesystem::current_path(previous);
   EXPECT_EQ(db.GetEntries().size(), 3U);
   EXPECT_EQ(std::filesystem::path(db.m_path), m_dir.Path() / "StressData.txt");
@@ -71,10 +72,10 @@ TEST_F(StressDatabaseTest, LoadReadsTheCurrentDirectory) {
 TEST_F(StressDatabaseTest, UnreadableFileKeepsTheEntriesWithoutAMessage) {
   CRecordingSink sink;
   CStressDatabase db;
-  db.AddWord(W("м*оре"));
-  db.Load(m_dir.Path() / "missing.txt");
+  db.AddWord(W("м*оре"), RuleOptions());
+  db.Load(m_dir.Path() / "missing.txt", RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
-  db.Load(m_dir.Path());
+  db.Load(m_dir.Path(), RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
   EXPECT_TRUE(sink.m_messages.empty());
 }
@@ -83,8 +84,8 @@ TEST_F(StressDatabaseTest, LoadReplacesTheEntries) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, W("р*ека\r\n"));
   CStressDatabase db;
-  db.AddWord(W("м*оре"));
-  db.Load(path);
+  db.AddWord(W("м*оре"), RuleOptions());
+  db.Load(path, RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"р*ека"}));
 }
 
@@ -92,21 +93,21 @@ TEST_F(StressDatabaseTest, EmptyDictionaryNeverTouchesTheFile) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, "old");
   CStressDatabase db;
-  db.Load(m_dir.Path() / "StressData.txt");
+  db.Load(m_dir.Path() / "StressData.txt", RuleOptions());
   db.Clear();
   EXPECT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(path), "old");
 
   CStressDatabase fresh;
-  fresh.Load(m_dir.Path() / "none.txt");
+  fresh.Load(m_dir.Path() / "none.txt", RuleOptions());
   EXPECT_TRUE(fresh.Save());
   EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "none.txt"));
 }
 
 TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
   CStressDatabase db;
-  db.Load(m_dir.Path() / "no-such-folder" / "StressData.txt");
-  db.AddWord(W("м*оре"));
+  db.Load(m_dir.Path() / "no-such-folder" / "StressData.txt", RuleOptions());
+  db.AddWord(W("м*оре"), RuleOptions());
   EXPECT_FALSE(db.Save());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
   EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path()));
@@ -121,7 +122,7 @@ TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
 TEST_F(StressDatabaseTest, AddWordKeepsTheEntriesSorted) {
   CStressDatabase db;
   for (const char* word : {"ж*ук", "ёж*ик", "*ель", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "Н*ЕТ", "нет"}) {
-    db.AddWord(W(word));
+    db.AddWord(W(word), RuleOptions());
   }
   EXPECT_EQ(Entries(db),
             (std::vector<std::string>{"*ель", "ёж*ик", "ж*ук", "м*ор", "м*оре", "н*ет", "ы*ять", "ь*ять", "ъ*ять"}));
@@ -153,35 +154,51 @@ TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
     asker.m_forms = c.answers;
     g_Settings.m_strdlg = c.strdlg;
     CStressDatabase db;
-    db.AddWord(W(c.first));
-    db.AddWord(W(c.second));
+    db.AddWord(W(c.first), RuleOptions());
+    db.AddWord(W(c.second), RuleOptions());
     EXPECT_EQ(Entries(db), std::vector<std::string>{U(W(c.expected))});
     const std::vector<std::string> question{"form " + W(c.first) + " " + StringToLower(W(c.second))};
     EXPECT_EQ(asker.m_asked, c.asked ? question : std::vector<std::string>{});
   }
 }
 
-TEST_F(StressDatabaseTest, FormQuestionIsAskedAfterTheStressQuestionWasDeclined) {
+TEST_F(StressDatabaseTest, DecliningEndsTheFormQuestionsToo) {
   CScriptedAsker asker;
   asker.m_forms = {2};
   g_StopAsking = 1;
   CStressDatabase db;
-  db.AddWord(W("з*амок"));
-  db.AddWord(W("зам*ок"));
-  EXPECT_EQ(Entries(db), (std::vector<std::string>{"зам*ок"}));
+  db.AddWord(W("з*амок"), RuleOptions());
+  db.AddWord(W("зам*ок"), RuleOptions());
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок"}));
+  EXPECT_TRUE(asker.m_asked.empty());
+  g_StopAsking = 0;
+}
+
+TEST_F(StressDatabaseTest, TheFormQuestionCanStopTheRun) {
+  CScriptedAsker asker;
+  asker.m_forms = {kTrueStressStop, 2};
+  CStressDatabase db;
+  db.AddWord(W("з*амок"), RuleOptions());
+  db.AddWord(W("зам*ок"), RuleOptions());
+  db.AddWord(W("м*ука"), RuleOptions());
+  db.AddWord(W("мук*а"), RuleOptions());
+  EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок", "м*ука"}));
+  EXPECT_EQ(asker.Count("form"), 1);
+  EXPECT_EQ(g_StopAsking, 1);
+  g_StopAsking = 0;
 }
 
 TEST_F(StressDatabaseTest, WithoutAnAskerAConflictCountsAsClosed) {
   CStressDatabase db;
-  db.AddWord(W("з*амок"));
-  db.AddWord(W("зам*ок"));
+  db.AddWord(W("з*амок"), RuleOptions());
+  db.AddWord(W("зам*ок"), RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок"}));
 }
 
 TEST_F(StressDatabaseTest, WordsWithoutMarksAreNotLearnt) {
   CStressDatabase db;
-  db.AddWord(W("море"));
-  db.AddWord("");
+  db.AddWord(W("море"), RuleOptions());
+  db.AddWord("", RuleOptions());
   EXPECT_TRUE(db.GetEntries().empty());
 }
 
@@ -225,28 +242,31 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     CStressDatabase one;
     CStressDatabase batch;
     for (const std::string& word : before) {
-      one.AddWord(word);
-      batch.AddWord(word);
+      one.AddWord(word, RuleOptions());
+      batch.AddWord(word, RuleOptions());
     }
     std::vector<std::string> oneAsked;
     {
       CScriptedAsker asker;
       asker.m_forms = answers;
+      g_StopAsking = 0;
       for (const std::string& word : words) {
-        one.AddWord(word);
+        one.AddWord(word, RuleOptions());
       }
       oneAsked = asker.m_asked;
     }
     CScriptedAsker asker;
     asker.m_forms = answers;
+    g_StopAsking = 0;
     const std::size_t oldCount = batch.GetEntries().size();
-    const CStressDatabase::CAddCounts counts = batch.AddWords(words);
+    const CStressDatabase::CAddCounts counts = batch.AddWords(words, RuleOptions());
     EXPECT_EQ(batch.GetFileBytes(), one.GetFileBytes());
     EXPECT_EQ(asker.m_asked, oneAsked);
     EXPECT_EQ(counts.added, batch.GetEntries().size() - oldCount);
     const auto marked =
         std::count_if(words.begin(), words.end(), [](const std::string& w) { return HasStressMark(w); });
     EXPECT_EQ(counts.added + counts.merged + counts.refused, static_cast<std::size_t>(marked));
+    g_StopAsking = 0;
     for (std::size_t i = 1; i < batch.GetEntries().size(); ++i) {
       EXPECT_LT(CompareWords(batch.GetEntries()[i - 1].m_plain, batch.GetEntries()[i].m_plain), 0);
     }
@@ -258,30 +278,30 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
 TEST_F(StressDatabaseTest, PlaceStressKeepsTheWordsOwnCase) {
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.AddWord(W("м*оре"));
-  db.AddWord(W("кто-т*о"));
+  db.AddWord(W("м*оре"), RuleOptions());
+  db.AddWord(W("кто-т*о"), RuleOptions());
   for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
            {"Море", "М*оре"}, {"МОРЕ", "М*ОРЕ"}, {"мОрЕ", "м*ОрЕ"}, {"кто-то", "кто-т*о"}, {"моря", "моря"}}) {
     std::string word = W(in);
-    db.PlaceStress(word);
+    db.PlaceStress(word, RuleOptions());
     EXPECT_EQ(U(word), out) << in;
   }
 }
 
 TEST_F(StressDatabaseTest, PlaceStressAsksAboutAnAmbiguousWordAndLearnsNothing) {
   CStressDatabase db;
-  db.AddWord(W("з*ам*ок"));
+  db.AddWord(W("з*ам*ок"), RuleOptions());
   CScriptedAsker asker;
   asker.m_letters = {4};
   std::string word = W("Замок");
-  db.PlaceStress(word);
+  db.PlaceStress(word, RuleOptions());
   EXPECT_EQ(U(word), "Зам*ок");
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("Замок")}));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*ам*ок"}));
 
   g_Settings.m_strdlg = 0;
   std::string again = W("замок");
-  db.PlaceStress(again);
+  db.PlaceStress(again, RuleOptions());
   EXPECT_EQ(U(again), "замок");
   EXPECT_EQ(asker.m_asked.size(), 1U);
 }
@@ -308,9 +328,9 @@ TEST_F(StressDatabaseTest, PlaceStressOfAnUnknownWord) {
     g_Settings.m_strdlg = c.strdlg;
     g_StopAsking = c.stopAsking;
     CStressDatabase db;
-    db.AddWord(W("м*оре"));
+    db.AddWord(W("м*оре"), RuleOptions());
     std::string word = W("Река");
-    db.PlaceStress(word);
+    db.PlaceStress(word, RuleOptions());
     EXPECT_EQ(U(word), c.expectedWord);
     EXPECT_EQ(Entries(db), c.expectedEntries);
   }
@@ -319,9 +339,9 @@ TEST_F(StressDatabaseTest, PlaceStressOfAnUnknownWord) {
 TEST_F(StressDatabaseTest, PlaceStressLearnsAWordTheUserMarked) {
   CScriptedAsker asker;
   CStressDatabase db;
-  db.AddWord(W("м*оре"));
+  db.AddWord(W("м*оре"), RuleOptions());
   std::string word = W("Мол*око");
-  db.PlaceStress(word);
+  db.PlaceStress(word, RuleOptions());
   EXPECT_EQ(U(word), "Мол*око");
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"мол*око", "м*оре"}));
   EXPECT_TRUE(asker.m_asked.empty());
@@ -332,11 +352,11 @@ TEST_F(StressDatabaseTest, KeyThatDiffersOnlyInOtherBytesIsNotFound) {
   // by its own bytes.
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.AddWord(W("м*о-ре"));
-  db.AddWord(W("мо?р*е"));
+  db.AddWord(W("м*о-ре"), RuleOptions());
+  db.AddWord(W("мо?р*е"), RuleOptions());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*о-ре"}));
   std::string word = W("мо?ре");
-  db.PlaceStress(word);
+  db.PlaceStress(word, RuleOptions());
   EXPECT_EQ(U(word), "мо?ре");
 }
 

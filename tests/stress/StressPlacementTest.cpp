@@ -11,6 +11,7 @@
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,13 +20,13 @@ class StressPlacementTest : public testing::Test {
  protected:
   void SetUp() override {
     CGlobalStateGuard::Reset();
-    g_StressDatabase.Load(m_dir.Path() / "StressData.txt");
+    g_StressDatabase.Load(m_dir.Path() / "StressData.txt", RuleOptions());
   }
   void TearDown() override { CGlobalStateGuard::Reset(); }
 
   // One placement run over a UTF-8 text, lines joined with CR LF.
   static std::string Run(const std::string& utf8) {
-    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(W(utf8)));
+    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(W(utf8)), RuleOptions());
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       text += (i > 0 ? "\r\n" : "") + lines[i];
@@ -38,7 +39,7 @@ class StressPlacementTest : public testing::Test {
 
 TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
   struct Case {
     const char* in;
     const char* out;
@@ -77,7 +78,7 @@ TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
   };
   for (const Case& c : cases) {
     std::string word = W(c.in);
-    PlaceStressInWord(word);
+    PlaceStressInWord(word, RuleOptions());
     EXPECT_EQ(U(word), c.out) << c.in;
   }
   EXPECT_EQ(g_StressDatabase.GetEntries().size(), 2U);  // мол*око was learnt
@@ -86,22 +87,22 @@ TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
   for (const char* unstressed : {"но", "на", "не", "ни", "до", "по", "под", "за", "из", "со", "ли", "же", "от"}) {
     for (const std::string& marked : {"*" + W(unstressed), W(unstressed) + "*"}) {
       std::string word = marked;
-      PlaceStressInWord(word);
+      PlaceStressInWord(word, RuleOptions());
       EXPECT_EQ(U(word), unstressed) << U(marked);
     }
   }
   // Two-letter words with one vowel that are not among them take the mark.
   for (const auto& [in, out] : {std::pair{"во", "в*о"}, {"об", "*об"}, {"ну", "н*у"}}) {
     std::string word = W(in);
-    PlaceStressInWord(word);
+    PlaceStressInWord(word, RuleOptions());
     EXPECT_EQ(U(word), out) << in;
   }
 }
 
 TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"));
-  g_StressDatabase.AddWord(W("кто-т*о"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
+  g_StressDatabase.AddWord(W("кто-т*о"), RuleOptions());
   struct Case {
     const char* in;
     const char* out;
@@ -118,7 +119,7 @@ TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
   };
   for (const Case& c : cases) {
     std::string line = W(c.in);
-    PlaceStressesInLine(line);
+    PlaceStressesInLine(line, RuleOptions());
     EXPECT_EQ(U(line), c.out) << c.in;
   }
 }
@@ -158,22 +159,21 @@ TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("поле")}));
 }
 
-TEST_F(StressPlacementTest, FormQuestionStillComesAfterDeclining) {
-  g_StressDatabase.AddWord(W("з*амок"));
+TEST_F(StressPlacementTest, DecliningEndsEveryQuestionOfTheRun) {
+  g_StressDatabase.AddWord(W("з*амок"), RuleOptions());
   CScriptedAsker asker;
   asker.m_letters = {-1};
   asker.m_forms = {2};
   EXPECT_EQ(Run("река зам*ок"), "река зам*ок");
-  EXPECT_EQ(asker.m_asked,
-            (std::vector<std::string>{"letter " + W("река"), "form " + W("з*амок") + " " + W("зам*ок")}));
-  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("зам*ок\r\n"));
+  EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("река")}));
+  EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("з*амок\r\n"));
 }
 
 TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
   g_Settings.m_strdlg = 0;
   Run("мой дом");
   EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "StressData.txt"));
-  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
   Run("мой дом");
   EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("м*оре\r\n"));
 }
@@ -193,24 +193,25 @@ TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
   expectedHead += "   ";
   ASSERT_EQ(head.size(), 255U);
   const std::string tail = W("молоко и мой дом") + std::string(300, '.') + W(" сад");
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")));
+  const std::vector<std::string> lines =
+      PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")), RuleOptions());
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[0], expectedHead + tail);
   EXPECT_EQ(U(lines[1]), "л*ес");
 
   // A line of one word longer than the buffer stays as it was.
   const std::string giant(400, static_cast<char>(0xEE));
-  EXPECT_EQ(PlaceStressesInText(CTextLines(giant)), std::vector<std::string>{giant});
+  EXPECT_EQ(PlaceStressesInText(CTextLines(giant), RuleOptions()), std::vector<std::string>{giant});
 }
 
 TEST_F(StressPlacementTest, CharactersOutsideCp1251ComeBackInPlace) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"));
+  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
   // An emoji, a Latin letter with a diacritic, an accent after a consonant
   // (it splits the word) and one after a vowel (a stress mark).
   const std::string original = "Море 🌊 и café,\nм\u0301ой дом — мо\u0301й";
   const CLosslessText lossless = Cp1251FromUtf8Lossless(original);
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(lossless.text));
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(lossless.text), RuleOptions());
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     placed += (i > 0 ? "\n" : "") + lines[i];

@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
 #include "support/GlobalState.h"
+#include "support/RuleOptions.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -76,15 +77,15 @@ TEST_F(StressSharingTest, RefusedWordsAreNeverLearnt) {
   CScriptedAsker asker;
   CStressDatabase db;
   for (const char* word : {"ст*рела", "дорога*", "*", "12*34", "м*оре и гора", "дия*", "*з*амок"}) {
-    db.AddWord(W(word));
+    db.AddWord(W(word), RuleOptions());
   }
-  const CStressDatabase::CAddCounts counts = db.AddWords({W("ст*рела"), W("р*ека"), W("*"), W("река")});
+  const CStressDatabase::CAddCounts counts = db.AddWords({W("ст*рела"), W("р*ека"), W("*"), W("река")}, RuleOptions());
   EXPECT_EQ(counts.added, 1U);
   EXPECT_EQ(counts.refused, 2U);
   // Placement learns what the user marked only when the check accepts it.
   for (const char* marked : {"Стрел*а*", "Ст*рела", "стрел*а"}) {
     std::string word = W(marked);
-    db.PlaceStress(word);
+    db.PlaceStress(word, RuleOptions());
     EXPECT_EQ(U(word), marked);
   }
   EXPECT_EQ(db.GetFileBytes(), Lines({"р*ека", "стрел*а"}));
@@ -96,12 +97,12 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
   WriteBytes(File(), file);
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.Load(File());
+  db.Load(File(), RuleOptions());
   EXPECT_EQ(db.GetEntries().size(), 6U);
   for (const auto& [in, out] : std::vector<std::pair<const char*, const char*>>{
            {"Стрела", "Стрела"}, {"дорога", "дорога"}, {"море", "м*оре"}, {"замок", "замок"}}) {
     std::string word = W(in);
-    db.PlaceStress(word);
+    db.PlaceStress(word, RuleOptions());
     EXPECT_EQ(U(word), out) << in;
   }
   // Saved as they stand, while nothing replaced them.
@@ -113,7 +114,7 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
   CScriptedAsker asker;
   asker.m_letters = {4};
   std::string word = W("Стрела");
-  db.PlaceStress(word);
+  db.PlaceStress(word, RuleOptions());
   EXPECT_EQ(U(word), "Стр*ела");
   EXPECT_EQ(asker.m_asked, std::vector<std::string>{"letter " + W("Стрела")});
   ASSERT_TRUE(db.Save());
@@ -127,12 +128,12 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
   g_Settings.m_strdlg = 0;
   CStressDatabase first;
   CStressDatabase second;
-  first.Load(File());
-  second.Load(File());
-  first.AddWord(W("з*амок"));
-  first.AddWord(W("р*ека"));
-  second.AddWord(W("зам*ок"));
-  second.AddWord(W("п*оле"));
+  first.Load(File(), RuleOptions());
+  second.Load(File(), RuleOptions());
+  first.AddWord(W("з*амок"), RuleOptions());
+  first.AddWord(W("р*ека"), RuleOptions());
+  second.AddWord(W("зам*ок"), RuleOptions());
+  second.AddWord(W("п*оле"), RuleOptions());
   EXPECT_TRUE(first.HasUnsavedWords());
 
   ASSERT_TRUE(first.Save());
@@ -149,7 +150,7 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
   EXPECT_EQ(first.GetFileBytes(), ReadBytes(File()));
 
   // An answer given later wins again, and so does making a word ambiguous.
-  first.AddWord(W("з*ам*ок"));
+  first.AddWord(W("з*ам*ок"), RuleOptions());
   ASSERT_TRUE(first.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"*зам*ок", "м*оре", "п*оле", "р*ека"}));
 }
@@ -157,8 +158,8 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
 TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   WriteBytes(File(), Lines({"м*оре", "р*ека"}));
   CStressDatabase db;
-  db.Load(File());
-  db.AddWord(W("п*оле"));
+  db.Load(File(), RuleOptions());
+  db.AddWord(W("п*оле"), RuleOptions());
   // Meanwhile another program removes a word, changes one and adds one,
   // writing its lines in any order and case.
   WriteBytes(File(), W("Р*ЕКА\r\nл*уг\nмор*е\r\n"));
@@ -166,7 +167,7 @@ TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   EXPECT_EQ(ReadBytes(File()), Lines({"л*уг", "мор*е", "п*оле", "р*ека"}));
   // The file gone: the words this dictionary learnt make it anew.
   fs::remove(File());
-  db.AddWord(W("в*олны"));
+  db.AddWord(W("в*олны"), RuleOptions());
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"в*олны"}));
 }
@@ -176,7 +177,7 @@ TEST_F(StressSharingTest, ChangesSettledWhileLoadingReachTheFile) {
   CScriptedAsker asker;
   asker.m_forms = {2};
   CStressDatabase db;
-  db.Load(File());
+  db.Load(File(), RuleOptions());
   EXPECT_TRUE(db.HasUnsavedWords());
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"зам*ок", "м*оре"}));
@@ -185,8 +186,8 @@ TEST_F(StressSharingTest, ChangesSettledWhileLoadingReachTheFile) {
 TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
   WriteBytes(File(), Lines({"м*оре"}));
   CStressDatabase db;
-  db.Load(File());
-  db.AddWord(W("р*ека"));
+  db.Load(File(), RuleOptions());
+  db.AddWord(W("р*ека"), RuleOptions());
   db.m_lockTimeout = std::chrono::milliseconds(50);
   {
     CFileLock other;
@@ -200,8 +201,8 @@ TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
     // Reached through a link, the file has the same lock.
     fs::create_symlink(File(), m_dir / "link.txt");
     CStressDatabase linked;
-    linked.Load(m_dir / "link.txt");
-    linked.AddWord(W("п*оле"));
+    linked.Load(m_dir / "link.txt", RuleOptions());
+    linked.AddWord(W("п*оле"), RuleOptions());
     linked.m_lockTimeout = std::chrono::milliseconds(10);
     EXPECT_EQ(linked.GetLockPath(), db.GetLockPath());
     EXPECT_FALSE(linked.Save());
@@ -247,8 +248,8 @@ TEST_F(StressSharingTest, FileThatCannotBeReadIsNeverWrittenOver) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     CStressDatabase db;
-    db.AddWord(W("м*оре"));
-    db.Load(c.path);
+    db.AddWord(W("м*оре"), RuleOptions());
+    db.Load(c.path, RuleOptions());
     EXPECT_EQ(db.GetFileProblem(), c.problem);
     EXPECT_EQ(db.GetEntries().size(), 1U);  // the entries stay as they were
     EXPECT_EQ(db.Save(), c.problem == CStressDatabase::EFileProblem::None);
@@ -266,14 +267,14 @@ TEST_F(StressSharingTest, FileWithoutReadPermissionIsNeverWrittenOver) {
     // Permissions do not stop root: load as nobody.
     fs::permissions(m_dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
     ASSERT_EQ(seteuid(65534), 0);
-    db.Load(File());
+    db.Load(File(), RuleOptions());
     ASSERT_EQ(seteuid(0), 0);
   } else {
-    db.Load(File());
+    db.Load(File(), RuleOptions());
   }
   EXPECT_EQ(db.GetFileProblem(), CStressDatabase::EFileProblem::Unreadable);
   EXPECT_EQ(db.GetFileError(), std::errc::permission_denied);
-  db.AddWord(W("р*ека"));
+  db.AddWord(W("р*ека"), RuleOptions());
   EXPECT_FALSE(db.Save());
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));

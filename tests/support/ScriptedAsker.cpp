@@ -1,6 +1,7 @@
 #include "support/ScriptedAsker.h"
 
-int CScriptedAsker::AskLetter(const std::string& word) {
+int CScriptedAsker::AskLetter(const std::string& word, int preset) {
+  m_presets.push_back(preset);
   m_asked.push_back("letter " + word);
   m_places.push_back(m_place);
   if (m_letters.empty()) {

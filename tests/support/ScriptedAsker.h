@@ -12,7 +12,9 @@
 class CScriptedAsker : public CStressAsker {
  public:
   CScriptedAsker() : m_scope(*this) {}
-  int AskLetter(const std::string& word) override;
+  int AskLetter(const std::string& word, int preset) override;
+  // The presets offered with the letter questions, in order.
+  std::vector<int> m_presets;
   int AskTrueStress(const std::string& stored, const std::string& newForm) override;
   void SetWordPlace(const std::string& line, std::size_t begin, std::size_t length) override;
 

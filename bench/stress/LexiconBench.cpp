@@ -1,0 +1,79 @@
+// The built-in lexicon: decoding it, and placing the marks in a long poem
+// without marks, with the dictionary empty and no questions.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Cp1251.h"
+#include "common/LineSource.h"
+#include "stress/Lexicon.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+
+extern const char g_LexiconBytes[];
+extern const std::size_t g_LexiconBytes_size;
+
+namespace {
+
+// A poem of lineCount lines built from four stanzas of iambs and dactyls.
+std::string LongPoem(int lineCount) {
+  static const char* const kLines[] = {
+      "Над тихой речкой спит туман,",     "Луна плывёт над старым садом,",    "И ветер, лёгок и румян,",
+      "Проходит медленно за складом.",    "Вечером поздним над тёмной рекою", "Звёзды горят в неподвижной воде,",
+      "Кто-то проходит неслышной тропою", "Песню заводит о давней беде.",     "Дорога вьётся меж полей,",
+      "Звенят далёкие синицы,",           "И в шуме молодых ветвей",          "Мне снятся милые страницы.",
+      "Снег над деревнею тихо кружится,", "Окна закрыты, и печка горит,",     "Старая кошка у двери ложится,",
+      "Ходики мерно стучат и стучат.",
+  };
+  std::string text;
+  for (int i = 0; i < lineCount; ++i) {
+    text += Cp1251FromUtf8(kLines[i % 16]);
+    text += "\r\n";
+    if (i % 4 == 3) {
+      text += "\r\n";
+    }
+  }
+  return text;
+}
+
+void BM_LexiconDecode(benchmark::State& state) {
+  for (auto _ : state) {
+    CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size));
+    benchmark::DoNotOptimize(lexicon.GetSize());
+  }
+}
+
+// Decoding, the index of endings and placing 2,000 lines: what the first
+// placement of a session costs.
+void BM_LexiconFirstPlacement(benchmark::State& state) {
+  const std::string poem = LongPoem(static_cast<int>(state.range(0)));
+  const CTextLines lines(poem);
+  g_StressDatabase.Clear();
+  g_StressDatabase.m_path.clear();
+  for (auto _ : state) {
+    CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size));
+    benchmark::DoNotOptimize(lexicon.Guess(Cp1251FromUtf8("ходики")));
+    benchmark::DoNotOptimize(PlaceStressesInText(lines, CStressOptions{false, true}));
+  }
+  state.counters["lexiconMB"] =
+      static_cast<double>(CLexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size)).GetMemoryBytes()) / 1e6;
+}
+
+// Placing 2,000 lines once the lexicon is ready.
+void BM_PlaceLongPoem(benchmark::State& state) {
+  const std::string poem = LongPoem(static_cast<int>(state.range(0)));
+  const CTextLines lines(poem);
+  g_StressDatabase.Clear();
+  g_StressDatabase.m_path.clear();
+  PlaceStressesInText(lines, CStressOptions{false, true});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlaceStressesInText(lines, CStressOptions{false, true}));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LexiconDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LexiconFirstPlacement)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlaceLongPoem)->Arg(2000)->Unit(benchmark::kMillisecond);

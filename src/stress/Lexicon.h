@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The built-in lexicon of Russian word forms: for each lower-case cp1251 form
+// the number of its stressed syllable (1 for the first vowel; 0 for a form
+// without stress). A form spelled alike in forms of different stress has
+// several numbers.
+class CLexicon {
+ public:
+  // What the lexicon says about a word.
+  struct CAnswer {
+    enum EKind { kUnknown, kKnown, kHomograph, kYo, kGuessed };
+    EKind kind = kUnknown;
+    // Stressed syllables, 1-based (0: no stress), the likeliest first.
+    std::vector<int> stresses;
+  };
+
+  // The lexicon built into the program, decoded on first use.
+  static const CLexicon& Get();
+
+  // Decodes the lexicon's file format. With holdOutEvery n > 0, every n-th
+  // form is left out and kept in GetHeldOut instead.
+  explicit CLexicon(std::string_view bytes, int holdOutEvery = 0);
+
+  // Stresses of a lower-case word as written, with е read as ё when the word
+  // is not found as written, and with the stresses of its paradigm neighbours
+  // when they differ; kUnknown when the form is not there.
+  CAnswer Lookup(std::string_view word) const;
+  // Stresses guessed from the forms that share the word's longest ending,
+  // likeliest first (at most three), for a lower-case word of two or more vowels.
+  CAnswer Guess(std::string_view word) const;
+  // Lookup, then Guess when the form is unknown.
+  CAnswer Stresses(std::string_view word) const;
+
+  std::size_t GetSize() const { return m_entries.size(); }
+  // Left-out forms with their stresses, as the file gives them.
+  const std::vector<std::pair<std::string, std::vector<int>>>& GetHeldOut() const { return m_heldOut; }
+  // Bytes held by the decoded lexicon and its indexes.
+  std::size_t GetMemoryBytes() const;
+
+ private:
+  struct CEntry {
+    std::uint32_t offset;  // word bytes, then stress bytes, in m_pool
+    std::uint8_t length;
+    std::uint8_t stressCount;
+  };
+
+  std::string_view Word(const CEntry& e) const { return {m_pool.data() + e.offset, e.length}; }
+  std::vector<int> StressesOf(const CEntry& e) const;
+  const CEntry* Find(std::string_view word) const;
+  const CEntry* FindYo(std::string_view word) const;
+  void BuildEndings() const;
+  // The stress that the forms sharing the word's stem all keep on it, or 0.
+  int StemStress(std::string_view word, int vowels) const;
+
+  std::string m_pool;
+  std::vector<CEntry> m_entries;                              // byte order of the words
+  std::string m_folded;                                       // words with ё, ё read as е, same order as m_yo
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_yo;  // offset in m_folded, entry index
+  std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
+  // Entries ordered by their reversed words, built on the first guess.
+  mutable std::string m_reversed;
+  mutable std::vector<std::uint32_t> m_byEnding;  // offsets in m_reversed; entry i at m_byEnding order
+  mutable std::vector<std::uint32_t> m_endingEntry;
+  mutable bool m_endingsBuilt = false;
+};

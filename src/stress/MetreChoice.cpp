@@ -1,0 +1,447 @@
+#include "stress/MetreChoice.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/StopAsking.h"
+#include "common/StressAsker.h"
+#include "meter/StanzaLength.h"
+#include "stress/Lexicon.h"
+#include "stress/StressDatabase.h"
+
+namespace {
+
+constexpr char kLowerYo = static_cast<char>(0xB8);
+constexpr char kUpperYo = static_cast<char>(0xA8);
+
+// Where the stress of a word came from.
+enum class ESource {
+  kNone,       // no vowel to stress, or unstressed by rule
+  kCertain,    // the user's mark, a rule, "StressData.txt" or the lexicon
+  kOneVowel,   // one vowel, or a function word, not marked by the user: the metre decides
+  kUncertain,  // a homograph or an ambiguous dictionary entry: the metre chooses
+  kGuessed,    // not in the lexicon: guessed from its ending
+};
+
+struct CWord {
+  std::size_t line = 0;
+  std::size_t begin = 0;  // in the line as it came
+  std::size_t end = 0;
+  std::string text;                 // the word as it comes out
+  std::string plain;                // without marks
+  std::vector<std::size_t> vowels;  // indices of the vowels in plain
+  ESource source = ESource::kNone;
+  int stress = 0;               // chosen syllable, 1-based; 0 for none
+  std::vector<int> candidates;  // for the uncertain kinds, likeliest first
+  bool settled = false;         // the metre gave one clear answer
+  bool learn = false;           // an answer of the user may be learnt
+};
+
+bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Tells the asker where the word of the next question stands.
+void SetWordPlace(const std::string& line, const CWord& w) {
+  if (CStressAsker* const asker = GetStressAsker()) {
+    asker->SetWordPlace(line, w.begin, w.end - w.begin);
+  }
+}
+
+const std::array<std::string, 13>& UnstressedWords() {
+  static const std::array<std::string, 13> words = {
+      Cp1251FromUtf8("но"), Cp1251FromUtf8("на"),  Cp1251FromUtf8("не"), Cp1251FromUtf8("ни"), Cp1251FromUtf8("до"),
+      Cp1251FromUtf8("по"), Cp1251FromUtf8("под"), Cp1251FromUtf8("за"), Cp1251FromUtf8("из"), Cp1251FromUtf8("со"),
+      Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"),  Cp1251FromUtf8("от")};
+  return words;
+}
+
+std::string Marked(const CWord& w, int stress) {
+  std::string out = w.plain;
+  if (stress >= 1 && static_cast<std::size_t>(stress) <= w.vowels.size()) {
+    out.insert(w.vowels[static_cast<std::size_t>(stress) - 1], 1, kStressMark);
+  }
+  return out;
+}
+
+// The syllables of a word's marks as written: the 1-based syllable before
+// whose vowel each mark stands.
+std::vector<int> MarkedSyllables(const std::string& word) {
+  std::vector<int> marks;
+  int syllable = 0;
+  bool mark = false;
+  for (const char c : word) {
+    if (c == kStressMark) {
+      mark = true;
+      continue;
+    }
+    if (IsVowel(c) != 0) {
+      ++syllable;
+      if (mark) {
+        marks.push_back(syllable);
+      }
+    }
+    mark = false;
+  }
+  return marks;
+}
+
+class CLexiconCache {
+ public:
+  const CLexicon::CAnswer& Stresses(const std::string& lower) {
+    auto it = m_answers.find(lower);
+    if (it == m_answers.end()) {
+      it = m_answers.emplace(lower, CLexicon::Get().Stresses(lower)).first;
+    }
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
+};
+
+// Settles what the word itself, the dictionary and the lexicon say.
+void ClassifyWord(CWord& w, const std::string& line, const std::string& original, const CStressOptions& options,
+                  CLexiconCache& cache) {
+  w.text = w.plain;
+  if (IsUnstressedByRule(w.plain)) {
+    return;
+  }
+  const bool userMarked = HasStressMark(original) != 0;
+  if (w.vowels.size() == 1) {
+    if (userMarked) {
+      w.source = ESource::kCertain;
+      w.stress = 1;
+    } else {
+      const std::string lower = StringToLower(w.plain);
+      const CLexicon::CAnswer answer = CLexicon::Get().Lookup(lower);
+      if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
+        // A preposition or a particle: it leans on its neighbour.
+        return;
+      }
+      w.source = ESource::kOneVowel;
+      w.candidates = {1, 0};
+      w.stress = 1;
+    }
+    w.text = Marked(w, w.stress);
+    return;
+  }
+  std::size_t yo = w.plain.find(kLowerYo);
+  if (yo == std::string::npos) {
+    yo = w.plain.find(kUpperYo);
+  }
+  if (yo != std::string::npos) {
+    w.source = ESource::kCertain;
+    w.text = w.plain;
+    w.text.insert(yo, 1, kStressMark);
+    w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
+    return;
+  }
+  const std::string lower = StringToLower(w.plain);
+  const CLexicon::CAnswer& answer = cache.Stresses(lower);
+  if (userMarked) {
+    // The user's own marks stand. The dictionary learns them unless they only
+    // repeat what the lexicon gives.
+    w.source = ESource::kCertain;
+    w.text = original;
+    const std::vector<int> marks = MarkedSyllables(original);
+    const bool known = answer.kind != CLexicon::CAnswer::kUnknown && answer.kind != CLexicon::CAnswer::kGuessed;
+    const bool repeats = known && marks.size() == 1 &&
+                         std::find(answer.stresses.begin(), answer.stresses.end(), marks[0]) != answer.stresses.end();
+    if (!repeats) {
+      SetWordPlace(line, w);
+      g_StressDatabase.AddWord(original, options);
+    }
+    return;
+  }
+  if (const CStressEntry* entry = g_StressDatabase.Find(w.plain)) {
+    if (!entry->IsAmbiguous()) {
+      w.source = ESource::kCertain;
+      w.text = w.plain;
+      g_StressDatabase.PlaceStress(w.text, CStressOptions{false, false});
+      return;
+    }
+    w.source = ESource::kUncertain;
+  }
+  if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0 && w.source != ESource::kUncertain) {
+    // A function word of two syllables (через, чтобы): stressed on its first
+    // syllable where the metre has a stress there.
+    w.source = ESource::kOneVowel;
+    w.candidates = {1, 0};
+    w.stress = 1;
+    w.text = Marked(w, w.stress);
+    return;
+  }
+  switch (answer.kind) {
+    case CLexicon::CAnswer::kKnown:
+    case CLexicon::CAnswer::kYo:
+      if (w.source != ESource::kUncertain) {
+        w.source = ESource::kCertain;
+        w.stress = answer.stresses[0];
+        w.text = Marked(w, w.stress);
+        return;
+      }
+      break;
+    case CLexicon::CAnswer::kHomograph:
+      w.source = ESource::kUncertain;
+      break;
+    case CLexicon::CAnswer::kGuessed:
+    case CLexicon::CAnswer::kUnknown:
+      if (w.source != ESource::kUncertain) {
+        w.source = ESource::kGuessed;
+        w.learn = true;
+      }
+      break;
+  }
+  for (const int s : answer.stresses) {
+    if (s >= 1 && static_cast<std::size_t>(s) <= w.vowels.size()) {
+      w.candidates.push_back(s);
+    }
+  }
+  w.stress = w.candidates.empty() ? 0 : w.candidates[0];
+  w.text = Marked(w, w.stress);
+}
+
+constexpr std::array<const char*, 5> kFeet = {"-/", "/-", "/--", "-/-", "--/"};
+
+char PatternAt(int foot, std::size_t i) {
+  const std::string_view scheme = kFeet[static_cast<std::size_t>(foot)];
+  return scheme[i % scheme.size()];
+}
+
+// What a verse line's certain words say about its syllables: 1 stressed,
+// -1 unstressed, 0 open.
+struct CVerse {
+  std::vector<std::size_t> words;  // indices into the word list
+  std::vector<int> known;
+};
+
+double FootScore(const CVerse& verse, int foot) {
+  const std::size_t footLength = std::string_view(kFeet[static_cast<std::size_t>(foot)]).size();
+  if (verse.known.size() < footLength) {
+    return -1.0;
+  }
+  double score = 0.0;
+  for (std::size_t i = 0; i < verse.known.size(); ++i) {
+    const bool strong = PatternAt(foot, i) == '/';
+    if (verse.known[i] > 0) {
+      // A stress off the metre is common on the first syllable only.
+      score += strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
+    } else if (verse.known[i] < 0) {
+      score += strong ? -0.25 : 0.25;
+    }
+  }
+  return score;
+}
+
+// Points of CompareSchemes for one syllable, the line's character first.
+int Points(char line, char pattern) {
+  if (line == pattern) {
+    return 100;
+  }
+  return line == '-' ? 30 : 0;
+}
+
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
+  // The last strong syllable of a line carries its rhyme: it is all but always stressed.
+  std::size_t lastStrong = verse.known.size();
+  for (std::size_t i = verse.known.size(); i-- > 0;) {
+    if (PatternAt(foot, i) == '/') {
+      lastStrong = i;
+      break;
+    }
+  }
+  std::size_t offset = 0;
+  for (const std::size_t index : verse.words) {
+    CWord& w = words[index];
+    const std::size_t syllables = w.vowels.size();
+    if ((w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed) &&
+        !w.candidates.empty()) {
+      int best = -1;
+      int bestPoints = -1;
+      bool tie = false;
+      for (const int c : w.candidates) {
+        int points = 0;
+        for (std::size_t s = 0; s < syllables; ++s) {
+          const bool stressed = static_cast<int>(s) + 1 == c;
+          points += Points(stressed ? '/' : '-', PatternAt(foot, offset + s));
+          if (stressed && offset + s == lastStrong) {
+            points += 50;
+          }
+        }
+        if (points > bestPoints) {
+          best = c;
+          bestPoints = points;
+          tie = false;
+        } else if (points == bestPoints) {
+          tie = true;
+        }
+      }
+      w.stress = best;
+      w.settled = !tie && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
+      w.text = Marked(w, w.stress);
+    }
+    offset += syllables;
+  }
+}
+
+}  // namespace
+
+bool IsUnstressedByRule(const std::string& plain) {
+  if (plain.size() < 2) {
+    return true;
+  }
+  const std::string lower = StringToLower(plain);
+  const auto& unstressed = UnstressedWords();
+  if (std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end()) {
+    return true;
+  }
+  return HasVowel(plain) == 0;
+}
+
+void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions& options,
+                           std::vector<std::vector<std::string>>* guessed) {
+  CLexiconCache cache;
+  std::vector<CWord> words;
+  std::vector<CVerse> verses;
+  std::vector<int> syllableCounts;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::string& line = lines[l];
+    if (line.size() < 2 || HasVowel(line) == 0) {
+      continue;
+    }
+    CVerse verse;
+    std::size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && !IsWordChar(line[i])) {
+        ++i;
+      }
+      std::size_t end = i;
+      while (end < line.size() && IsWordChar(line[end])) {
+        ++end;
+      }
+      if (end == i) {
+        break;
+      }
+      CWord w;
+      w.line = l;
+      w.begin = i;
+      w.end = end;
+      const std::string original = line.substr(i, end - i);
+      for (const char c : original) {
+        if (c != kStressMark) {
+          if (IsVowel(c) != 0) {
+            w.vowels.push_back(w.plain.size());
+          }
+          w.plain += c;
+        }
+      }
+      ClassifyWord(w, line, original, options, cache);
+      // Syllables of this word as the metre sees them.
+      const bool open =
+          w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
+      const std::vector<int> marks = MarkedSyllables(w.text);
+      for (std::size_t s = 0; s < w.vowels.size(); ++s) {
+        if (open) {
+          verse.known.push_back(0);
+        } else {
+          const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
+          verse.known.push_back(stressed ? 1 : -1);
+        }
+      }
+      verse.words.push_back(words.size());
+      words.push_back(std::move(w));
+      i = end;
+    }
+    if (verse.known.size() >= 2) {
+      syllableCounts.push_back(static_cast<int>(verse.known.size()));
+      verses.push_back(std::move(verse));
+    }
+  }
+
+  // The foot of each stanza position from the certain words; a foot that
+  // serves the whole poem nearly as well is kept for every position.
+  if (!verses.empty()) {
+    const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(syllableCounts), 1) : 1;
+    std::vector<std::array<double, 5>> scores(static_cast<std::size_t>(positions), std::array<double, 5>{});
+    std::array<double, 5> total{};
+    for (std::size_t v = 0; v < verses.size(); ++v) {
+      for (int k = 0; k < 5; ++k) {
+        const double s = FootScore(verses[v], k);
+        scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
+        total[static_cast<std::size_t>(k)] += s;
+      }
+    }
+    const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
+    std::vector<int> feet(static_cast<std::size_t>(positions), global);
+    for (std::size_t j = 0; j < feet.size(); ++j) {
+      const auto& row = scores[j];
+      const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
+      const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);
+      if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
+        feet[j] = best;
+      }
+    }
+    // Without a certain stress that speaks for a foot there is no metre to follow.
+    if (total[static_cast<std::size_t>(global)] > 0.0) {
+      for (std::size_t v = 0; v < verses.size(); ++v) {
+        ChooseByMetre(words, verses[v], feet[v % feet.size()]);
+      }
+    }
+  }
+
+  // Questions about what the metre left open, in text order.
+  if (options.ask) {
+    for (CWord& w : words) {
+      if (g_StopAsking != 0) {
+        break;
+      }
+      if ((w.source != ESource::kUncertain && w.source != ESource::kGuessed) || w.settled) {
+        continue;
+      }
+      std::string asked = w.plain;
+      int preset = 0;
+      if (w.stress >= 1) {
+        preset = static_cast<int>(w.vowels[static_cast<std::size_t>(w.stress) - 1]) + 1;
+      }
+      SetWordPlace(lines[w.line], w);
+      AskStress(asked, preset);
+      if (HasStressMark(asked) != 0) {
+        w.text = asked;
+        w.source = ESource::kCertain;
+        if (w.learn) {
+          g_StressDatabase.AddWord(asked, options);
+        }
+      }
+    }
+  }
+
+  if (CStressAsker* const asker = GetStressAsker()) {
+    asker->SetWordPlace(std::string(), 0, 0);
+  }
+
+  // The lines rebuilt, words in place.
+  std::vector<std::string> out(lines.size());
+  std::vector<std::size_t> copied(lines.size(), 0);
+  if (guessed != nullptr) {
+    guessed->assign(lines.size(), {});
+  }
+  for (const CWord& w : words) {
+    std::string& o = out[w.line];
+    o.append(lines[w.line], copied[w.line], w.begin - copied[w.line]);
+    o += w.text;
+    copied[w.line] = w.end;
+    if (guessed != nullptr && w.vowels.size() >= 2 &&
+        (w.source == ESource::kUncertain || w.source == ESource::kGuessed)) {
+      (*guessed)[w.line].push_back(w.text);
+    }
+  }
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (copied[l] == 0 && out[l].empty()) {
+      continue;  // no word: the line stays as it is
+    }
+    out[l].append(lines[l], copied[l], std::string::npos);
+    lines[l] = std::move(out[l]);
+  }
+}

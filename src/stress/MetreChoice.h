@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stress/StressOptions.h"
+
+// Places marks in lines with the lexicon: the user's marks and the rules,
+// "StressData.txt", the lexicon, then guesses; the metre of the lines chooses
+// among the stresses of the words that stay uncertain and decides the words of
+// one vowel. With options.ask, asks about the words the metre did not settle.
+// guessed, when given, receives for each line the words (as placed) whose
+// stress came from a guess or from the metre.
+void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions& options,
+                           std::vector<std::vector<std::string>>* guessed);
+
+// Whether a word of the text takes no mark by rule: shorter than two letters,
+// one of the unstressed words, or without a vowel.
+bool IsUnstressedByRule(const std::string& plain);

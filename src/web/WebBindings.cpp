@@ -1,0 +1,98 @@
+// The functions the page's script calls.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/WebCore.h"
+
+using emscripten::val;
+
+namespace {
+
+// Bytes for the script: a fresh Uint8Array, not a view of the module's memory.
+val Bytes(const std::string& bytes) {
+  const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+  return val::global("Uint8Array").new_(view);
+}
+
+// Bytes from the script: a Uint8Array.
+std::string FromBytes(const val& array) {
+  const auto size = array["length"].as<std::size_t>();
+  std::string bytes(size, '\0');
+  val(emscripten::typed_memory_view(size, reinterpret_cast<unsigned char*>(bytes.data()))).call<void>("set", array);
+  return bytes;
+}
+
+val Options() {
+  const CSettings defaults;
+  val list = val::array();
+  for (const CWebOption& option : WebOptions()) {
+    val item = val::object();
+    item.set("key", val(std::string(option.key)));
+    item.set("label", val(std::string(option.label)));
+    item.set("on", val(defaults.*option.member != 0));
+    list.call<void>("push", item);
+  }
+  return list;
+}
+
+// options: an object of the options' keys, true for on; a missing key keeps
+// the option's default.
+val Check(const std::string& poem, const val& options) {
+  CSettings settings;
+  for (const CWebOption& option : WebOptions()) {
+    const val value = options[option.key];
+    if (!value.isUndefined()) {
+      settings.*option.member = value.as<bool>() ? 1 : 0;
+    }
+  }
+  const CWebCheck check = WebCheck(poem, settings);
+  val result = val::object();
+  result.set("ok", val(check.ok));
+  result.set("report", val(check.report));
+  result.set("caption", val(check.caption));
+  result.set("message", val(check.message));
+  return result;
+}
+
+val Place(const std::string& poem, const val& dictionary) {
+  const CWebPlacement placement = WebPlace(poem, FromBytes(dictionary));
+  val lines = val::array();
+  for (const auto& line : placement.lines) {
+    val segments = val::array();
+    for (const CWebSegment& segment : line) {
+      val item = val::array();
+      item.call<void>("push", val(segment.text));
+      item.call<void>("push", val(static_cast<int>(segment.kind)));
+      segments.call<void>("push", item);
+    }
+    lines.call<void>("push", segments);
+  }
+  val result = val::object();
+  result.set("lines", lines);
+  result.set("dictionary", Bytes(placement.dictionary));
+  return result;
+}
+
+val Teach(const std::string& word, const val& dictionary) { return Bytes(WebTeach(word, FromBytes(dictionary))); }
+
+val ReadDictionary(const val& file, const val& current) {
+  const CWebDictionary dictionary = WebReadDictionary(FromBytes(file), FromBytes(current));
+  val result = val::object();
+  result.set("bytes", Bytes(dictionary.bytes));
+  result.set("words", val(static_cast<double>(dictionary.words)));
+  return result;
+}
+
+val Strip(const std::string& poem) { return val(WebStrip(poem)); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(ritmovid) {
+  emscripten::function("options", &Options);
+  emscripten::function("check", &Check);
+  emscripten::function("place", &Place);
+  emscripten::function("teach", &Teach);
+  emscripten::function("readDictionary", &ReadDictionary);
+  emscripten::function("strip", &Strip);
+  emscripten::function("prepare", &WebPrepare);
+}

@@ -1,0 +1,221 @@
+#include "web/WebCore.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineSource.h"
+#include "common/MessageSink.h"
+#include "common/StressAsker.h"
+#include "common/TextEncoding.h"
+#include "common/TextFile.h"
+#include "stress/Lexicon.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressOptions.h"
+#include "stress/StressPlacement.h"
+#include "verse/Poem.h"
+
+namespace {
+
+// The dictionary lives in a file while a command runs, so the core reads and
+// writes it as it does on disk.
+std::filesystem::path& ScratchFolder() {
+  static std::filesystem::path folder = "/ritmovid";
+  return folder;
+}
+
+std::filesystem::path DictionaryPath() { return ScratchFolder() / "StressData.txt"; }
+
+// Keeps the message the core shows instead of showing it.
+class CKeptMessage : public CMessageSink {
+ public:
+  CKeptMessage() : m_scope(*this) {}
+  void ShowMessage(const std::string& caption, const std::string& text) override {
+    m_caption = caption;
+    m_text = text;
+  }
+  std::string m_caption;
+  std::string m_text;
+
+ private:
+  CScopedMessageSink m_scope;
+};
+
+// A word the user marked wins over the stored form.
+class CUserFormWins : public CStressAsker {
+ public:
+  CUserFormWins() : m_scope(*this) {}
+  int AskLetter(const std::string&, int) override { return -1; }
+  int AskTrueStress(const std::string&, const std::string&) override { return 2; }
+
+ private:
+  CScopedStressAsker m_scope;
+};
+
+bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
+// Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
+constexpr CStressOptions kPlaceOptions{false, true};
+// Learning a word the user marked: the form question is asked (and answered by CUserFormWins).
+constexpr CStressOptions kTeachOptions{true, false};
+// Reading a file: nothing asked, the first form of a word stays.
+constexpr CStressOptions kQuietOptions{false, false};
+
+// Puts the dictionary file in place and loads it.
+void LoadDictionary(std::string_view bytes, const CStressOptions& options) {
+  const std::filesystem::path path = DictionaryPath();
+  std::error_code error;
+  std::filesystem::create_directories(ScratchFolder(), error);
+  std::filesystem::remove(path, error);
+  g_StressDatabase.Clear();
+  if (!bytes.empty()) {
+    WriteFileAtomically(path, bytes);
+  }
+  g_StressDatabase.Load(path, options);
+}
+
+std::string TakeDictionary() {
+  std::string bytes = g_StressDatabase.GetFileBytes();
+  g_StressDatabase.Clear();
+  std::error_code error;
+  std::filesystem::remove(DictionaryPath(), error);
+  return bytes;
+}
+
+// guessed: the words of the line whose stress was guessed, each taken once.
+CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
+  if (HasStressMark(word) != 0) {
+    const auto it = std::find(guessed.begin(), guessed.end(), word);
+    if (it == guessed.end()) {
+      return CWebWordKind::Settled;
+    }
+    guessed.erase(it);
+    return CWebWordKind::Guessed;
+  }
+  int position = 0;
+  return CountVowels(word, position) >= 2 ? CWebWordKind::Unknown : CWebWordKind::Settled;
+}
+
+// Cuts a placed line into words and gaps; a "?" of the text that stood for a
+// character without a cp1251 code gets that character back. ordinal counts the
+// bytes of the text before the line, stress marks not counted.
+std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
+                                  const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
+  std::vector<CWebSegment> segments;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const bool word = IsWordChar(line[i]);
+    std::size_t end = i;
+    while (end < line.size() && IsWordChar(line[end]) == word) {
+      ++end;
+    }
+    const std::string piece = line.substr(i, end - i);
+    CWebSegment segment;
+    if (word) {
+      segment.kind = KindOf(piece, guessed);
+      segment.text = Utf8FromCp1251(piece);
+      ordinal += RemoveStressMarks(piece).size();
+    } else {
+      for (const char c : piece) {
+        if (c == '?' && next < unmapped.size() && unmapped[next].ordinal == ordinal) {
+          segment.text += unmapped[next++].utf8;
+        } else {
+          segment.text += Utf8FromCp1251(std::string_view(&c, 1));
+        }
+        ++ordinal;
+      }
+    }
+    segments.push_back(std::move(segment));
+    i = end;
+  }
+  return segments;
+}
+
+}  // namespace
+
+void SetWebScratchFolder(const std::filesystem::path& folder) { ScratchFolder() = folder; }
+
+const std::vector<CWebOption>& WebOptions() {
+  static const std::vector<CWebOption> options = {
+      {"m_syllmake", "Разбивать слова на слоги", &CSettings::m_syllmake},
+      {"m_stress", "Считать число ударных слогов", &CSettings::m_stress},
+      {"m_scheme", "Рисовать схему ударений", &CSettings::m_scheme},
+      {"m_checksize", "Пытаться определить размер", &CSettings::m_checksize},
+      {"m_error", "Пытаться найти место ошибки", &CSettings::m_error},
+      {"m_strdlg", "Использовать диалог расстановки ударений", &CSettings::m_strdlg},
+      {"m_rhyme", "Рифмы и окончания строк", &CSettings::m_rhyme},
+  };
+  return options;
+}
+
+CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
+  CWebCheck result;
+  CKeptMessage message;
+  CPoem text;
+  if (text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8))) == 0) {
+    result.caption = Utf8FromCp1251(message.m_caption);
+    result.message = Utf8FromCp1251(message.m_text);
+    return result;
+  }
+  result.report = Utf8FromCp1251(text.Analyse(options));
+  text.Clear();
+  result.ok = true;
+  return result;
+}
+
+CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
+  // One byte per line break, so that the ordinals below count them as one.
+  std::string oneBreak;
+  oneBreak.reserve(poem.size());
+  for (std::size_t i = 0; i < poem.size(); ++i) {
+    if (poem[i] == '\r') {
+      oneBreak += '\n';
+      if (i + 1 < poem.size() && poem[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      oneBreak += poem[i];
+    }
+  }
+  const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
+  LoadDictionary(dictionary, kPlaceOptions);
+  std::vector<std::vector<std::string>> guessed;
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text), kPlaceOptions, nullptr, &guessed);
+  guessed.resize(lines.size());
+  CWebPlacement result;
+  std::size_t ordinal = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    result.lines.push_back(Segments(lines[i], std::move(guessed[i]), ordinal, text.unmapped, next));
+    ++ordinal;  // the line break
+  }
+  result.dictionary = TakeDictionary();
+  return result;
+}
+
+std::string WebTeach(std::string_view word, std::string_view dictionary) {
+  const CUserFormWins asker;
+  LoadDictionary(dictionary, kQuietOptions);
+  g_StressDatabase.AddWord(Cp1251FromUtf8(word), kTeachOptions);
+  return TakeDictionary();
+}
+
+CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
+  // Read as one file, the first form of a word stays.
+  std::string both = DecodeText(file, CTextEncoding::Auto);
+  both += "\r\n";
+  both += dictionary;
+  LoadDictionary(both, kQuietOptions);
+  CWebDictionary result;
+  result.words = g_StressDatabase.GetEntries().size();
+  result.bytes = TakeDictionary();
+  return result;
+}
+
+void WebPrepare() { CLexicon::Get(); }
+
+std::string WebStrip(std::string_view poem) {
+  const CLosslessText text = Cp1251FromUtf8Lossless(poem);
+  return Utf8FromCp1251Lossless(RemoveStressMarks(text.text), text.unmapped);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Settings.h"
+
+// What the web page asks of the core. Texts are UTF-8 on both sides; the
+// dictionary is the bytes of "StressData.txt" (cp1251, CR LF).
+
+// The folder where the dictionary file lives while a command runs; the page
+// uses its in-memory file system, the tests a temporary folder.
+void SetWebScratchFolder(const std::filesystem::path& folder);
+
+// One option of the page: its key (the member's name), its label and the member.
+struct CWebOption {
+  const char* key;
+  const char* label;
+  int CSettings::*member;
+};
+// The options in the order of the options dialog.
+const std::vector<CWebOption>& WebOptions();
+
+struct CWebCheck {
+  bool ok = false;
+  std::string report;   // the page "Result.htm" holds, in UTF-8
+  std::string caption;  // why the poem was refused, when not ok
+  std::string message;
+};
+CWebCheck WebCheck(std::string_view poem, const CSettings& options);
+
+// A piece of a placed line: a word or the text between words.
+enum class CWebWordKind {
+  Gap = 0,      // not a word
+  Settled = 1,  // marked by rule, by the dictionary or by the user, or needs no mark
+  Guessed = 2,  // marked by a guess or by the metre
+  Unknown = 3,  // needs a mark and has none
+};
+struct CWebSegment {
+  std::string text;
+  CWebWordKind kind = CWebWordKind::Gap;
+};
+struct CWebPlacement {
+  std::vector<std::vector<CWebSegment>> lines;
+  std::string dictionary;
+};
+// Places the marks as the window does with asking off (the rules, the
+// dictionary, the lexicon with its guesses and the metre), learning from the
+// marks the text holds.
+CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary);
+
+// The dictionary after the user put the mark of word where it stands now;
+// this form wins over a stored one.
+std::string WebTeach(std::string_view word, std::string_view dictionary);
+
+struct CWebDictionary {
+  std::string bytes;  // as Save writes it
+  std::size_t words = 0;
+};
+// Adds the words of a dictionary file (any order, case and line end; UTF-8 is
+// taken too) to a dictionary; a word of the file wins over the stored form.
+CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary);
+
+// Makes the built-in lexicon ready, so that the first placement does not wait for it.
+void WebPrepare();
+
+// Removes every stress mark.
+std::string WebStrip(std::string_view poem);

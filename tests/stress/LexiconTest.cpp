@@ -1,0 +1,242 @@
+// The built-in lexicon and the placement that uses it: lookup with ё, guesses
+// on forms held out of the lexicon, the metre choosing among uncertain
+// stresses, the order of the sources, and the questions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineSource.h"
+#include "common/Settings.h"
+#include "common/StopAsking.h"
+#include "common/TextFile.h"
+#include "meter/AnalysisDriver.h"
+#include "meter/PoemSize.h"
+#include "stress/Lexicon.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+#include "support/ScriptedAsker.h"
+#include "verse/Poem.h"
+
+extern const char g_LexiconBytes[];
+extern const std::size_t g_LexiconBytes_size;
+
+namespace {
+
+std::string W(const char* utf8) { return Cp1251FromUtf8(utf8); }
+
+const CStressOptions kNoQuestions{false, true};
+
+class LexiconTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_StressDatabase.Clear();
+    g_StressDatabase.m_path.clear();
+    g_StopAsking = 0;
+    g_Settings.m_strdlg = 1;
+  }
+  void TearDown() override { g_StressDatabase.Clear(); }
+
+  static std::string Place(const std::string& utf8, const CStressOptions& options = kNoQuestions) {
+    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(Cp1251FromUtf8(utf8)), options);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      text += (i > 0 ? "\n" : "") + Utf8FromCp1251(lines[i]);
+    }
+    return text;
+  }
+};
+
+// The syllables marked in each word of two or more vowels.
+std::vector<std::string> MarkedWords(const std::string& cp1251) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto flush = [&] {
+    int position = 0;
+    if (CountVowels(RemoveStressMarks(word), position) >= 2) {
+      words.push_back(StringToLower(word));
+    }
+    word.clear();
+  };
+  for (const char c : cp1251) {
+    if (IsLetter(c, 1, 1) != 0) {
+      word += c;
+    } else {
+      flush();
+    }
+  }
+  flush();
+  return words;
+}
+
+// Foot and number of feet of each stanza position.
+std::vector<std::pair<int, int>> Metre(const std::string& cp1251) {
+  InitPoemSizes();
+  CPoem poem;
+  if (poem.ReadText(CTextLines(cp1251)) == 0) {
+    return {};
+  }
+  AnalysePoem(poem);
+  std::vector<std::pair<int, int>> metre;
+  for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+    metre.emplace_back(position.m_foot, position.m_stresses);
+  }
+  poem.Clear();
+  return metre;
+}
+
+}  // namespace
+
+TEST_F(LexiconTest, LooksUpFormsAndReadsEAsYo) {
+  const CLexicon& lexicon = CLexicon::Get();
+  EXPECT_GT(lexicon.GetSize(), 170000U);
+  const CLexicon::CAnswer known = lexicon.Lookup(W("абажура"));
+  EXPECT_EQ(known.kind, CLexicon::CAnswer::kKnown);
+  EXPECT_EQ(known.stresses, std::vector<int>{3});
+  const CLexicon::CAnswer yo = lexicon.Lookup(W("живет"));
+  EXPECT_EQ(yo.kind, CLexicon::CAnswer::kYo);
+  EXPECT_EQ(yo.stresses, std::vector<int>{2});
+  EXPECT_EQ(lexicon.Lookup(W("кракозябра")).kind, CLexicon::CAnswer::kUnknown);
+  EXPECT_EQ(Place("живет"), "жив*ет");
+}
+
+TEST_F(LexiconTest, GuessesHeldOutForms) {
+  const CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size), 10);
+  int tried = 0;
+  int right = 0;
+  for (const auto& [word, stresses] : lexicon.GetHeldOut()) {
+    int position = 0;
+    if (stresses.size() != 1 || stresses[0] < 1 || CountVowels(word, position) < 2) {
+      continue;
+    }
+    const CLexicon::CAnswer guess = lexicon.Guess(word);
+    ++tried;
+    right += !guess.stresses.empty() && guess.stresses[0] == stresses[0] ? 1 : 0;
+  }
+  const double share = static_cast<double>(right) / tried;
+  std::printf("guesses on %d held-out forms: %.1f%% right\n", tried, 100.0 * share);
+  EXPECT_GT(tried, 15000);
+  EXPECT_GE(share, 0.88);
+}
+
+TEST_F(LexiconTest, TheMetreSettlesAHomographAndKeepsACertainShift) {
+  // The lexicon gives гл*аза; the iambs need глаз*а. в*етер keeps its stress
+  // on the weak first syllable, and над stays without one.
+  EXPECT_EQ(Place("Глаза твои полны огня,\nИ ночь над городом светла,\nТы снова смотришь на меня,\n"
+                  "Ветер над городом прошёл."),
+            "Глаз*а тво*и полн*ы огн*я,\nИ н*очь над г*ородом светл*а,\nТы сн*ова см*отришь на мен*я,\n"
+            "В*етер над г*ородом прош*ёл.");
+}
+
+TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
+  g_StressDatabase.AddWord(W("м*олоко"), CStressOptions{});
+  EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");
+  // A mark that repeats the lexicon is not learnt; one that differs is.
+  g_StressDatabase.Clear();
+  EXPECT_EQ(Place("вод*а м*олоко"), "вод*а м*олоко");
+  ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
+  EXPECT_EQ(g_StressDatabase.GetEntries()[0].m_marked, W("м*олоко"));
+}
+
+TEST_F(LexiconTest, AsksOnlyAboutUncertainWordsWithTheGuessChosen) {
+  CScriptedAsker asker;
+  const CStressOptions ask{true, true};
+  // An ordinary poem of sixteen lines, marks removed.
+  std::string poem;
+  for (const char* name : {"iamb.txt", "trochee.txt"}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(std::filesystem::path(RITMOVID_TEST_DATA) / "verse" / name, bytes));
+    poem += Utf8FromCp1251(RemoveStressMarks(Cp1251FromUtf8(bytes)));
+  }
+  Place(poem, ask);
+  std::printf("questions for 16 ordinary lines: %d\n", asker.Count("letter"));
+  EXPECT_LE(asker.Count("letter"), 3);
+
+  // A word the lexicon lacks, alone: asked, with the guess offered.
+  asker.m_asked.clear();
+  asker.m_presets.clear();
+  asker.m_letters = {0};
+  const std::string placed = Place("кракозябра", ask);
+  ASSERT_EQ(asker.m_asked, std::vector<std::string>{"letter " + W("кракозябра")});
+  ASSERT_EQ(asker.m_presets.size(), 1U);
+  EXPECT_GT(asker.m_presets[0], 0);
+  // Confirmed without a choice: the guess stays.
+  EXPECT_EQ(RemoveStressMarks(placed), "кракозябра");
+  EXPECT_EQ(Cp1251FromUtf8(placed).find('*'), static_cast<std::size_t>(asker.m_presets[0] - 1));
+}
+
+TEST_F(LexiconTest, ComposedPoemsKeepTheirWordsAndMetres) {
+  int words = 0;
+  int rightWords = 0;
+  int positions = 0;
+  int rightPositions = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(RITMOVID_TEST_DATA) / "verse")) {
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(entry.path(), bytes));
+    const std::string truth = Cp1251FromUtf8(bytes);
+    g_StressDatabase.Clear();
+    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(RemoveStressMarks(truth)), kNoQuestions);
+    std::string placed;
+    for (const std::string& line : lines) {
+      placed += line + "\r\n";
+    }
+    const std::vector<std::string> want = MarkedWords(truth);
+    const std::vector<std::string> got = MarkedWords(placed);
+    ASSERT_EQ(want.size(), got.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ++words;
+      rightWords += want[i] == got[i] ? 1 : 0;
+    }
+    const auto wantMetre = Metre(truth);
+    const auto gotMetre = Metre(placed);
+    for (std::size_t j = 0; j < wantMetre.size(); ++j) {
+      ++positions;
+      rightPositions += j < gotMetre.size() && gotMetre[j] == wantMetre[j] ? 1 : 0;
+    }
+  }
+  std::printf("composed poems: %d of %d words, %d of %d stanza positions\n", rightWords, words, rightPositions,
+              positions);
+  EXPECT_GE(rightWords * 100, words * 95);
+  EXPECT_GE(rightPositions * 100, positions * 90);
+}
+
+TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
+  const std::vector<std::string> pieces = {
+      W("а"), W("о"), W("ё"), W("Ё"), W("к"), W("р"),    W("т"),     W("и"),     W("я"),          W("ы"), W("ь"),
+      "-",    "*",    " ",    ",",    "x",    W("мама"), W("глаза"), W("стоят"), W("кракозябра"), W("и"), W("не")};
+  std::mt19937 random(7);
+  CScriptedAsker asker;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    const int count = 1 + static_cast<int>(random() % 8);
+    for (int l = 0; l < count; ++l) {
+      std::string line;
+      const int length = 1 + static_cast<int>(random() % 40);
+      for (int j = 0; j < length; ++j) {
+        line += pieces[random() % pieces.size()];
+      }
+      lines.push_back(line);
+    }
+    asker.m_letters = {static_cast<int>(random() % 5) - 1, 3, 0};
+    const CStressOptions options{round % 2 == 0, true};
+    std::vector<std::vector<std::string>> guessed;
+    std::string text;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      text += (l > 0 ? "\n" : "") + lines[l];
+    }
+    const std::vector<std::string> placed = PlaceStressesInText(CTextLines(text), options, nullptr, &guessed);
+    ASSERT_EQ(placed.size(), lines.size());
+    ASSERT_EQ(guessed.size(), lines.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      // Marks change; so does the rest of a word only by losing marks.
+      EXPECT_EQ(RemoveStressMarks(placed[l]), RemoveStressMarks(lines[l])) << Utf8FromCp1251(lines[l]);
+    }
+    g_StopAsking = 0;
+    g_StressDatabase.Clear();
+  }
+}

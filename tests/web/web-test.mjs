@@ -1,0 +1,381 @@
+// Drives the web page in headless Chromium: the report of a shared link and of
+// the check button against ritmovid-cli check, placing marks and teaching the
+// page's dictionary by a click, and the page's speed.
+//   node web-test.mjs --site DIR --cli PATH [--shots DIR]
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+function argument(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+}
+const site = path.resolve(argument('--site', 'build-web/site'));
+const cli = path.resolve(argument('--cli', 'build/src/cli/ritmovid-cli'));
+const shots = argument('--shots', '') && path.resolve(argument('--shots', ''));
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+let failures = 0;
+function expect(ok, what, detail) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) {
+    ++failures;
+    if (detail !== undefined) {
+      console.log(detail);
+    }
+  }
+}
+function expectEqual(actual, wanted, what) {
+  expect(actual === wanted, what, '  wanted: ' + JSON.stringify(wanted) + '\n  got:    ' + JSON.stringify(actual));
+}
+
+// Poems of this test.
+const kShared = [
+  'Тум*ан леж*ит на с*онном л*уге,',
+  'Река́ молч*ит в ночн*ой тиш*и,',
+  '',
+  '<i>&amp; — ☾</i>',
+  'И в*етер сп*ит в сух*ой осок*е,',
+  'И зв*ёзды г*аснут в кам*ыши.',
+].join('\n');
+
+const kTyped = [
+  'Сн*ег лет*ит над т*ихим п*олем,',
+  'Н*очь ид*ёт за н*ами сл*едом,',
+  'Р*ощи сп*ят под б*елой д*олей,',
+  'М*ы молч*им, забыв об*еды.',
+  'Сн*ег лет*ит над т*ихим п*олем',
+].join('\n');
+
+const kUnmarked = [
+  'Кудрымбара шумит в лесу глухом,',
+  'Я жду весну, и мой брыкл*ана',
+  'Ёлка спит под белым льдом 🌙',
+  'В окне горит огонь с ручьём.',
+].join('\n');
+
+const kShot = [
+  'Туман плывёт над тихим лугом,',
+  'Река уснула в камышах,',
+  'И ветер, будто старым другом,',
+  'Шуршит в прибрежных тростниках.',
+].join('\n');
+
+function cp1251(bytes) {
+  return new TextDecoder('windows-1251').decode(bytes);
+}
+
+// The report and the message of ritmovid-cli check in a fresh folder.
+function cliCheck(poem, settings) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+  const args = ['check', '-', '-o', '-'];
+  if (settings) {
+    fs.writeFileSync(path.join(dir, 'Settings.dat'), settings);
+  }
+  const run = spawnSync(cli, args, {cwd: dir, input: poem});
+  fs.rmSync(dir, {recursive: true, force: true});
+  return {status: run.status, report: cp1251(run.stdout), error: run.stderr.toString('utf8').trim()};
+}
+
+// The dictionary ritmovid-cli place writes for a text, asking nothing.
+function cliPlaceDictionary(poem) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+  const run = spawnSync(cli, ['place', '-', '--no-ask', '--dict', 'StressData.txt'], {cwd: dir, input: poem});
+  const dictionary = fs.existsSync(path.join(dir, 'StressData.txt')) ?
+      fs.readFileSync(path.join(dir, 'StressData.txt')) :
+      Buffer.alloc(0);
+  fs.rmSync(dir, {recursive: true, force: true});
+  return {status: run.status, text: run.stdout.toString('utf8'), dictionary};
+}
+
+// The words whose stress ritmovid-cli scan --place says were guessed, without marks.
+function cliGuessed(poem) {
+  const run = spawnSync(cli, ['scan', '--place', '-'], {input: poem});
+  const scan = JSON.parse(run.stdout.toString('utf8'));
+  return scan.lines.flatMap((line) => line.guessed || []).map((word) => word.replaceAll('*', ''));
+}
+
+// Settings.dat with the options as given: the six missing ones on, m_rhyme
+// written only when on.
+function settingsFile(options) {
+  const keys = ['m_checksize', 'm_error', 'm_scheme', 'm_syllmake', 'm_stress', 'm_strdlg'];
+  if (options.m_rhyme === true) {
+    keys.push('m_rhyme');
+  }
+  const parts = [Buffer.from([1, 0x7b])];
+  for (const key of keys) {
+    const value = options[key] === false ? 0 : 1;
+    parts.push(Buffer.from([key.length]), Buffer.from(key, 'latin1'));
+    parts.push(Buffer.from([1, 0x7b, 1, 0x5b, 4, 0, 0, 0, 1, 0x5d, value, 0, 0, 0, 1, 0x7d]));
+  }
+  parts.push(Buffer.from([1, 0x7d]));
+  return Buffer.concat(parts);
+}
+
+// A static file server for the site on 127.0.0.1.
+function serve(root) {
+  const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.wasm': 'application/wasm',
+  };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// browser: the browser or one of its contexts.
+async function openPage(browser, url, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || {width: 1280, height: 900});
+  page.on('pageerror', (error) => expect(false, 'no script error on the page', '  ' + error.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', {timeout: 10000});
+  return page;
+}
+
+const reportText = (page) => page.$eval('#report', (report) => report.textContent);
+const reportCells = (page) => page.$$eval('#report td', (cells) => cells.length);
+
+// The text and cell count of a report page, parsed by the browser.
+function pageText(page, html) {
+  return page.evaluate((source) => {
+    const body = new DOMParser().parseFromString(source, 'text/html').body;
+    return {text: body.textContent, cells: body.querySelectorAll('td').length};
+  }, html);
+}
+
+async function storedDictionary(page) {
+  const text = await page.evaluate(() => localStorage.getItem('ritmovid.dictionary') || '');
+  return cp1251(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+}
+
+const poemValue = (page) => page.$eval('#poem', (poem) => poem.value);
+
+async function main() {
+  const server = await serve(site);
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    // A shared link shows its report at once, the same as the tool's.
+    {
+      const page = await openPage(browser, base + '#poem=' + encodeURIComponent(kShared));
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      const wanted = cliCheck(kShared);
+      expectEqual(wanted.status, 0, 'ritmovid-cli checks the shared poem');
+      const expected = await pageText(page, wanted.report);
+      expectEqual(await reportText(page), expected.text, 'shared link: report text equals Result.htm');
+      expectEqual(await reportCells(page), expected.cells, 'shared link: as many cells as Result.htm');
+      expectEqual(await poemValue(page), kShared, 'shared link: the poem stands in the text area');
+      expect(await page.$eval('#report', (r) => r.querySelector('i, script, img') === null),
+             'shared link: markup of the poem is shown as text');
+
+      // A page with foreign markup: its text stays, nothing of it runs.
+      const hostile = '<html><body><script>window.ran = 1</script><img src=x onerror="window.ran = 2">' +
+          '<table border=0><tr><td onclick="window.ran = 3"><font color=Red style="x">a&lt;b</font>' +
+          '<iframe srcdoc="<script>parent.ran = 4</script>"></iframe></td></tr></table></body></html>';
+      const shown = await page.evaluate(async (html) => {
+        window.ritmovid.showReport(html);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        const report = document.getElementById('report');
+        return {
+          ran: window.ran,
+          elements: [...report.querySelectorAll('*')].map((e) => e.tagName.toLowerCase()).join(' '),
+          attributes: [...report.querySelectorAll('*')].flatMap((e) => [...e.attributes].map((a) => a.name)).join(' '),
+          text: report.textContent,
+        };
+      }, hostile);
+      const hostileText = await pageText(page, hostile);
+      expectEqual(shown.ran, undefined, 'foreign report: no script of it runs');
+      expectEqual(shown.elements, 'table tbody tr td font', 'foreign report: only tables, cells and colours stay');
+      expectEqual(shown.attributes, 'border color', 'foreign report: only their attributes stay');
+      expectEqual(shown.text, hostileText.text, 'foreign report: its text stays');
+      await page.close();
+    }
+
+    // Typing a poem, one option off, the check button: the tool's report with that option off.
+    {
+      const page = await openPage(browser, base);
+      await page.$eval('#poem', (poem) => { poem.value = ''; });
+      await page.click('#poem');
+      await page.keyboard.type(kTyped);
+      await page.click('#option-m_scheme');
+      await page.focus('#check');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      const wanted = cliCheck(kTyped, settingsFile({m_scheme: false}));
+      const expected = await pageText(page, wanted.report);
+      expectEqual(await reportText(page), expected.text, 'typed poem: report text equals Result.htm with m_scheme off');
+      expectEqual(await reportCells(page), expected.cells, 'typed poem: as many cells as Result.htm');
+      // The seventh option: the table of rhymes and line endings.
+      expectEqual(await page.$eval('#option-m_rhyme', (box) => box.checked), false, 'rhymes are off at first');
+      await page.click('#option-m_rhyme');
+      await page.click('#check');
+      const rhymes = await pageText(page, cliCheck(kTyped, settingsFile({m_scheme: false, m_rhyme: true})).report);
+      expect(rhymes.cells > expected.cells, 'the tool\'s report with rhymes on has more cells');
+      expectEqual(await reportText(page), rhymes.text, 'typed poem: report text equals Result.htm with rhymes on');
+      expectEqual(await reportCells(page), rhymes.cells, 'typed poem: as many cells as Result.htm with rhymes on');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await page.$eval('#option-m_scheme', (box) => box.checked), false, 'options kept across a reload');
+      expectEqual(await page.$eval('#option-m_rhyme', (box) => box.checked), true, 'rhymes kept across a reload');
+      await page.click('#option-m_rhyme');
+      expectEqual(await poemValue(page), kTyped, 'poem kept across a reload');
+      await page.click('#option-m_scheme');
+
+      // Too short a poem: the core's message, no report.
+      const short = kTyped.split('\n').slice(0, 3).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, short);
+      await page.click('#check');
+      const refused = cliCheck(short);
+      expectEqual(refused.status, 1, 'ritmovid-cli refuses three lines');
+      expectEqual(await page.$eval('#status', (s) => s.textContent), refused.error, 'refused poem: the core\'s message');
+      expectEqual(await reportText(page), '', 'refused poem: no report');
+      await page.close();
+    }
+
+    // Placing marks, then a click on a vowel moves a mark and teaches the dictionary.
+    {
+      const page = await openPage(browser, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kUnmarked);
+      await page.click('#place');
+      await page.waitForSelector('#marks .word');
+      const tool = cliPlaceDictionary(kUnmarked);
+      expectEqual(await poemValue(page), tool.text, 'placed text equals ritmovid-cli place --no-ask');
+      const dictionary = await storedDictionary(page);
+      expectEqual(dictionary, cp1251(tool.dictionary), 'dictionary equals the StressData.txt of ritmovid-cli place');
+      expectEqual(dictionary, 'брыкл*ана\r\n', 'a word the user marked and the lexicon lacks is learnt');
+      const picked = await page.$$eval('#marks .word.guessed, #marks .word.unknown', (words) => words.map((w) => w.textContent));
+      expectEqual(picked.join(' '), cliGuessed(kUnmarked).join(' '), 'the words whose stress was guessed are picked out');
+      expectEqual(picked[0], 'Кудрымбара', 'a word the lexicon lacks is guessed');
+
+      const clickVowel = async (word, vowel) => {
+        const words = await page.$$('#marks .word.movable');
+        for (const handle of words) {
+          if (await handle.evaluate((w) => w.textContent) === word) {
+            const vowels = await handle.$$('.vowel');
+            await vowels[vowel].click();
+            return;
+          }
+        }
+        throw new Error('no word ' + word);
+      };
+      await clickVowel('Кудрымбара', 0);
+      expect((await poemValue(page)).startsWith('К*удрымбара шум*ит'), 'a click puts the mark on the vowel');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\n', 'a click teaches the dictionary');
+      await clickVowel('Кудрымбара', 3);
+      expect((await poemValue(page)).startsWith('Кудрымбар*а шум*ит'), 'a second click moves the mark');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nкудрымбар*а\r\n', 'the moved mark wins in the dictionary');
+      expectEqual(await page.$$eval('#marks .word.guessed, #marks .word.unknown', (w) => w.length), picked.length - 1,
+                  'a marked word is no longer picked out');
+      // Keyboard: the focused word's mark moves with the arrow keys.
+      await page.keyboard.press('ArrowLeft');
+      expect((await poemValue(page)).startsWith('Кудрымб*ара шум*ит'), 'the arrow key moves the mark');
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nкудрымб*ара\r\n', 'the arrow key teaches the dictionary');
+      expect((await poemValue(page)).includes('🌙'), 'a character outside cp1251 stays in place');
+
+      // Removed and placed again: the dictionary gives the word its mark.
+      await page.click('#strip');
+      expect(!(await poemValue(page)).includes('*'), 'removing takes every mark away');
+      await page.click('#place');
+      expect((await poemValue(page)).startsWith('Кудрымб*ара шум*ит'), 'the taught word is marked from the dictionary');
+      expectEqual(await page.$eval('#marks .word', (w) => w.className), 'word movable',
+                  'a word from the dictionary is not picked out');
+
+      // The dictionary saved as a file, and a file's words added.
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+      await page.click('#dictionary-export');
+      const saved = path.join(folder, 'StressData.txt');
+      for (let i = 0; i < 50 && !fs.existsSync(saved); ++i) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      expectEqual(fs.existsSync(saved) ? cp1251(fs.readFileSync(saved)) : null, await storedDictionary(page),
+                  'the saved StressData.txt holds the dictionary');
+      const list = path.join(folder, 'words.txt');
+      fs.writeFileSync(list, 'Рек*а\nк*удрымбара\n');
+      await (await page.$('#dictionary-file')).uploadFile(list);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Загружен'));
+      expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\nрек*а\r\n',
+                  'a loaded file adds its words, its own forms first');
+      fs.rmSync(folder, {recursive: true, force: true});
+      await page.close();
+    }
+
+    // Speed: ready after loading, and a check of a 200-line poem.
+    {
+      const page = await openPage(browser, base);
+      const ready = await page.evaluate(() => Number(document.body.dataset.ready));
+      const lines = kTyped.split('\n').slice(0, 4);
+      const long = Array.from({length: 200}, (_, i) => lines[i % 4]).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, long);
+      const runs = [];
+      for (let i = 0; i < 5; ++i) {
+        runs.push(await page.evaluate(async () => {
+          const started = performance.now();
+          document.getElementById('check').click();
+          const clicked = performance.now() - started;
+          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+          return {all: clicked, painted: performance.now() - started, ...window.ritmovidTimes};
+        }));
+      }
+      const median = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[2].toFixed(1);
+      console.log('speed: page ready ' + ready.toFixed(0) + ' ms after navigation start');
+      console.log('speed: 200-line poem, median of 5: check in the module ' + median('check') +
+                  ' ms, report into the page ' + median('show') + ' ms, whole click ' + median('all') +
+                  ' ms, until the next frame is drawn ' + median('painted') + ' ms');
+      expect(await page.$$eval('#report td', (cells) => cells.length) > 200 * 10, 'the long poem is reported');
+      await page.close();
+    }
+
+    if (shots) {
+      fs.mkdirSync(shots, {recursive: true});
+      for (const [name, viewport] of [['web-wide.png', {width: 1280, height: 860}],
+                                      ['web-narrow.png', {width: 390, height: 844}]]) {
+        // A fresh profile: the dictionary of the cases above stays out of the picture.
+        const context = await browser.createBrowserContext();
+        const page = await openPage(context, base + '#poem=' + encodeURIComponent(kShot), viewport);
+        await page.click('#place');
+        await page.click('#option-m_rhyme');
+        await page.click('#check');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot({path: path.join(shots, name), fullPage: viewport.width < 600});
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  if (failures > 0) {
+    console.log(failures + ' failed');
+    process.exit(1);
+  }
+  console.log('all passed');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,474 @@
+// Ritmovid in the browser: the page around the core's module (ritmovid.js).
+'use strict';
+
+(() => {
+  const kOptionsKey = 'ritmovid.options';
+  const kDictionaryKey = 'ritmovid.dictionary';
+  const kPoemKey = 'ritmovid.poem';
+  const kVowels = 'аеёиоуыэюяАЕЁИОУЫЭЮЯ';
+  const kYo = 'ёЁ';
+  // Kinds of the pieces of a placed line, as the module gives them.
+  const kGap = 0;
+  const kSettled = 1;
+  const kGuessed = 2;
+  const kUnknown = 3;
+
+  const $ = (id) => document.getElementById(id);
+  let core = null;
+  let placed = null;  // the lines of the last placement: [[text, kind], ...]
+
+  // Local storage may be off or full: the page then works without it.
+  function stored(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (e) {
+      return null;
+    }
+  }
+  function store(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch (e) {
+      say('Не удалось сохранить в хранилище браузера: ' + e.message, true);
+    }
+  }
+
+  function say(text, alarm) {
+    const status = $('status');
+    status.textContent = text;
+    status.classList.toggle('alarm', Boolean(alarm));
+    status.setAttribute('role', alarm ? 'alert' : 'status');
+  }
+
+  // The options: an object of the option keys, true for on; a missing key
+  // keeps the option's default.
+  function loadOptions() {
+    try {
+      return JSON.parse(stored(kOptionsKey)) || {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  function buildOptions() {
+    const options = loadOptions();
+    const box = $('options');
+    for (const option of core.options()) {
+      const label = document.createElement('label');
+      const input = document.createElement('input');
+      input.type = 'checkbox';
+      input.id = 'option-' + option.key;
+      input.dataset.key = option.key;
+      input.checked = option.key in options ? Boolean(options[option.key]) : option.on;
+      input.addEventListener('change', () => {
+        const now = loadOptions();
+        now[option.key] = input.checked;
+        store(kOptionsKey, JSON.stringify(now));
+        if (placed) {
+          renderMarks();
+        }
+      });
+      label.append(input, ' ' + option.label);
+      box.append(label);
+    }
+  }
+
+  function currentOptions() {
+    const options = {};
+    for (const input of $('options').querySelectorAll('input[type=checkbox]')) {
+      options[input.dataset.key] = input.checked;
+    }
+    return options;
+  }
+
+  // The dictionary: the bytes of StressData.txt, kept as a string of byte values.
+  function loadDictionary() {
+    const text = stored(kDictionaryKey) || '';
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) {
+      bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  function saveDictionary(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    }
+    store(kDictionaryKey, text);
+    showDictionaryCount(bytes);
+  }
+
+  function countWords(bytes) {
+    let lines = 0;
+    for (const b of bytes) {
+      if (b === 10) {
+        ++lines;
+      }
+    }
+    return lines;
+  }
+
+  function showDictionaryCount(bytes) {
+    const n = countWords(bytes);
+    $('dictionary-count').textContent = n === 0 ? 'Словарь пуст.' : 'Слов в словаре: ' + n + '.';
+    $('dictionary-export').disabled = n === 0;
+    $('dictionary-clear').disabled = n === 0;
+  }
+
+  // The report is the core's own page. Only its tables, cells and colours are
+  // kept; anything else is shown as text, and nothing of it ever runs.
+  const kReportTags = new Set(['TABLE', 'TBODY', 'TR', 'TD', 'NOWRAP', 'FONT', 'TT', 'STRONG']);
+  const kReportAttributes = new Set(['border', 'cellpadding', 'cellspacing', 'size', 'color']);
+  // The tags the core writes, exactly as it writes them.
+  const kPlainTags = new Set(['<table border=0 cellpadding=1 cellspacing=1 >', '</table>', '<tr>', '</tr>',
+                              '<td>', '</td>', '<nowrap>', '</nowrap>', '</font>', '<tt>', '</tt>',
+                              '<STRONG>', '</STRONG>']);
+  const kFontTag = /^<font size=3 color="[A-Za-z]+">$/;
+
+  // True when the body holds nothing but the core's own tags and escaped text.
+  function isPlainReport(body) {
+    let plain = true;
+    const text = body.replace(/<[^<>]*>/g, (tag) => {
+      plain = plain && (kPlainTags.has(tag) || kFontTag.test(tag));
+      return '';
+    });
+    return plain && !text.includes('<');
+  }
+
+  function cleanReport(body) {
+    for (const element of body.querySelectorAll('*')) {
+      if (!kReportTags.has(element.tagName)) {
+        element.replaceWith(document.createTextNode(element.textContent || ''));
+        continue;
+      }
+      const attributes = element.attributes;
+      for (let i = attributes.length - 1; i >= 0; --i) {
+        if (!kReportAttributes.has(attributes[i].name)) {
+          element.removeAttribute(attributes[i].name);
+        }
+      }
+    }
+  }
+
+  function showReport(html) {
+    const start = html.indexOf('<body>');
+    const end = html.lastIndexOf('</body>');
+    // What follows "</body>" belongs to the body too, as a browser reads the page.
+    const body = start >= 0 && end > start ? html.slice(start + 6, end) + html.slice(end + 7).replace('</html>', '') : '';
+    if (body && isPlainReport(body)) {
+      $('report').innerHTML = body;
+      return;
+    }
+    const page = new DOMParser().parseFromString(html, 'text/html');
+    cleanReport(page.body);
+    $('report').replaceChildren(...page.body.childNodes);
+  }
+
+  function poemText() {
+    return $('poem').value;
+  }
+
+  function setPoem(text) {
+    $('poem').value = text;
+    store(kPoemKey, text);
+  }
+
+  function check() {
+    const started = performance.now();
+    const result = core.check(poemText(), currentOptions());
+    const checked = performance.now();
+    if (!result.ok) {
+      $('report').replaceChildren();
+      say(result.caption + ': ' + result.message, true);
+      return false;
+    }
+    showReport(result.report);
+    const shown = performance.now();
+    window.ritmovidTimes = {check: checked - started, show: shown - checked};
+    say('Проверено.');
+    return true;
+  }
+
+  function hideMarks() {
+    placed = null;
+    $('marks-section').hidden = true;
+    $('marks').replaceChildren();
+  }
+
+  function place() {
+    const result = core.place(poemText(), loadDictionary());
+    saveDictionary(result.dictionary);
+    placed = result.lines;
+    setPoem(placed.map((line) => line.map((piece) => piece[0]).join('')).join('\n'));
+    renderMarks();
+    const open = placed.flat().filter((piece) => piece[1] === kGuessed || piece[1] === kUnknown).length;
+    say(open === 0 ? 'Ударения расставлены.'
+                   : 'Ударения расставлены. Проверьте выделенные слова: ' + open + '.');
+  }
+
+  function strip() {
+    setPoem(core.strip(poemText()));
+    hideMarks();
+    say('Ударения убраны.');
+  }
+
+  function vowelCount(word) {
+    let n = 0;
+    for (const c of word) {
+      if (kVowels.includes(c)) {
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  // A word whose mark the user may move: two vowels or more and no ё.
+  function isMovable(word) {
+    return vowelCount(word) >= 2 && ![...word].some((c) => kYo.includes(c));
+  }
+
+  // The index of the stressed vowel among the word's vowels, or -1.
+  function stressedVowel(word) {
+    let n = 0;
+    for (let i = 0; i < word.length; ++i) {
+      if (word[i] === '*' && i + 1 < word.length && kVowels.includes(word[i + 1])) {
+        return n;
+      }
+      if (kVowels.includes(word[i])) {
+        ++n;
+      }
+    }
+    return -1;
+  }
+
+  function withStressOn(word, vowel) {
+    const plain = word.replaceAll('*', '');
+    let n = 0;
+    for (let i = 0; i < plain.length; ++i) {
+      if (kVowels.includes(plain[i])) {
+        if (n === vowel) {
+          return plain.slice(0, i) + '*' + plain.slice(i);
+        }
+        ++n;
+      }
+    }
+    return plain;
+  }
+
+  function wordElement(text, kind, lineIndex, pieceIndex) {
+    const span = document.createElement('span');
+    span.className = 'word';
+    const pickOut = currentOptions().m_strdlg !== false;
+    if (pickOut && kind === kGuessed) {
+      span.classList.add('guessed');
+    } else if (pickOut && kind === kUnknown) {
+      span.classList.add('unknown');
+    }
+    span.dataset.line = lineIndex;
+    span.dataset.piece = pieceIndex;
+    const stressed = stressedVowel(text);
+    let vowel = 0;
+    const plain = text.replaceAll('*', '');
+    for (const c of plain) {
+      if (kVowels.includes(c)) {
+        const letter = document.createElement('span');
+        letter.className = 'vowel';
+        letter.dataset.vowel = vowel;
+        if (vowel === stressed) {
+          letter.classList.add('stressed');
+        }
+        letter.textContent = c;
+        span.append(letter);
+        ++vowel;
+      } else {
+        span.append(c);
+      }
+    }
+    if (isMovable(plain)) {
+      span.tabIndex = 0;
+      span.classList.add('movable');
+      const state = stressed < 0 ? 'ударение не стоит'
+                                 : 'ударение на ' + (stressed + 1) + '-й гласной';
+      span.setAttribute('aria-label', plain + ': ' + state +
+                        (kind === kGuessed ? ', угадано' : kind === kUnknown ? ', неизвестно' : ''));
+    }
+    return span;
+  }
+
+  function renderMarks() {
+    const box = $('marks');
+    const lines = placed.map((line, lineIndex) => {
+      const div = document.createElement('div');
+      div.className = 'line';
+      line.forEach(([text, kind], pieceIndex) => {
+        div.append(kind === kGap ? text : wordElement(text, kind, lineIndex, pieceIndex));
+      });
+      if (line.length === 0) {
+        div.append('\u00a0');
+      }
+      return div;
+    });
+    box.replaceChildren(...lines);
+    $('marks-section').hidden = false;
+  }
+
+  // Puts the mark of a word on one of its vowels and teaches the dictionary.
+  function moveMark(span, vowel) {
+    const line = Number(span.dataset.line);
+    const piece = Number(span.dataset.piece);
+    const word = withStressOn(placed[line][piece][0], vowel);
+    placed[line][piece] = [word, kSettled];
+    setPoem(placed.map((l) => l.map((p) => p[0]).join('')).join('\n'));
+    saveDictionary(core.teach(word, loadDictionary()));
+    const fresh = wordElement(word, kSettled, line, piece);
+    span.replaceWith(fresh);
+    fresh.focus();
+    say('Слово «' + word + '» запомнено в словаре.');
+  }
+
+  function onMarksClick(event) {
+    const letter = event.target.closest('.vowel');
+    const span = event.target.closest('.word.movable');
+    if (letter && span) {
+      moveMark(span, Number(letter.dataset.vowel));
+    }
+  }
+
+  function onMarksKey(event) {
+    const span = event.target.closest('.word.movable');
+    if (!span) {
+      return;
+    }
+    const word = placed[Number(span.dataset.line)][Number(span.dataset.piece)][0];
+    const count = vowelCount(word);
+    const now = stressedVowel(word);
+    let next = -1;
+    if (event.key === 'ArrowLeft') {
+      next = now < 0 ? count - 1 : Math.max(now - 1, 0);
+    } else if (event.key === 'ArrowRight') {
+      next = now < 0 ? 0 : Math.min(now + 1, count - 1);
+    } else if (/^[1-9]$/.test(event.key) && Number(event.key) <= count) {
+      next = Number(event.key) - 1;
+    } else {
+      return;
+    }
+    event.preventDefault();
+    if (next !== now) {
+      moveMark(span, next);
+    }
+  }
+
+  function share() {
+    const url = location.href.split('#')[0] + '#poem=' + encodeURIComponent(poemText());
+    history.replaceState(null, '', url);
+    if (!check()) {
+      return;
+    }
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(url).then(
+          () => say('Ссылка на проверку скопирована и стоит в адресной строке.'),
+          () => say('Ссылка на проверку стоит в адресной строке.'));
+    } else {
+      say('Ссылка на проверку стоит в адресной строке.');
+    }
+  }
+
+  function exportDictionary() {
+    const blob = new Blob([loadDictionary()], {type: 'text/plain'});
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = 'StressData.txt';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  async function importDictionary() {
+    const file = $('dictionary-file').files[0];
+    $('dictionary-file').value = '';
+    if (!file) {
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const before = countWords(loadDictionary());
+    const result = core.readDictionary(bytes, loadDictionary());
+    saveDictionary(result.bytes);
+    say('Загружен файл ' + file.name + ': слов в словаре было ' + before + ', стало ' + result.words + '.');
+  }
+
+  function clearDictionary() {
+    if (confirm('Удалить все слова вашего словаря?')) {
+      saveDictionary(new Uint8Array(0));
+      say('Словарь очищен.');
+    }
+  }
+
+  // A shared check: #poem=<the poem, percent-encoded UTF-8>.
+  function poemOfLink() {
+    const match = /^#poem=(.*)$/s.exec(location.hash);
+    if (!match) {
+      return null;
+    }
+    try {
+      return decodeURIComponent(match[1]);
+    } catch (e) {
+      say('Ссылка испорчена: текст стихотворения не прочитать.', true);
+      return null;
+    }
+  }
+
+  function openLink() {
+    const poem = poemOfLink();
+    if (poem !== null) {
+      setPoem(poem);
+      hideMarks();
+      check();
+    }
+  }
+
+  // For tests and scripts that drive the page.
+  window.ritmovid = {showReport};
+
+  async function start() {
+    core = await createRitmovid();
+    core.prepare();
+    buildOptions();
+    showDictionaryCount(loadDictionary());
+    $('check').addEventListener('click', check);
+    $('place').addEventListener('click', place);
+    $('strip').addEventListener('click', strip);
+    $('share').addEventListener('click', share);
+    $('poem').addEventListener('input', () => {
+      store(kPoemKey, poemText());
+      hideMarks();
+    });
+    $('poem').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+        event.preventDefault();
+        check();
+      }
+    });
+    $('marks').addEventListener('click', onMarksClick);
+    $('marks').addEventListener('keydown', onMarksKey);
+    $('dictionary-export').addEventListener('click', exportDictionary);
+    $('dictionary-import').addEventListener('click', () => $('dictionary-file').click());
+    $('dictionary-file').addEventListener('change', importDictionary);
+    $('dictionary-clear').addEventListener('click', clearDictionary);
+    window.addEventListener('hashchange', openLink);
+    for (const id of ['check', 'place', 'strip', 'share', 'dictionary-import']) {
+      $(id).disabled = false;
+    }
+    say('Готово.');
+    if (poemOfLink() !== null) {
+      openLink();
+    } else {
+      $('poem').value = stored(kPoemKey) || '';
+    }
+    document.body.dataset.ready = String(performance.now());
+  }
+
+  start().catch((e) => say('Не удалось загрузить программу: ' + e.message, true));
+})();
