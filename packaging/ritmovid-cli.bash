@@ -26,9 +26,9 @@ _ritmovid_cli() {
 
   local options
   case ${words[1]} in
-    check) options="-o --settings --encoding --help" ;;
-    scan) options="-j --encoding --help" ;;
-    place) options="-o --dict --settings --no-ask --ask --encoding --help" ;;
+    check) options="-o --settings --place --encoding --help" ;;
+    scan) options="-j --place --encoding --help" ;;
+    place) options="-o --dict --settings --no-ask --ask --no-lexicon --encoding --help" ;;
     strip) options="-o --encoding --help" ;;
     dict)
       if ((cword == 2)); then
