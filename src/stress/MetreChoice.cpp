@@ -8,9 +8,11 @@
 #include "common/Letters.h"
 #include "common/StopAsking.h"
 #include "common/StressAsker.h"
+#include "meter/PoemSize.h"
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 
 namespace {
 
@@ -47,14 +49,6 @@ void SetWordPlace(const std::string& line, const CWord& w) {
   if (CStressAsker* const asker = GetStressAsker()) {
     asker->SetWordPlace(line, w.begin, w.end - w.begin);
   }
-}
-
-const std::array<std::string, 13>& UnstressedWords() {
-  static const std::array<std::string, 13> words = {
-      Cp1251FromUtf8("но"), Cp1251FromUtf8("на"),  Cp1251FromUtf8("не"), Cp1251FromUtf8("ни"), Cp1251FromUtf8("до"),
-      Cp1251FromUtf8("по"), Cp1251FromUtf8("под"), Cp1251FromUtf8("за"), Cp1251FromUtf8("из"), Cp1251FromUtf8("со"),
-      Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"),  Cp1251FromUtf8("от")};
-  return words;
 }
 
 std::string Marked(const CWord& w, int stress) {
@@ -203,10 +197,14 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   w.text = Marked(w, w.stress);
 }
 
-constexpr std::array<const char*, 5> kFeet = {"-/", "/-", "/--", "-/-", "--/"};
+// The scheme of a foot of the analysis's table.
+const std::string& FootScheme(int foot) {
+  InitPoemSizes();
+  return g_PoemSizes[static_cast<std::size_t>(foot)].m_footScheme;
+}
 
 char PatternAt(int foot, std::size_t i) {
-  const std::string_view scheme = kFeet[static_cast<std::size_t>(foot)];
+  const std::string& scheme = FootScheme(foot);
   return scheme[i % scheme.size()];
 }
 
@@ -218,7 +216,7 @@ struct CVerse {
 };
 
 double FootScore(const CVerse& verse, int foot) {
-  const std::size_t footLength = std::string_view(kFeet[static_cast<std::size_t>(foot)]).size();
+  const std::size_t footLength = FootScheme(foot).size();
   if (verse.known.size() < footLength) {
     return -1.0;
   }
@@ -292,9 +290,7 @@ bool IsUnstressedByRule(const std::string& plain) {
   if (plain.size() < 2) {
     return true;
   }
-  const std::string lower = StringToLower(plain);
-  const auto& unstressed = UnstressedWords();
-  if (std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end()) {
+  if (IsUnstressedWord(StringToLower(plain))) {
     return true;
   }
   return HasVowel(plain) == 0;
@@ -364,10 +360,11 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
   // serves the whole poem nearly as well is kept for every position.
   if (!verses.empty()) {
     const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(syllableCounts), 1) : 1;
-    std::vector<std::array<double, 5>> scores(static_cast<std::size_t>(positions), std::array<double, 5>{});
-    std::array<double, 5> total{};
+    std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
+                                                        std::array<double, g_FootCount>{});
+    std::array<double, g_FootCount> total{};
     for (std::size_t v = 0; v < verses.size(); ++v) {
-      for (int k = 0; k < 5; ++k) {
+      for (int k = 0; k < g_FootCount; ++k) {
         const double s = FootScore(verses[v], k);
         scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
         total[static_cast<std::size_t>(k)] += s;

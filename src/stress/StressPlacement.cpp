@@ -67,6 +67,11 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 
 }  // namespace
 
+bool IsUnstressedWord(const std::string& lower) {
+  const auto& unstressed = UnstressedWords();
+  return std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end();
+}
+
 void PlaceStressInWord(std::string& word, const CStressOptions& options) {
   if (options.lexicon) {
     std::vector<std::string> lines = {word};
@@ -79,9 +84,7 @@ void PlaceStressInWord(std::string& word, const CStressOptions& options) {
     word = std::move(plain);
     return;
   }
-  const std::string lower = StringToLower(plain);
-  const auto& unstressed = UnstressedWords();
-  if (std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end()) {
+  if (IsUnstressedWord(StringToLower(plain))) {
     word = std::move(plain);
     return;
   }
