@@ -23,7 +23,7 @@ class CViewportMargins : public QPlainTextEdit {
 
 }  // namespace
 
-CRhymeMargin::CRhymeMargin(QPlainTextEdit* edit) : QWidget(edit), m_edit(edit) {
+CRhymeMargin::CRhymeMargin(QPlainTextEdit* edit) : QWidget(edit), m_edit(edit), m_viewport(edit->viewport()) {
   setObjectName(QStringLiteral("rhymeMargin"));
   setFont(edit->font());
   setAutoFillBackground(false);
@@ -34,7 +34,7 @@ CRhymeMargin::CRhymeMargin(QPlainTextEdit* edit) : QWidget(edit), m_edit(edit) {
   connect(edit->document(), &QTextDocument::contentsChanged, this, &CRhymeMargin::Recompute);
   connect(edit, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
   edit->installEventFilter(this);
-  edit->viewport()->installEventFilter(this);
+  m_viewport->installEventFilter(this);
   Place();
   Recompute();
 }
@@ -72,12 +72,15 @@ void CRhymeMargin::Recompute() {
 }
 
 void CRhymeMargin::Place() {
-  const QRect viewport = m_edit->viewport()->geometry();
+  if (m_viewport.isNull()) {
+    return;
+  }
+  const QRect viewport = m_viewport->geometry();
   setGeometry(viewport.left() - m_width, viewport.top(), m_width, viewport.height());
 }
 
 bool CRhymeMargin::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_edit->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+  if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
     Place();
   } else if (watched == m_edit && event->type() == QEvent::FontChange) {
     setFont(m_edit->font());

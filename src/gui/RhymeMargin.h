@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ class CRhymeMargin : public QWidget {
   void Place();
 
   QPlainTextEdit* m_edit;
+  // Kept apart from the field, whose viewport() must not be called while the
+  // field is being destroyed and its children still send events.
+  QPointer<QWidget> m_viewport;
   QStringList m_labels;
   int m_width = 0;
 };
