@@ -12,7 +12,7 @@
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
+#include "stress/UnstressedWords.h"
 
 namespace {
 

@@ -12,20 +12,12 @@
 #include "common/StressAsker.h"
 #include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
+#include "stress/UnstressedWords.h"
 
 namespace {
 
 constexpr char kLowerYo = static_cast<char>(0xB8);
 constexpr char kUpperYo = static_cast<char>(0xA8);
-
-// Short words that never take a mark, in lower case.
-const std::array<std::string, 13>& UnstressedWords() {
-  static const std::array<std::string, 13> words = {
-      Cp1251FromUtf8("но"), Cp1251FromUtf8("на"),  Cp1251FromUtf8("не"), Cp1251FromUtf8("ни"), Cp1251FromUtf8("до"),
-      Cp1251FromUtf8("по"), Cp1251FromUtf8("под"), Cp1251FromUtf8("за"), Cp1251FromUtf8("из"), Cp1251FromUtf8("со"),
-      Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"),  Cp1251FromUtf8("от")};
-  return words;
-}
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
@@ -66,11 +58,6 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 }
 
 }  // namespace
-
-bool IsUnstressedWord(const std::string& lower) {
-  const auto& unstressed = UnstressedWords();
-  return std::find(unstressed.begin(), unstressed.end(), lower) != unstressed.end();
-}
 
 void PlaceStressInWord(std::string& word, const CStressOptions& options) {
   if (options.lexicon) {

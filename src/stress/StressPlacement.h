@@ -8,9 +8,6 @@
 class CLineSource;
 
 // Places, corrects or removes the marks of one word (letters, "-" and "*").
-// One of the short words that never take a mark (lower case, no marks).
-bool IsUnstressedWord(const std::string& lower);
-
 void PlaceStressInWord(std::string& word, const CStressOptions& options);
 // Places marks in every word of a line; everything between the words stays as it is.
 void PlaceStressesInLine(std::string& line, const CStressOptions& options);
