@@ -3,49 +3,16 @@
 // examples, each repeated. The target: under a tenth of the analysis.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "common/Cp1251.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/LineEndings.h"
 #include "meter/PoemSize.h"
+#include "support/BenchPoems.h"
 #include "verse/Poem.h"
 
 namespace {
-
-class CSilentSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-};
-
-std::string ReadUtf8(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The poem's verse (headings and comments of the stanza file left out),
-// repeated until it has at least verseLines lines of verse.
-std::string LongPoem(const std::string& path, int verseLines) {
-  std::string stanza;
-  int perCopy = 0;
-  const CTextLines lines(Cp1251FromUtf8(ReadUtf8(path)));
-  for (const std::string& line : lines.Lines()) {
-    if (line.starts_with("#") || line.starts_with("=")) {
-      continue;
-    }
-    perCopy += line.find('*') != std::string::npos ? 1 : 0;
-    stanza += line + "\n";
-  }
-  std::string poem;
-  for (int count = 0; count < verseLines && perCopy > 0; count += perCopy) {
-    poem += stanza + "\n";
-  }
-  return poem;
-}
 
 const char* const kPoems[] = {RITMOVID_TEST_DATA "/rhyme/stanzas.txt", RITMOVID_EXAMPLES "/iamb.txt",
                               RITMOVID_EXAMPLES "/dolnik.txt", RITMOVID_EXAMPLES "/trochee.txt"};
@@ -54,7 +21,7 @@ void Run(benchmark::State& state, bool analysis, bool endings) {
   InitPoemSizes();
   CSilentSink sink;
   CScopedMessageSink scope(sink);
-  const CTextLines edit(LongPoem(kPoems[state.range(0)], 2000));
+  const CTextLines edit(RepeatedPoem(kPoems[state.range(0)], 2000));
   CPoem poem;
   if (poem.ReadText(edit) != 1) {
     state.SkipWithError("the poem was refused");

@@ -2,41 +2,20 @@
 // text intake, analysis and report. The budget is one second per check.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "common/Cp1251.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
 #include "common/Settings.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
+#include "support/BenchPoems.h"
 #include "verse/Poem.h"
 
 namespace {
 
-class CSilentSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-};
-
-// An example poem repeated, stanzas separated by an empty line, until it has
-// at least verseLines lines of verse.
+// An example poem repeated until it has at least verseLines lines of verse.
 std::string LongPoem(const std::string& example, int verseLines) {
-  std::ifstream in(std::string(RITMOVID_EXAMPLES) + "/" + example, std::ios::binary);
-  const std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string stanza = Cp1251FromUtf8(utf8);
-  CTextLines lines(stanza);
-  int perStanza = 0;
-  for (const std::string& line : lines.Lines()) {
-    perStanza += line.find('*') != std::string::npos ? 1 : 0;
-  }
-  std::string poem;
-  for (int count = 0; count < verseLines; count += perStanza) {
-    poem += stanza + "\n";
-  }
-  return poem;
+  return RepeatedPoem(std::string(RITMOVID_EXAMPLES) + "/" + example, verseLines);
 }
 
 const char* const kExamples[] = {"iamb.txt", "dolnik.txt", "iamb-missing-syllable.txt"};
