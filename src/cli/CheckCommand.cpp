@@ -42,13 +42,8 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   std::string text;
-  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
+  if (!ReadPoemForAnalysis(line, io, text, nullptr)) {
     return kExitUsage;
-  }
-  if (line.args.Has("place")) {
-    text = PlaceBeforeCheck(text, nullptr);
-  } else {
-    WarnUnmarkedLines(text, io);
   }
 
   CCliMessageSink sink(io.err);

@@ -91,3 +91,16 @@ void WarnUnmarkedLines(const std::string& text, CCliIo& io) {
            << ", read as unstressed; --place places the marks first\n";
   }
 }
+
+bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
+                         std::vector<std::vector<std::string>>* guessed) {
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
+    return false;
+  }
+  if (line.args.Has("place")) {
+    text = PlaceBeforeCheck(text, guessed);
+  } else {
+    WarnUnmarkedLines(text, io);
+  }
+  return true;
+}

@@ -38,3 +38,9 @@ std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<st
 // Without --place: says on standard error when lines of two or more
 // syllables hold no mark at all.
 void WarnUnmarkedLines(const std::string& text, CCliIo& io);
+
+// The poem of check and scan: read and decoded, then placed with --place
+// (PlaceBeforeCheck) or checked for unmarked lines (WarnUnmarkedLines). False,
+// with the error written, when it cannot be read.
+bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
+                         std::vector<std::vector<std::string>>* guessed);

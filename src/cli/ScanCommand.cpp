@@ -273,15 +273,10 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   std::string text;
-  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
-    return kExitUsage;
-  }
   std::vector<std::vector<std::string>> guessed;
   const bool place = line.args.Has("place");
-  if (place) {
-    text = PlaceBeforeCheck(text, &guessed);
-  } else {
-    WarnUnmarkedLines(text, io);
+  if (!ReadPoemForAnalysis(line, io, text, &guessed)) {
+    return kExitUsage;
   }
   CCliMessageSink sink(io.err);
   CPoem poem;
