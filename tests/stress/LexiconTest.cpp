@@ -141,6 +141,26 @@ TEST_F(LexiconTest, FunctionWordsAndTheLetterYaFollowTheMetre) {
             "Пропо*ёт, что л*ета н*ет.");
 }
 
+TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {
+  // The lexicon gives губ*ы (губа, губам); a paradigm that moves its stress
+  // lets the trochee put it on the stem.
+  EXPECT_EQ(Place("Губы шепчут имя снова,\nТихо падает листва,\nЖдёт душа простого слова,\nНочью светится трава."),
+            "Г*убы ш*епчут *имя сн*ова,\nТ*ихо п*адает листв*а,\nЖд*ёт душ*а прост*ого сл*ова,\n"
+            "Н*очью св*етится трав*а.");
+}
+
+TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"в ночи", "в ноч*и"},
+      {"ночи", "н*очи"},
+      {"в краю", "в кра*ю"},
+      {"краю", "кр*аю"},
+  };
+  for (const auto& [text, want] : cases) {
+    EXPECT_EQ(Place(text), want) << text;
+  }
+}
+
 TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
   g_StressDatabase.AddWord(W("м*олоко"), CStressOptions{});
   EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");
