@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "common/Cp1251.h"
@@ -266,6 +267,21 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     if (s >= 1 && static_cast<std::size_t>(s) <= w.vowels.size()) {
       w.candidates.push_back(s);
     }
+  }
+  if (w.source == ESource::kGuessed) {
+    // A word the lexicon lacks may be stressed on any syllable the metre asks
+    // for; the guesses come first.
+    const int guess = w.candidates.empty() ? 1 : w.candidates[0];
+    std::vector<int> rest;
+    for (int s = 1; s <= static_cast<int>(w.vowels.size()); ++s) {
+      if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
+        rest.push_back(s);
+      }
+    }
+    // Nearest to the guess first.
+    std::stable_sort(rest.begin(), rest.end(),
+                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
+    w.candidates.insert(w.candidates.end(), rest.begin(), rest.end());
   }
   w.stress = w.candidates.empty() ? 0 : w.candidates[0];
   w.text = Marked(w, w.stress);

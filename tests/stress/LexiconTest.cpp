@@ -161,6 +161,16 @@ TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
   }
 }
 
+TEST_F(LexiconTest, TheMetreStressesAWordTheLexiconLacks) {
+  // Alone, кракозябра takes its guess; in iambs its last syllable carries the
+  // rhyme with утра.
+  EXPECT_EQ(Place("кракозябра"), "кракоз*ябра");
+  EXPECT_EQ(Place("В лесу живёт кракозябра,\nОна не любит слов пустых,\nИ бродит в поле до утра\n"
+                  "Среди деревьев молодых."),
+            "В лес*у жив*ёт кракозябр*а,\nОн*а не л*юбит сл*ов пуст*ых,\nИ бр*одит в п*оле до утр*а\n"
+            "Сред*и дер*евьев молод*ых.");
+}
+
 TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
   g_StressDatabase.AddWord(W("м*олоко"), CStressOptions{});
   EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");
