@@ -42,6 +42,7 @@ struct CWord {
   ESource source = ESource::kNone;
   int stress = 0;               // chosen syllable, 1-based; 0 for none
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
+  std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
   bool settled = false;         // the metre gave one clear answer
   bool learn = false;           // an answer of the user may be learnt
 };
@@ -271,6 +272,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   if (w.source == ESource::kGuessed) {
     // A word the lexicon lacks may be stressed on any syllable the metre asks
     // for; the guesses come first.
+    w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
     for (int s = 1; s <= static_cast<int>(w.vowels.size()); ++s) {
@@ -391,7 +393,12 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
         }
       }
       w.stress = best;
-      w.settled = !tie && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
+      // A syllable that no guess gave is still asked about.
+      const bool guessed =
+          w.source != ESource::kGuessed ||
+          std::find(w.candidates.begin(), w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses), best) !=
+              w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
+      w.settled = !tie && guessed && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
       w.text = Marked(w, w.stress);
     }
     offset += syllables;

@@ -411,7 +411,7 @@ void CDailyUseTest::QuestionShowsTheLine() {
   QTest::keyClick(Edit(), Qt::Key_F6);
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("*Я пь*ю кракоз*ябру\nи *ем"));
+  QCOMPARE(Text(), QStringLiteral("Я пь*ю кракоз*ябру\nи *ем"));
 }
 
 void CDailyUseTest::ReportNotOpened() {
