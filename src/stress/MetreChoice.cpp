@@ -310,12 +310,10 @@ struct CVerse {
 };
 
 double SyllableScore(int known, bool strong, std::size_t i) {
+  // A strong place without a stress is common in every metre, so only the
+  // stresses speak; a stress off the metre is common on the first syllable only.
   if (known > 0) {
-    // A stress off the metre is common on the first syllable only.
     return strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
-  }
-  if (known < 0) {
-    return strong ? -0.25 : 0.25;
   }
   return 0.0;
 }
