@@ -506,7 +506,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
     for (std::size_t j = 0; j < feet.size(); ++j) {
       const auto& row = scores[j];
       const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);
+      const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
       if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
         feet[j] = best;
       }
