@@ -186,8 +186,9 @@ mkdir -p "$window_dir" "$appdata"
 cp examples/iamb.txt "$appdata/Poem.txt"
 start=$(date +%s%N)
 (cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe") &
+window=$!
 id=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do
   id=$(xdotool search --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
   [[ -n $id ]] && break
   sleep 0.05
@@ -196,18 +197,27 @@ test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
 echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
 xdotool windowfocus --sync "$id"
 xdotool key F5
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [[ -s $window_dir/Result.htm ]] && break
   sleep 0.1
 done
 same "$work/linux/iamb/Отчёт.htm" "$window_dir/Result.htm"
-xdotool windowfocus --sync "$id"
-xdotool key alt+F4
-/usr/lib/wine/wineserver -w
 if ((failed > 0)); then
   echo "the window's Result.htm differs from the tool's" >&2
   exit 1
 fi
+# Alt+F4 closes it, keeping the poem.
+xdotool windowfocus --sync "$id"
+xdotool key alt+F4
+for _ in $(seq 1 300); do
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$window" 2>/dev/null; then
+  echo "Alt+F4 did not close the window" >&2
+  exit 1
+fi
+cmp "$appdata/Poem.txt" examples/iamb.txt
 
 step "uninstaller"
 "$wine" "$installed/uninstall.exe" /S

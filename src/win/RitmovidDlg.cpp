@@ -141,7 +141,10 @@ BOOL CRitmovidDlg::OnInitDialog() {
     // Said once, when the window is up; the file is then left alone.
     PostMessageW(m_hWnd, WM_APP, 0, 0);
   }
-  return TRUE;
+  // The caret at the start of the poem, nothing selected.
+  SetFocus(m_edit);
+  SendMessageW(m_edit, EM_SETSEL, 0, 0);
+  return FALSE;
 }
 
 void CRitmovidDlg::CreateToolbar() {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+
+#include "common/WinError.h"
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -115,7 +120,15 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   // A device or a folder in the dictionary's place is said once, neither read
   // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
-  for (const std::string& dict : {std::string("/dev/null"), Path("dict")}) {
+#ifdef _WIN32
+  const std::string device = "NUL";
+  // The system's own reason.
+  const std::string noFolder = WindowsError(ERROR_PATH_NOT_FOUND).message();
+#else
+  const std::string device = "/dev/null";
+  const std::string noFolder = "No such file or directory";
+#endif
+  for (const std::string& dict : {device, Path("dict")}) {
     EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
     EXPECT_EQ(m_out.str(), "зам*ок\n");
     EXPECT_EQ(m_err.str(),
@@ -129,7 +142,7 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
   EXPECT_EQ(m_err.str(),
-            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": No such file or directory\n");
+            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": " + noFolder + "\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
