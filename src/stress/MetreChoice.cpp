@@ -95,11 +95,37 @@ class CLexiconCache {
   std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
 };
 
+// Pronouns, conjunctions and particles of two or three syllables that verse
+// reads without their stress on a weak place of the line.
+bool IsWeakFunctionWord(const std::string& lower) {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> list;
+    for (const char* w :
+         {"это",   "этот",  "эта",   "эти",   "этой",  "этом",   "эту",   "этих",  "этим",   "если",  "или",  "либо",
+          "чтобы", "через", "перед", "между", "будто", "словно", "даже",  "тоже",  "также",  "разве", "тебе", "тебя",
+          "меня",  "себя",  "себе",  "мене",  "его",   "ему",    "её",    "ее",    "она",    "оно",   "они",  "ими",
+          "мои",   "моя",   "моё",   "мое",   "мою",   "твои",   "твоя",  "твоё",  "твое",   "твою",  "свои", "своя",
+          "своё",  "свое",  "свою",  "уже",   "ещё",   "еще",    "когда", "тогда", "только", "было",  "была", "были"}) {
+      list.push_back(Cp1251FromUtf8(w));
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return std::binary_search(words.begin(), words.end(), lower);
+}
+
+// The one-letter pronoun я takes a stress like any word of one vowel.
+bool IsStressedLetterWord(const std::string& plain) {
+  static const std::string lower = Cp1251FromUtf8("я");
+  static const std::string upper = Cp1251FromUtf8("Я");
+  return plain == lower || plain == upper;
+}
+
 // Settles what the word itself, the dictionary and the lexicon say.
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, const CStressOptions& options,
                   CLexiconCache& cache) {
   w.text = w.plain;
-  if (IsUnstressedByRule(w.plain)) {
+  if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
     return;
   }
   const bool userMarked = HasStressMark(original) != 0;
@@ -125,14 +151,17 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   if (yo == std::string::npos) {
     yo = w.plain.find(kUpperYo);
   }
+  const std::string lower = StringToLower(w.plain);
   if (yo != std::string::npos) {
     w.source = ESource::kCertain;
-    w.text = w.plain;
-    w.text.insert(yo, 1, kStressMark);
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
+    if (!userMarked && IsWeakFunctionWord(lower)) {
+      w.source = ESource::kOneVowel;
+      w.candidates = {w.stress, 0};
+    }
+    w.text = Marked(w, w.stress);
     return;
   }
-  const std::string lower = StringToLower(w.plain);
   const CLexicon::CAnswer& answer = cache.Stresses(lower);
   if (userMarked) {
     // The user's own marks stand. The dictionary learns them unless they only
@@ -164,6 +193,14 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.source = ESource::kOneVowel;
     w.candidates = {1, 0};
     w.stress = 1;
+    w.text = Marked(w, w.stress);
+    return;
+  }
+  if ((answer.kind == CLexicon::CAnswer::kKnown || answer.kind == CLexicon::CAnswer::kYo) &&
+      w.source != ESource::kUncertain && IsWeakFunctionWord(lower)) {
+    w.source = ESource::kOneVowel;
+    w.candidates = {answer.stresses[0], 0};
+    w.stress = answer.stresses[0];
     w.text = Marked(w, w.stress);
     return;
   }

@@ -133,6 +133,14 @@ TEST_F(LexiconTest, TheMetreSettlesAHomographAndKeepsACertainShift) {
             "В*етер над г*ородом прош*ёл.");
 }
 
+TEST_F(LexiconTest, FunctionWordsAndTheLetterYaFollowTheMetre) {
+  // Trochees: тебе falls on a weak place and stays bare, если and я stand on
+  // strong places and take their stress; что on a weak place stays bare.
+  EXPECT_EQ(Place("Тебе снится тихий сад,\nЯ гляжу в закатный свет,\nЕсли ветер по трубе\nПропоёт, что лета нет."),
+            "Тебе сн*ится т*ихий с*ад,\n*Я гляж*у в зак*атный св*ет,\n*Если в*етер по труб*е\n"
+            "Пропо*ёт, что л*ета н*ет.");
+}
+
 TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
   g_StressDatabase.AddWord(W("м*олоко"), CStressOptions{});
   EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");
