@@ -133,6 +133,8 @@ BOOL CRitmovidDlg::OnInitDialog() {
 
   m_keeper = std::make_unique<CPoemKeeper>(m_hWnd, m_edit, m_keptPoem);
   m_keeper->Restore();
+  // Rhyme letter and ending beside each line.
+  m_rhymeMargin = std::make_unique<CRhymeMargin>(m_edit);
 
   InitPoemSizes();
   g_StressDatabase.Load(PlacementOptions());
@@ -221,6 +223,9 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (LOWORD(wParam) == IDC_EDIT && HIWORD(wParam) == EN_CHANGE && m_keeper) {
         m_keeper->OnChanged();
+        if (m_rhymeMargin) {
+          m_rhymeMargin->Recompute();
+        }
         return TRUE;
       }
       break;
@@ -264,6 +269,7 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowDictionaryProblem();
       return TRUE;
     case WM_DESTROY:
+      m_rhymeMargin.reset();
       ImageList_Destroy(reinterpret_cast<HIMAGELIST>(SendMessageW(m_toolbar, TB_GETIMAGELIST, 0, 0)));
       break;
     default:

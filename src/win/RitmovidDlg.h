@@ -10,6 +10,7 @@
 #include "common/StressAsker.h"
 #include "stress/StressOptions.h"
 #include "win/PoemKeeper.h"
+#include "win/RhymeMargin.h"
 #include "win/WinDialog.h"
 #include "win/WinMessageSink.h"
 #include "win/WinStressAsker.h"
@@ -62,6 +63,7 @@ class CRitmovidDlg : public CWinDialog {
   HACCEL m_accelerators = nullptr;
   std::filesystem::path m_keptPoem;
   std::unique_ptr<CPoemKeeper> m_keeper;
+  std::unique_ptr<CRhymeMargin> m_rhymeMargin;
   std::wstring m_poemFolder;
   CWinMessageSink m_messageSink;
   CScopedMessageSink m_messageScope;

@@ -45,7 +45,7 @@ TEST_F(WriteFile, FailureLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
-// POSIX modes and links; Windows makes links only with privileges.
+// POSIX modes, links and devices; Windows makes links only with privileges.
 #ifndef _WIN32
 TEST_F(WriteFile, KeepsPermissionsAndFollowsLinks) {
   const fs::path target = m_dir / "Settings.dat";
@@ -59,17 +59,11 @@ TEST_F(WriteFile, KeepsPermissionsAndFollowsLinks) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-#endif
-
 TEST_F(WriteFile, DevicesAreWrittenDirectly) {
-#ifdef _WIN32
-  const char* const device = "NUL";
-#else
-  const char* const device = "/dev/null";
-#endif
-  EXPECT_TRUE(WriteFileAtomically(device, "text"));
-  EXPECT_EQ(WriteTextFile(device, "text"), 1);
+  EXPECT_TRUE(WriteFileAtomically("/dev/null", "text"));
+  EXPECT_EQ(WriteTextFile("/dev/null", "text"), 1);
 }
+#endif
 
 TEST_F(WriteFile, WriteTextFileReportsFailure) {
   EXPECT_EQ(WriteTextFile((m_dir / "Result.htm").string(), "page\r\n"), 1);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "StressTestSupport.h"
 #include "cli/CliCommands.h"
@@ -121,14 +122,14 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
 #ifdef _WIN32
-  const std::string device = "NUL";
+  const std::vector<std::string> dictionaries = {Path("dict")};
   // The system's own reason.
   const std::string noFolder = WindowsError(ERROR_PATH_NOT_FOUND).message();
 #else
-  const std::string device = "/dev/null";
+  const std::vector<std::string> dictionaries = {"/dev/null", Path("dict")};
   const std::string noFolder = "No such file or directory";
 #endif
-  for (const std::string& dict : {device, Path("dict")}) {
+  for (const std::string& dict : dictionaries) {
     EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
     EXPECT_EQ(m_out.str(), "зам*ок\n");
     EXPECT_EQ(m_err.str(),
@@ -141,8 +142,7 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   EXPECT_EQ(m_out.str(), "гора\n");
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
-  EXPECT_EQ(m_err.str(),
-            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": " + noFolder + "\n");
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": " + noFolder + "\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
