@@ -28,7 +28,7 @@ mkdir -p "$appdata"
 # word nobody knows, so that both questions come.
 printf '%s\n' 'В*ижу з*амок над рек*ой,' 'Т*ихо сп*ит он над вод*ой,' \
   'Бр*одит в*етер мол*одой,' 'Пр*обуя трумбал чуж*ой.' >"$appdata/Poem.txt"
-printf '%s\r\n' 'зам*ок' >"$work/StressData.txt"
+printf '%s\r\n' 'зам*ок' | iconv -f utf-8 -t cp1251 >"$work/StressData.txt"
 
 wait_for() {
   for _ in $(seq 1 200); do
@@ -45,7 +45,7 @@ shot() {
 }
 
 (cd "$work" && exec "$wine" explorer /desktop=Ritmovid,1024x768 "$exe") &
-main=$(wait_for '^Ritmovid$')
+main=$(wait_for "^Ritmovid$")
 shot window-windows
 xdotool windowfocus --sync "$main"
 xdotool key F8
@@ -54,12 +54,18 @@ shot settings-windows 560x400+0+0
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 xdotool key F6
-wait_for '^Как правильно ставить ударение' >/dev/null
-shot ask-true-stress-windows 640x320+0+0
-xdotool key Escape
-wait_for '^Поставьте ударение$' >/dev/null
-shot ask-stress-windows 760x320+0+0
-xdotool key Escape
+# The questions of the placement, in whatever order they come.
+for _ in $(seq 1 100); do
+  if xdotool search --name '^Как правильно ставить ударение' >/dev/null 2>&1; then
+    shot ask-true-stress-windows 640x320+0+0
+    xdotool key Escape
+  elif xdotool search --name '^Поставьте ударение$' >/dev/null 2>&1; then
+    shot ask-stress-windows 760x320+0+0
+    xdotool key Escape
+    break
+  fi
+  sleep 0.1
+done
 xdotool windowfocus --sync "$main"
 xdotool key alt+space
 sleep 0.5
