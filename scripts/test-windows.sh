@@ -140,11 +140,11 @@ for poem in "${poems[@]}"; do
     run "$kind" "$dir" scan "$name.txt" >"$dir/scan.json" 2>/dev/null
     run "$kind" "$dir" place "$name.txt" --no-ask -o placed.txt --dict StressData.txt >/dev/null 2>&1
     echo $? >>"$dir/check.status"
-    run "$kind" "$dir" place "$name.txt" --no-ask --no-lexicon -o rules.txt --dict Rules.txt >/dev/null 2>&1
+    run "$kind" "$dir" place "$name.txt" --no-ask --no-lexicon -o bare.txt --dict BareDict.txt >/dev/null 2>&1
     run "$kind" "$dir" strip "$name.txt" >"$dir/stripped.txt" 2>/dev/null
     set -e
   done
-  for file in check.status check.out Отчёт.htm placed.htm scan.json placed.txt StressData.txt rules.txt Rules.txt \
+  for file in check.status check.out Отчёт.htm placed.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
     stripped.txt; do
     if [[ -e $work/linux/$name/$file || -e $work/windows/$name/$file ]]; then
       same "$work/linux/$name/$file" "$work/windows/$name/$file"

@@ -33,7 +33,7 @@ if command -v ccache >/dev/null; then
   flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j2 --target ritmovid ritmovid-cli
+cmake --build "$build" -j2 --target ritmovid ritmovid-cli >&2
 
 version=$(sed -n 's/^project(Ritmovid VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 stage=$build/stage
