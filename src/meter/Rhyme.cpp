@@ -802,7 +802,8 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
       if (slot[static_cast<std::size_t>(line)] >= 0) {
         continue;
       }
-      if (loneOf.empty() || stanzaOf(loneOf.back().front()) != stanzaOf(line)) {
+      if (loneOf.empty() ||
+          stanzaStart[static_cast<std::size_t>(loneOf.back().front())] != stanzaStart[static_cast<std::size_t>(line)]) {
         loneOf.emplace_back();
       }
       slot[static_cast<std::size_t>(line)] = static_cast<int>(loneOf.back().size());
@@ -814,34 +815,38 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
     for (std::size_t k = 0; k < lines.size(); ++k) {
       slot[static_cast<std::size_t>(lines[k])] = static_cast<int>(k);
     }
+    // The approximate pairs of this stanza's lone lines.
+    const int first = stanzaStart[static_cast<std::size_t>(lines.front())];
+    const auto begin = std::lower_bound(pairs.begin(), pairs.end(), first,
+                                        [](const CRhymePair& p, int line) { return p.m_first < line; });
+    std::vector<CRhymePair> candidates;
+    for (auto p = begin; p != pairs.end() && stanzaStart[static_cast<std::size_t>(p->m_first)] == first; ++p) {
+      if (p->m_cost > 0 && alone(p->m_first) && alone(p->m_second)) {
+        candidates.push_back(*p);
+      }
+    }
     std::vector<std::pair<int, int>> chosen;
     if (lines.size() <= kMaxMatched) {
       std::vector<std::vector<int>> costs(lines.size(), std::vector<int>(lines.size(), -1));
-      for (const CRhymePair& p : pairs) {
-        if (p.m_cost > 0 && stanzaOf(p.m_first) == stanzaOf(lines.front()) && alone(p.m_first) && alone(p.m_second)) {
-          const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
-          const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
-          costs[i][j] = p.m_cost;
-          costs[j][i] = p.m_cost;
-        }
+      for (const CRhymePair& p : candidates) {
+        const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
+        const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
+        costs[i][j] = p.m_cost;
+        costs[j][i] = p.m_cost;
       }
       chosen = CMatcher(lines, costs).Pairs();
     } else {
       // A long stanza: the closest sounds first, then the nearest lines.
-      std::vector<CRhymePair> candidates;
-      for (const CRhymePair& p : pairs) {
-        if (p.m_cost > 0 && stanzaOf(p.m_first) == stanzaOf(lines.front()) && alone(p.m_first) && alone(p.m_second)) {
-          candidates.push_back(p);
-        }
-      }
       std::stable_sort(candidates.begin(), candidates.end(), [](const CRhymePair& p, const CRhymePair& q) {
         return std::tuple(p.m_cost, p.m_second - p.m_first) < std::tuple(q.m_cost, q.m_second - q.m_first);
       });
-      std::vector<bool> used(static_cast<std::size_t>(n), false);
+      std::vector<bool> used(lines.size(), false);
       for (const CRhymePair& p : candidates) {
-        if (!used[static_cast<std::size_t>(p.m_first)] && !used[static_cast<std::size_t>(p.m_second)]) {
-          used[static_cast<std::size_t>(p.m_first)] = true;
-          used[static_cast<std::size_t>(p.m_second)] = true;
+        const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
+        const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
+        if (!used[i] && !used[j]) {
+          used[i] = true;
+          used[j] = true;
           chosen.emplace_back(p.m_first, p.m_second);
         }
       }

@@ -244,10 +244,58 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
     }
   }
   AddMobileStress(word, vowels, answer.stresses);
+  AddVerbStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
   return answer;
+}
+
+void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
+  // A verb of the second conjugation stressed on the и of its infinitive
+  // (манить, любить) keeps it there in some verbs and moves it onto the stem
+  // in others (манит, любит): its present forms may carry either.
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ишь", "ите", "ит", "им", "ят", "ат"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  static const std::vector<std::string> infinitives = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ить", "ать", "еть"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  for (const std::string& ending : endings) {
+    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      return;
+    }
+    for (const std::string& infinitive : infinitives) {
+      const CEntry* entry = Find(std::string(stem) + infinitive);
+      if (entry == nullptr) {
+        continue;
+      }
+      const std::vector<int> own = StressesOf(*entry);
+      if (std::find(own.begin(), own.end(), stemVowels + 1) == own.end()) {
+        return;
+      }
+      for (const int s : {stemVowels + 1, stemVowels}) {
+        if (s >= 1 && s <= vowels && std::find(stresses.begin(), stresses.end(), s) == stresses.end()) {
+          stresses.push_back(s);
+        }
+      }
+      return;
+    }
+    return;
+  }
 }
 
 void CLexicon::AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const {

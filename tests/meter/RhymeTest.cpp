@@ -275,6 +275,28 @@ TEST(LineEndings, ApproximateSchemes) {
   }
 }
 
+TEST(LineEndings, LongStanzaOfApproximateCouplets) {
+  // Sixteen lines without a blank line, each couplet rhyming approximately and
+  // no line rhyming with its neighbours of other couplets.
+  const char* const couplets[][2] = {
+      {"Д*ождь за окн*ом пл*ачет,", "Н*ет у мен*я уд*ачи,"},
+      {"Р*ос на к*амне м*ох,", "Д*ед к весн*е занем*ог,"},
+      {"Д*олго в*етер сл*ушал", "Т*ихую д*ушу,"},
+      {"Б*ыли м*ы там л*етом,", "Р*ады т*ёплому св*ету,"},
+      {"Ст*ало в д*оме т*ише,", "Д*ождь стуч*ит под кр*ышей,"},
+      {"Р*ечка д*олго пл*ачет,", "Жд*ём с тоб*ой уд*ачи,"},
+      {"В*ырос в л*есу м*ох,", "Ст*орож н*аш занем*ог,"},
+      {"Л*ес нам п*есни сл*ушал,", "Гр*ел он н*ашу д*ушу,"},
+  };
+  std::vector<std::string> lines;
+  for (const auto& couplet : couplets) {
+    lines.push_back(W(couplet[0]));
+    lines.push_back(W(couplet[1]));
+  }
+  std::vector<int> verse;
+  EXPECT_EQ(FindLineEndings(lines, verse).m_rhymeScheme, "AABBCCDDEEFFGGHH");
+}
+
 TEST(LineEndings, PairsOfAGroup) {
   std::vector<int> verse;
   // Three lines of one group, two rhyming exactly and one approximately (a

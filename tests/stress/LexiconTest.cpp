@@ -149,6 +149,12 @@ TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {
             "Н*очью св*етится трав*а.");
 }
 
+TEST_F(LexiconTest, AVerbOfAStressedInfinitiveLeavesItsPresentToTheMetre) {
+  // манить: м*анит or ман*ит; the trochee takes the stem.
+  EXPECT_EQ(Place("Манит в поле тихий ветер,\nСпит за речкой старый дом."),
+            "М*анит в п*оле т*ихий в*етер,\nСп*ит за р*ечкой ст*арый д*ом.");
+}
+
 TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"в ночи", "в ноч*и"},
