@@ -445,6 +445,49 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
   if (vowels < 2 || m_entries.empty()) {
     return answer;
   }
+  // Suffixes that fix the stress on their first vowel, whatever the ending
+  // after them: -ировать, -тель, -тельный.
+  static const std::vector<std::string> stressingSuffixes = [] {
+    std::vector<std::string> list;
+    for (const char* s : {"ирова", "ительн", "ательн", "итель", "атель"}) {
+      list.push_back(Cp1251FromUtf8(s));
+    }
+    return list;
+  }();
+  for (const std::string& suffix : stressingSuffixes) {
+    const std::size_t pos = word.rfind(suffix);
+    if (pos == std::string_view::npos) {
+      continue;
+    }
+    const int before = Vowels(word.substr(0, pos));
+    const std::string_view tail = word.substr(pos + suffix.size());
+    if (before >= 1 && tail.size() <= 6 && Vowels(tail) <= 2) {
+      answer.kind = CAnswer::kKnown;
+      answer.stresses.push_back(before + 1);
+      return answer;
+    }
+  }
+  // Nouns in -ние, -нье made from verbs: stressed on the vowel before the н,
+  // as sure as the lexicon.
+  static const std::vector<std::string> nounSuffixes = [] {
+    std::vector<std::string> list;
+    for (const char* s : {"ени", "ень", "ани", "ань"}) {
+      for (const char* t : {"е", "я", "ю", "и", "ем", "ям", "ях", "ями", "й"}) {
+        list.push_back(Cp1251FromUtf8(s) + Cp1251FromUtf8(t));
+      }
+    }
+    return list;
+  }();
+  for (const std::string& suffix : nounSuffixes) {
+    if (word.size() > suffix.size() && word.ends_with(suffix)) {
+      const int before = Vowels(word.substr(0, word.size() - suffix.size()));
+      if (before >= 1) {
+        answer.kind = CAnswer::kKnown;
+        answer.stresses.push_back(before + 1);
+        return answer;
+      }
+    }
+  }
   // Forms of the same stem: the words that share all but the last few letters
   // keep the stress on the same vowel of the stem.
   if (const int stem = StemStress(word, vowels); stem > 0) {

@@ -124,6 +124,34 @@ TEST_F(LexiconTest, GuessesHeldOutForms) {
   EXPECT_GE(share, 0.88);
 }
 
+TEST_F(LexiconTest, SuffixesFixTheStressOfUnknownWords) {
+  const CLexicon& lexicon = CLexicon::Get();
+  struct CCase {
+    const char* word;
+    CLexicon::CAnswer::EKind kind;
+    int stress;  // 0: any guess
+  };
+  const CCase cases[] = {
+      {"звездировать", CLexicon::CAnswer::kKnown, 2},  // -ировать: on its и
+      {"лунировали", CLexicon::CAnswer::kKnown, 2},    //
+      {"звездитель", CLexicon::CAnswer::kKnown, 2},    // -тель: on the vowel before it
+      {"лунительному", CLexicon::CAnswer::kKnown, 2},  // -тельный
+      {"перелунение", CLexicon::CAnswer::kKnown, 4},   // -ние: on the vowel before н
+      {"облачаньями", CLexicon::CAnswer::kKnown, 3},   // -нье with its ending
+      {"перелунени", CLexicon::CAnswer::kGuessed, 0},  // no noun ending after -ени
+  };
+  for (const CCase& c : cases) {
+    ASSERT_EQ(lexicon.Lookup(W(c.word)).kind, CLexicon::CAnswer::kUnknown) << c.word;
+    const CLexicon::CAnswer answer = lexicon.Guess(W(c.word));
+    EXPECT_EQ(answer.kind, c.kind) << c.word;
+    if (c.stress > 0) {
+      EXPECT_EQ(answer.stresses, std::vector<int>{c.stress}) << c.word;
+    }
+  }
+  // Sure as the lexicon: the metre does not move it.
+  EXPECT_EQ(Place("Перелунение настало"), "Перелун*ение наст*ало");
+}
+
 TEST_F(LexiconTest, TheMetreSettlesAHomographAndKeepsACertainShift) {
   // The lexicon gives гл*аза; the iambs need глаз*а. в*етер keeps its stress
   // on the weak first syllable, and над stays without one.
