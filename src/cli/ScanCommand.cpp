@@ -120,6 +120,14 @@ std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* g
   }
   json["lines"] = std::move(lines);
   json["rhymeScheme"] = endings.m_rhymeScheme;
+  Json pairs = Json::array();
+  for (const CRhymePair& pair : endings.m_rhymePairs) {
+    Json entry;
+    entry["lines"] = {pair.m_first, pair.m_second};
+    entry["kind"] = pair.m_cost == 0 ? "exact" : "approximate";
+    pairs.push_back(std::move(entry));
+  }
+  json["rhymePairs"] = std::move(pairs);
   poem.m_lineResults.clear();
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

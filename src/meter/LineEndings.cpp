@@ -2,7 +2,6 @@
 
 #include "common/Letters.h"
 #include "meter/Clausula.h"
-#include "meter/Rhyme.h"
 #include "meter/StressProfile.h"
 #include "verse/Poem.h"
 
@@ -22,7 +21,9 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
   for (const std::string* text : texts) {
     rhymes.push_back(text != nullptr ? GetRhymeEnding(*text, monosyllablesMarked) : CRhymeEnding());
   }
-  endings.m_rhymeScheme = FindRhymeScheme(rhymes, stanzas);
+  CRhymes found = FindRhymes(rhymes, stanzas);
+  endings.m_rhymeScheme = std::move(found.m_scheme);
+  endings.m_rhymePairs = std::move(found.m_pairs);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "meter/Rhyme.h"
+
 class CPoem;
 
 // What a poet checks beside the metre: the rhyme letter and the clausula of
@@ -11,6 +13,8 @@ class CLineEndings {
  public:
   // One character per verse line, in order: "-" or the letter of its rhyme group.
   std::string m_rhymeScheme;
+  // The pairs of verse lines of one rhyme group that rhyme, by verse line index.
+  std::vector<CRhymePair> m_rhymePairs;
   // Per verse line (GetClausula of its scheme).
   std::vector<int> m_clausulae;
   // Per stanza position (GetStressProfile of its pattern over its lines).

@@ -167,10 +167,40 @@ bool IsClitic(const std::string& line, const CWordSpan& word) {
   return false;
 }
 
+// Whether a word ending in -ого or -его has the ending of an adjective or a
+// pronoun, not a stem ending in г: много, строго, убого.
+bool IsAdjectiveEnding(const std::string& line, const std::size_t* letters, std::size_t count) {
+  if (count == 3) {
+    return CharToLower(line[letters[0]]) == Cp1251FromUtf8("е")[0];  // его
+  }
+  static const std::vector<std::string> stems = [] {
+    std::vector<std::string> words;
+    for (const char* w :
+         {"много", "немного", "строго", "нестрого", "убого", "полого", "отлого", "дорого", "недорого", "ого"}) {
+      words.push_back(Cp1251FromUtf8(w));
+    }
+    return words;
+  }();
+  for (const std::string& stem : stems) {
+    if (stem.size() != count) {
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < count && CharToLower(line[letters[k]]) == stem[k]) {
+      ++k;
+    }
+    if (k == count) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct CSound {
   char code;
   bool stressed;
   bool wordEnd;
+  bool soft;  // a consonant with ь after it at the end of its word
 };
 
 // Sounds of the ending; a line holds at most two sounds per byte.
@@ -211,26 +241,32 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
     const CLetterInfo& info = Info(line[i]);
     if (info.code == '_') {
       previousSign = true;
+      const bool softSign = static_cast<unsigned char>(CharToLower(line[i])) == 0xFC;  // ь
+      const char before = sounds.Size() > start ? sounds.Back().code : 'a';
+      if (softSign && k + 1 == count && !IsVowelCode(before) && before != 'S' && before != 'Z' && before != 'C' &&
+          before != 'Q') {
+        sounds.Back().soft = true;
+      }
       continue;
     }
     if (info.vowel) {
       const bool yot =
           info.iotated ? (first || previousVowel || previousSign) : (info.i && (previousVowel || previousSign));
       if (yot) {
-        sounds.Push({'j', false, false});
+        sounds.Push({'j', false, false, false});
       }
-      sounds.Push({info.code, i == stressed, false});
+      sounds.Push({info.code, i == stressed, false, false});
       previousVowel = true;
     } else {
       char code = info.code;
-      // г of a stressed final -ого, -его sounds as в: его, ничего, дорогого.
-      const std::size_t lastLetter = letters[count - 1];
-      if (code == 'g' && k + 2 == count && k >= 1 && lastLetter == stressed && Info(line[lastLetter]).code == 'o' &&
-          !Info(line[lastLetter]).yo &&
-          (Info(line[letters[k - 1]]).code == 'o' || Info(line[letters[k - 1]]).code == 'e')) {
+      // г of the endings -ого, -его sounds as в: его, родного, синего.
+      if (code == 'g' && k + 2 == count && k >= 1 && Info(line[letters[k + 1]]).code == 'o' &&
+          !Info(line[letters[k + 1]]).yo &&
+          (Info(line[letters[k - 1]]).code == 'o' || Info(line[letters[k - 1]]).code == 'e') &&
+          IsAdjectiveEnding(line, letters.data(), count)) {
         code = 'v';
       }
-      sounds.Push({code, false, false});
+      sounds.Push({code, false, false, false});
       previousVowel = false;
     }
     previousSign = false;
@@ -248,14 +284,14 @@ void AppendWord(const std::string& line, const CWordSpan& word, std::size_t stre
     const char next = at(i + 1);
     const char before = out > start ? sounds[out - 1].code : '\0';
     if ((c == 't' || c == 'd') && (next == 's' || next == 'c')) {
-      sounds[out++] = {'c', false, false};
+      sounds[out++] = {'c', false, false, false};
       if (next == 's') {
         ++i;
       }
       continue;
     }
     if ((c == 's' || c == 'z' || c == 'Z') && next == 'C') {
-      sounds[out++] = {'Q', false, false};
+      sounds[out++] = {'Q', false, false, false};
       ++i;
       continue;
     }
@@ -378,6 +414,7 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
     const CSound s = sounds[k];
     if (size > 0 && sounds[size - 1].code == s.code && !IsVowelCode(s.code)) {
       sounds[size - 1].wordEnd = s.wordEnd;
+      sounds[size - 1].soft = s.soft;
       continue;
     }
     sounds[size++] = s;
@@ -394,6 +431,8 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
   if (s > 0 && !IsVowelCode(sounds[s - 1].code) && !sounds[s - 1].wordEnd) {
     ending.m_support = sounds[s - 1].code;
   }
+  const unsigned char letter = static_cast<unsigned char>(line[stressed]);
+  ending.m_maybeYo = letter == 0xE5 || letter == 0xC5;  // е, Е
   ending.m_sounds.reserve(size - s);
   ending.m_sounds += sounds[s].code;
   for (std::size_t k = s + 1; k < size; ++k) {
@@ -414,96 +453,174 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
         break;
     }
     ending.m_sounds += code;
+    if (sounds[k].soft) {
+      ending.m_sounds += '\'';
+    }
   }
   return ending;
 }
 
 namespace {
 
+// What each difference between two endings costs, in half points. Two
+// endings rhyme approximately up to kLooseRhyme; a stanza that rhymes exactly
+// somewhere keeps only the approximate rhymes up to kCloseRhyme.
+constexpr int kVoicing = 3;           // a consonant group voiced against voiceless: мольба : толпа
+constexpr int kNearConsonant = 6;     // м : н, к : х, л : р, ч : щ
+constexpr int kOtherConsonant = 8;    // any other two consonants
+constexpr int kMissingConsonant = 6;  // one consonant of a group missing: сердце : деться
+constexpr int kMasculineConsonant = 5;  // the same in the final group of a closed masculine ending: мох : занемог
+constexpr int kUnstressedVowel = 2;  // тонет : гонят
+constexpr int kFinalConsonant = 2;  // after the last unstressed vowel, one more, one less or another: плачет : удачи
+constexpr int kSoftness = 3;   // a final consonant soft against hard: сталь : устал
+constexpr int kTruncated = 4;  // an open ending against one closed by a consonant: весна : знал
+constexpr int kYo = 2;         // a stressed е that may be ё printed without its dots, against о
+constexpr int kFarApart = 1;   // an approximate rhyme of lines three or more apart
+constexpr int kLooseRhyme = 6;
+constexpr int kCloseRhyme = 4;
+
+int ConsonantCost(char a, char b) {
+  if (a == b) {
+    return 0;
+  }
+  if (IsObstruent(a) && IsObstruent(b) && Devoiced(a) == Devoiced(b)) {
+    return kVoicing;
+  }
+  static constexpr const char* kNear[] = {"mn", "kh", "lr", "CQ"};
+  for (const char* near : kNear) {
+    if ((a == near[0] && b == near[1]) || (a == near[1] && b == near[0])) {
+      return kNearConsonant;
+    }
+  }
+  return kOtherConsonant;
+}
+
+// How far apart two consonant groups sound: the cheapest way from one to the
+// other by replacing consonants and adding or dropping them at the given cost.
+// A group that differs only in voice costs kVoicing however long it is.
+int GroupCost(const std::string& a, const std::string& b, int missing, int near) {
+  if (a == b) {
+    return 0;
+  }
+  if (a.size() == b.size() &&
+      std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Devoiced(x) == Devoiced(y); })) {
+    return kVoicing;
+  }
+  if (a.size() > 4 || b.size() > 4) {
+    return kOtherConsonant * 2;
+  }
+  const auto Missing = [missing](char c) { return c == '\'' ? kSoftness : missing; };
+  const auto Replaced = [near](char x, char y) {
+    const int cost = ConsonantCost(x, y);
+    return cost == kNearConsonant ? near : cost;
+  };
+  // Edit distance over at most five by five cells.
+  std::array<std::array<int, 5>, 5> d{};
+  for (std::size_t i = 0; i <= a.size(); ++i) {
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+      if (i == 0 || j == 0) {
+        d[i][j] = i > 0 ? d[i - 1][0] + Missing(a[i - 1]) : j > 0 ? d[0][j - 1] + Missing(b[j - 1]) : 0;
+        continue;
+      }
+      d[i][j] = std::min({d[i - 1][j - 1] + Replaced(a[i - 1], b[j - 1]), d[i - 1][j] + Missing(a[i - 1]),
+                          d[i][j - 1] + Missing(b[j - 1])});
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
 // The sounds after the stressed vowel as consonant groups between vowels:
 // groups[0] vowels[0] groups[1] ... vowels[n-1] groups[n].
 struct CSplitEnding {
-  std::vector<std::string> groups;
+  std::array<std::string, 8> groups;
   std::string vowels;
 };
 
-CSplitEnding Split(const std::string& sounds) {
-  CSplitEnding split;
-  split.groups.emplace_back();
+bool Split(const std::string& sounds, CSplitEnding& split) {
+  std::size_t group = 0;
   for (std::size_t i = 1; i < sounds.size(); ++i) {
-    if (IsVowelCode(sounds[i])) {
-      split.vowels += sounds[i];
-      split.groups.emplace_back();
-    } else {
-      split.groups.back() += sounds[i];
+    if (!IsVowelCode(sounds[i])) {
+      split.groups[group] += sounds[i];
+      continue;
     }
+    if (++group == split.groups.size()) {
+      return false;
+    }
+    split.vowels += sounds[i];
   }
-  return split;
+  return true;
 }
 
-// Two consonant groups that differ in one consonant of a cluster, or, at the
-// end after an unstressed vowel, in a final й.
-bool NearGroups(const std::string& a, const std::string& b, bool finalAfterVowel) {
-  const std::string& longer = a.size() >= b.size() ? a : b;
-  const std::string& shorter = a.size() >= b.size() ? b : a;
-  if (finalAfterVowel && longer.size() == shorter.size() + 1 && longer.back() == 'j' &&
-      longer.compare(0, shorter.size(), shorter) == 0) {
-    return true;
+// The consonants before two open endings: the same, or a voiced and a voiceless one.
+int SupportCost(char a, char b) {
+  if (a == b) {
+    return 0;
   }
-  if (longer.size() == shorter.size() + 1 && longer.size() >= 2) {
-    for (std::size_t k = 0; k < longer.size(); ++k) {
-      if (longer.substr(0, k) + longer.substr(k + 1) == shorter) {
-        return true;
-      }
+  if (a == 0 || b == 0) {
+    return kOtherConsonant;
+  }
+  const int cost = ConsonantCost(a, b);
+  return cost == kVoicing || (a == 'C' && b == 'Q') || (a == 'Q' && b == 'C') ? kVoicing : kOtherConsonant;
+}
+
+int StressedVowelCost(const CRhymeEnding& a, const CRhymeEnding& b) {
+  const char x = a.m_sounds[0];
+  const char y = b.m_sounds[0];
+  if (x == y) {
+    return 0;
+  }
+  if ((x == 'e' && a.m_maybeYo && y == 'o') || (y == 'e' && b.m_maybeYo && x == 'o')) {
+    return kYo;
+  }
+  return -1;
+}
+
+// The cost of the differences between two endings; -1 or above kLooseRhyme when they do not rhyme.
+int RhymeCost(const CRhymeEnding& a, const CRhymeEnding& b) {
+  int cost = StressedVowelCost(a, b);
+  if (cost < 0) {
+    return -1;
+  }
+  CSplitEnding x;
+  CSplitEnding y;
+  if (!Split(a.m_sounds, x) || !Split(b.m_sounds, y) || x.vowels.size() != y.vowels.size()) {
+    return -1;
+  }
+  const std::size_t last = x.vowels.size();
+  if (last == 0) {
+    // Masculine: an open ending leans on the consonant before its vowel.
+    const std::string& p = x.groups[0];
+    const std::string& q = y.groups[0];
+    if (p.empty() && q.empty()) {
+      return cost + SupportCost(a.m_support, b.m_support);
     }
-    return false;
-  }
-  if (longer.size() == shorter.size() && longer.size() >= 2) {
-    int differences = 0;
-    for (std::size_t k = 0; k < longer.size(); ++k) {
-      differences += longer[k] != shorter[k] ? 1 : 0;
+    if (p.empty() || q.empty()) {
+      const std::string& closed = p.empty() ? q : p;
+      const bool single = closed.size() == 1 || (closed.size() == 2 && closed[1] == '\'');
+      return single ? cost + kTruncated + SupportCost(a.m_support, b.m_support) : -1;
     }
-    return differences == 1;
+    return cost + GroupCost(p, q, kMasculineConsonant, kMasculineConsonant);
   }
-  return false;
+  for (std::size_t k = 0; k < last; ++k) {
+    cost += GroupCost(x.groups[k], y.groups[k], kMissingConsonant, kNearConsonant);
+    cost += x.vowels[k] != y.vowels[k] ? kUnstressedVowel : 0;
+  }
+  const std::string& p = x.groups[last];
+  const std::string& q = y.groups[last];
+  if (p != q) {
+    cost += p.size() <= 1 && q.size() <= 1 ? kFinalConsonant : GroupCost(p, q, kFinalConsonant, kNearConsonant);
+  }
+  return cost;
 }
 
 }  // namespace
 
 int CompareRhymes(const CRhymeEnding& a, const CRhymeEnding& b) {
-  if (a.IsValid() == 0 || b.IsValid() == 0 || a.m_sounds[0] != b.m_sounds[0]) {
+  if (a.IsValid() == 0 || b.IsValid() == 0) {
     return -1;
   }
-  const bool openA = a.m_sounds.size() == 1;
-  const bool openB = b.m_sounds.size() == 1;
-  if (openA || openB) {
-    return openA && openB && a.m_support == b.m_support ? 0 : -1;
-  }
-  if (a.m_sounds == b.m_sounds) {
-    return 0;
-  }
-  const CSplitEnding x = Split(a.m_sounds);
-  const CSplitEnding y = Split(b.m_sounds);
-  if (x.vowels.size() != y.vowels.size()) {
-    return -1;
-  }
-  int cost = 0;
-  for (std::size_t k = 0; k < x.vowels.size(); ++k) {
-    cost += x.vowels[k] != y.vowels[k] ? 1 : 0;
-  }
-  bool edited = false;
-  for (std::size_t k = 0; k < x.groups.size(); ++k) {
-    if (x.groups[k] == y.groups[k]) {
-      continue;
-    }
-    const bool final = k + 1 == x.groups.size() && k > 0;
-    if (edited || !NearGroups(x.groups[k], y.groups[k], final)) {
-      return -1;
-    }
-    edited = true;
-    cost += 2;
-  }
-  return cost;
+  const int cost = RhymeCost(a, b);
+  return cost <= kLooseRhyme ? cost : -1;
 }
 
 namespace {
@@ -517,46 +634,140 @@ int Root(std::vector<int>& parent, int i) {
   return i;
 }
 
+// A choice of pairs among lines: more pairs first, then the lower cost, then the nearer lines.
+struct CChoice {
+  int pairs = 0;
+  int cost = 0;
+  int distance = 0;
+  bool Better(const CChoice& other) const {
+    return std::tie(other.pairs, cost, distance) < std::tie(pairs, other.cost, other.distance);
+  }
+};
+
+// The best set of disjoint pairs among up to kMaxMatched lines, by search over
+// the lines still free; rhymes[i][j] is the cost of lines i and j, -1 for none.
+constexpr std::size_t kMaxMatched = 14;
+
+class CMatcher {
+ public:
+  CMatcher(const std::vector<int>& lines, const std::vector<std::vector<int>>& costs)
+      : m_lines(lines), m_costs(costs), m_memo(std::size_t{1} << lines.size()), m_known(m_memo.size(), false) {}
+
+  std::vector<std::pair<int, int>> Pairs() {
+    std::vector<std::pair<int, int>> pairs;
+    unsigned mask = 0;
+    const unsigned full = (1u << m_lines.size()) - 1;
+    while (mask != full) {
+      Best(mask);
+      const std::size_t i = FirstFree(mask);
+      const int j = m_partner[mask];
+      mask |= 1u << i;
+      if (j >= 0) {
+        mask |= 1u << static_cast<unsigned>(j);
+        pairs.emplace_back(m_lines[i], m_lines[static_cast<std::size_t>(j)]);
+      }
+    }
+    return pairs;
+  }
+
+ private:
+  static std::size_t FirstFree(unsigned mask) {
+    std::size_t i = 0;
+    while ((mask >> i) & 1u) {
+      ++i;
+    }
+    return i;
+  }
+
+  CChoice Best(unsigned mask) {
+    if (m_known[mask]) {
+      return m_memo[mask];
+    }
+    if (m_partner.empty()) {
+      m_partner.assign(m_memo.size(), -1);
+    }
+    CChoice best;
+    int partner = -1;
+    if (mask + 1 != (1u << m_lines.size())) {
+      const std::size_t i = FirstFree(mask);
+      const unsigned rest = mask | (1u << i);
+      best = Best(rest);
+      for (std::size_t j = i + 1; j < m_lines.size(); ++j) {
+        const int cost = m_costs[i][j];
+        if (cost < 0 || ((rest >> j) & 1u)) {
+          continue;
+        }
+        CChoice choice = Best(rest | (1u << j));
+        ++choice.pairs;
+        choice.cost += cost;
+        choice.distance += m_lines[j] - m_lines[i];
+        if (choice.Better(best)) {
+          best = choice;
+          partner = static_cast<int>(j);
+        }
+      }
+    }
+    m_known[mask] = true;
+    m_memo[mask] = best;
+    m_partner[mask] = partner;
+    return best;
+  }
+
+  const std::vector<int>& m_lines;
+  const std::vector<std::vector<int>>& m_costs;
+  std::vector<CChoice> m_memo;
+  std::vector<bool> m_known;
+  std::vector<int> m_partner;
+};
+
 }  // namespace
 
-std::string FindRhymeScheme(const std::vector<CRhymeEnding>& endings, const std::vector<int>& stanzas) {
+CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<int>& stanzas) {
   const int n = static_cast<int>(endings.size());
   const auto stanzaOf = [&stanzas](int i) {
     return static_cast<std::size_t>(i) < stanzas.size() ? stanzas[static_cast<std::size_t>(i)] : 0;
   };
-  // The length of each line's stanza.
+  // The first line and the length of each line's stanza.
+  std::vector<int> stanzaStart(static_cast<std::size_t>(n), 0);
   std::vector<int> stanzaSize(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n;) {
     int j = i;
     while (j < n && stanzaOf(j) == stanzaOf(i)) {
       ++j;
     }
+    std::fill(stanzaStart.begin() + i, stanzaStart.begin() + j, i);
     std::fill(stanzaSize.begin() + i, stanzaSize.begin() + j, j - i);
     i = j;
   }
 
-  struct CPair {
-    int cost;
-    int distance;
-    int first;
-    int second;
-  };
-  std::vector<CPair> pairs;
+  CRhymes rhymes;
+  std::vector<CRhymePair>& pairs = rhymes.m_pairs;
   for (int i = 0; i < n; ++i) {
     const int reach = stanzaSize[static_cast<std::size_t>(i)] <= kWholeStanza ? n : kRhymeReach;
     for (int j = i + 1; j < n && j - i <= reach && stanzaOf(j) == stanzaOf(i); ++j) {
-      const int cost = CompareRhymes(endings[static_cast<std::size_t>(i)], endings[static_cast<std::size_t>(j)]);
+      int cost = CompareRhymes(endings[static_cast<std::size_t>(i)], endings[static_cast<std::size_t>(j)]);
+      // The ear keeps a rhyme less over three lines and more.
+      if (cost > 0 && j - i >= 3) {
+        cost = cost + kFarApart <= kLooseRhyme ? cost + kFarApart : -1;
+      }
       if (cost >= 0) {
-        pairs.push_back({cost, j - i, i, j});
+        pairs.push_back({i, j, cost});
       }
     }
   }
-  std::stable_sort(pairs.begin(), pairs.end(), [](const CPair& p, const CPair& q) {
-    return std::tie(p.cost, p.distance, p.first) < std::tie(q.cost, q.distance, q.first);
+
+  // A stanza that rhymes exactly somewhere keeps only the closer approximate rhymes.
+  std::vector<bool> exactIn(static_cast<std::size_t>(n), false);
+  for (const CRhymePair& p : pairs) {
+    if (p.m_cost == 0) {
+      exactIn[static_cast<std::size_t>(stanzaStart[static_cast<std::size_t>(p.m_first)])] = true;
+    }
+  }
+  std::erase_if(pairs, [&](const CRhymePair& p) {
+    return p.m_cost > kCloseRhyme &&
+           exactIn[static_cast<std::size_t>(stanzaStart[static_cast<std::size_t>(p.m_first)])];
   });
 
-  // Exact rhymes join their groups; an approximate one first pairs two lines
-  // that rhyme with nothing else yet, and only then adds a lone line to a group.
   std::vector<int> parent(static_cast<std::size_t>(n));
   std::iota(parent.begin(), parent.end(), 0);
   std::vector<int> size(static_cast<std::size_t>(n), 1);
@@ -570,25 +781,102 @@ std::string FindRhymeScheme(const std::vector<CRhymeEnding>& endings, const std:
     size[static_cast<std::size_t>(a)] += size[static_cast<std::size_t>(b)];
   };
   const auto alone = [&](int i) { return size[static_cast<std::size_t>(Root(parent, i))] == 1; };
-  for (const CPair& p : pairs) {
-    if (p.cost == 0) {
-      join(p.first, p.second);
-    }
-  }
-  for (const CPair& p : pairs) {
-    if (p.cost > 0 && alone(p.first) && alone(p.second)) {
-      join(p.first, p.second);
-    }
-  }
-  for (const CPair& p : pairs) {
-    if (p.cost > 0 && (alone(p.first) || alone(p.second))) {
-      join(p.first, p.second);
+
+  // Exact rhymes join their groups.
+  for (const CRhymePair& p : pairs) {
+    if (p.m_cost == 0) {
+      join(p.m_first, p.m_second);
     }
   }
 
+  // Approximate rhymes pair the lines that rhyme with nothing yet, each stanza
+  // choosing the most pairs, then the closest sounds: in a stanza where the
+  // 1st line rhymes with both the 2nd and the 3rd, the 2nd and the 4th decide.
+  std::vector<std::vector<int>> loneOf;  // per stanza, its lone lines with an approximate rhyme
+  std::vector<int> slot(static_cast<std::size_t>(n), -1);
+  for (const CRhymePair& p : pairs) {
+    if (p.m_cost == 0 || !alone(p.m_first) || !alone(p.m_second)) {
+      continue;
+    }
+    for (const int line : {p.m_first, p.m_second}) {
+      if (slot[static_cast<std::size_t>(line)] >= 0) {
+        continue;
+      }
+      if (loneOf.empty() || stanzaOf(loneOf.back().front()) != stanzaOf(line)) {
+        loneOf.emplace_back();
+      }
+      slot[static_cast<std::size_t>(line)] = static_cast<int>(loneOf.back().size());
+      loneOf.back().push_back(line);
+    }
+  }
+  for (std::vector<int>& lines : loneOf) {
+    std::sort(lines.begin(), lines.end());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      slot[static_cast<std::size_t>(lines[k])] = static_cast<int>(k);
+    }
+    // The approximate pairs of this stanza's lone lines.
+    const int first = stanzaStart[static_cast<std::size_t>(lines.front())];
+    const auto begin = std::lower_bound(pairs.begin(), pairs.end(), first,
+                                        [](const CRhymePair& p, int line) { return p.m_first < line; });
+    std::vector<CRhymePair> candidates;
+    for (auto p = begin; p != pairs.end() && stanzaStart[static_cast<std::size_t>(p->m_first)] == first; ++p) {
+      if (p->m_cost > 0 && alone(p->m_first) && alone(p->m_second)) {
+        candidates.push_back(*p);
+      }
+    }
+    std::vector<std::pair<int, int>> chosen;
+    if (lines.size() <= kMaxMatched) {
+      std::vector<std::vector<int>> costs(lines.size(), std::vector<int>(lines.size(), -1));
+      for (const CRhymePair& p : candidates) {
+        const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
+        const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
+        costs[i][j] = p.m_cost;
+        costs[j][i] = p.m_cost;
+      }
+      chosen = CMatcher(lines, costs).Pairs();
+    } else {
+      // A long stanza: the closest sounds first, then the nearest lines.
+      std::stable_sort(candidates.begin(), candidates.end(), [](const CRhymePair& p, const CRhymePair& q) {
+        return std::tuple(p.m_cost, p.m_second - p.m_first) < std::tuple(q.m_cost, q.m_second - q.m_first);
+      });
+      std::vector<bool> used(lines.size(), false);
+      for (const CRhymePair& p : candidates) {
+        const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
+        const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
+        if (!used[i] && !used[j]) {
+          used[i] = true;
+          used[j] = true;
+          chosen.emplace_back(p.m_first, p.m_second);
+        }
+      }
+    }
+    for (const auto& [i, j] : chosen) {
+      join(i, j);
+    }
+  }
+
+  // A line still alone joins the group it rhymes with most closely.
+  std::vector<CRhymePair> rest;
+  for (const CRhymePair& p : pairs) {
+    if (p.m_cost > 0 && alone(p.m_first) != alone(p.m_second)) {
+      rest.push_back(p);
+    }
+  }
+  std::stable_sort(rest.begin(), rest.end(), [](const CRhymePair& p, const CRhymePair& q) {
+    return std::tuple(p.m_cost, p.m_second - p.m_first) < std::tuple(q.m_cost, q.m_second - q.m_first);
+  });
+  for (const CRhymePair& p : rest) {
+    if (alone(p.m_first) != alone(p.m_second)) {
+      join(p.m_first, p.m_second);
+    }
+  }
+
+  // The pairs that rhyme within a group.
+  std::erase_if(pairs, [&](const CRhymePair& p) { return Root(parent, p.m_first) != Root(parent, p.m_second); });
+
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   constexpr int kLetterCount = sizeof(kLetters) - 1;
-  std::string scheme(static_cast<std::size_t>(n), '-');
+  rhymes.m_scheme.assign(static_cast<std::size_t>(n), '-');
   std::vector<int> letterOf(static_cast<std::size_t>(n), -1);
   int next = 0;
   for (int i = 0; i < n; ++i) {
@@ -600,7 +888,11 @@ std::string FindRhymeScheme(const std::vector<CRhymeEnding>& endings, const std:
     if (letter < 0) {
       letter = next++ % kLetterCount;
     }
-    scheme[static_cast<std::size_t>(i)] = kLetters[letter];
+    rhymes.m_scheme[static_cast<std::size_t>(i)] = kLetters[letter];
   }
-  return scheme;
+  return rhymes;
+}
+
+std::string FindRhymeScheme(const std::vector<CRhymeEnding>& endings, const std::vector<int>& stanzas) {
+  return FindRhymes(endings, stanzas).m_scheme;
 }

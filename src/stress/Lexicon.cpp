@@ -52,6 +52,26 @@ const std::vector<std::string>& VerbEndings() {
   return endings;
 }
 
+// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
+// one stem with these endings make its paradigm.
+const std::vector<std::string>& InflectionEndings() {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e :
+         {"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
+          "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
+          "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
+          "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    // Longest first: a word is split at its longest ending.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return list;
+  }();
+  return endings;
+}
+
 // Length of the common start of two strings.
 std::size_t Common(std::string_view a, std::string_view b) {
   std::size_t n = 0;
@@ -224,10 +244,114 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
       addNeighbours(word.substr(0, word.size() - 2), verbEndings);
     }
   }
+  AddMobileStress(word, vowels, answer.stresses);
+  AddVerbStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
   return answer;
+}
+
+void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
+  // A verb of the second conjugation stressed on the и of its infinitive
+  // (манить, любить) keeps it there in some verbs and moves it onto the stem
+  // in others (манит, любит): its present forms may carry either.
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ишь", "ите", "ит", "им", "ят", "ат"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  static const std::vector<std::string> infinitives = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ить", "ать", "еть"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  for (const std::string& ending : endings) {
+    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      return;
+    }
+    for (const std::string& infinitive : infinitives) {
+      const CEntry* entry = Find(std::string(stem) + infinitive);
+      if (entry == nullptr) {
+        continue;
+      }
+      const std::vector<int> own = StressesOf(*entry);
+      if (std::find(own.begin(), own.end(), stemVowels + 1) == own.end()) {
+        return;
+      }
+      for (const int s : {stemVowels + 1, stemVowels}) {
+        if (s >= 1 && s <= vowels && std::find(stresses.begin(), stresses.end(), s) == stresses.end()) {
+          stresses.push_back(s);
+        }
+      }
+      return;
+    }
+    return;
+  }
+}
+
+void CLexicon::AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
+  // A paradigm whose forms are stressed some on the stem and some on the
+  // ending (губа, губы; тень, теней): the form may carry either.
+  std::string form;
+  for (const std::string& ending : InflectionEndings()) {
+    if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      continue;
+    }
+    std::array<int, 16> stemVotes{};
+    int onStem = 0;
+    int onEnding = 0;
+    for (const std::string& other : InflectionEndings()) {
+      if (other == ending) {
+        continue;
+      }
+      form.assign(stem);
+      form += other;
+      const CEntry* entry = Find(form);
+      if (entry == nullptr) {
+        continue;
+      }
+      for (const int s : StressesOf(*entry)) {
+        if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
+          ++stemVotes[static_cast<std::size_t>(s)];
+          ++onStem;
+        } else if (s > stemVowels) {
+          ++onEnding;
+        }
+      }
+    }
+    if (onStem + onEnding < 2) {
+      continue;
+    }
+    if (onStem == 0 || onEnding == 0) {
+      return;
+    }
+    const int first = stresses[0];
+    int other = 0;
+    if (first > stemVowels) {
+      other = static_cast<int>(std::max_element(stemVotes.begin(), stemVotes.end()) - stemVotes.begin());
+    } else if (vowels > stemVowels) {
+      other = stemVowels + 1;
+    }
+    if (other >= 1 && other <= vowels && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
+      stresses.push_back(other);
+    }
+    return;
+  }
 }
 
 void CLexicon::BuildEndings() {

@@ -55,6 +55,12 @@ class CLexicon {
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
   void BuildEndings();
+  // Adds the other stress of a form whose paradigm moves its stress between
+  // the stem and the ending.
+  void AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
+  // Adds both stresses of a present form of a verb whose infinitive ends in a
+  // stressed -ить, -ать, -еть.
+  void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "common/Cp1251.h"
@@ -14,6 +15,9 @@
 #include "stress/UnstressedWords.h"
 
 namespace {
+
+// The weight of a word of several possible stresses in the choice of the metre.
+constexpr double kOpenWeight = 0.5;
 
 constexpr char kLowerYo = static_cast<char>(0xB8);
 constexpr char kUpperYo = static_cast<char>(0xA8);
@@ -37,6 +41,7 @@ struct CWord {
   ESource source = ESource::kNone;
   int stress = 0;               // chosen syllable, 1-based; 0 for none
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
+  std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
   bool settled = false;         // the metre gave one clear answer
   bool learn = false;           // an answer of the user may be learnt
 };
@@ -97,11 +102,73 @@ class CLexiconCache {
   std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
 };
 
+// Pronouns, conjunctions and particles of two or three syllables that verse
+// reads without their stress on a weak place of the line.
+bool IsWeakFunctionWord(const std::string& lower) {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> list;
+    for (const char* w :
+         {"это",   "этот",   "эта",   "эти",   "этой",   "этом",  "эту",    "этих",   "этим",  "если",  "или",
+          "либо",  "чтобы",  "через", "перед", "между",  "будто", "словно", "даже",   "тоже",  "также", "разве",
+          "тебе",  "тебя",   "меня",  "себя",  "себе",   "мене",  "его",    "ему",    "её",    "ее",    "она",
+          "оно",   "они",    "ими",   "мои",   "моя",    "моё",   "мое",    "мою",    "твои",  "твоя",  "твоё",
+          "твое",  "твою",   "свои",  "своя",  "своё",   "свое",  "свою",   "уже",    "ещё",   "еще",   "когда",
+          "тогда", "только", "было",  "была",  "были",   "среди", "после",  "против", "около", "возле", "кроме",
+          "ради",  "вместо", "обо",   "изо",   "передо", "подо",  "из-за",  "из-под", "пока"}) {
+      list.push_back(Cp1251FromUtf8(w));
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return std::binary_search(words.begin(), words.end(), lower);
+}
+
+// The one-letter pronoun я takes a stress like any word of one vowel.
+bool IsStressedLetterWord(const std::string& plain) {
+  static const std::string lower = Cp1251FromUtf8("я");
+  static const std::string upper = Cp1251FromUtf8("Я");
+  return plain == lower || plain == upper;
+}
+
+// After в and на a noun of the third declension (тень, в тени) or a masculine
+// noun in -у, -ю (лес, в лесу; край, в краю) takes the stress on its ending
+// where its paradigm allows it there.
+void PreferLocative(CWord& w, const std::string& preposition, const CLexicon& lexicon) {
+  static const std::string v = Cp1251FromUtf8("в");
+  static const std::string vo = Cp1251FromUtf8("во");
+  static const std::string na = Cp1251FromUtf8("на");
+  if (w.source != ESource::kUncertain || w.vowels.empty() ||
+      (preposition != v && preposition != vo && preposition != na)) {
+    return;
+  }
+  const int last = static_cast<int>(w.vowels.size());
+  if (w.vowels.back() + 1 != w.plain.size() ||
+      std::find(w.candidates.begin(), w.candidates.end(), last) == w.candidates.end()) {
+    return;
+  }
+  const std::string lower = StringToLower(w.plain);
+  std::string base = lower.substr(0, lower.size() - 1);
+  const char ending = lower.back();
+  if (ending == Cp1251FromUtf8("и")[0]) {
+    base += Cp1251FromUtf8("ь");
+  } else if (ending == Cp1251FromUtf8("ю")[0]) {
+    base += Cp1251FromUtf8("й");
+  } else if (ending != Cp1251FromUtf8("у")[0]) {
+    return;
+  }
+  if (lexicon.Lookup(base).kind == CLexicon::CAnswer::kUnknown) {
+    return;
+  }
+  w.source = ESource::kCertain;
+  w.stress = last;
+  w.text = Marked(w, last);
+}
+
 // Settles what the word itself, the dictionary and the lexicon say.
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
   w.text = w.plain;
-  if (IsUnstressedByRule(w.plain)) {
+  if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
     return;
   }
   const bool userMarked = HasStressMark(original) != 0;
@@ -127,14 +194,17 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   if (yo == std::string::npos) {
     yo = w.plain.find(kUpperYo);
   }
+  const std::string lower = StringToLower(w.plain);
   if (yo != std::string::npos) {
     w.source = ESource::kCertain;
-    w.text = w.plain;
-    w.text.insert(yo, 1, kStressMark);
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
+    if (!userMarked && IsWeakFunctionWord(lower)) {
+      w.source = ESource::kOneVowel;
+      w.candidates = {w.stress, 0};
+    }
+    w.text = Marked(w, w.stress);
     return;
   }
-  const std::string lower = StringToLower(w.plain);
   const CLexicon::CAnswer& answer = cache.Stresses(lower);
   if (userMarked) {
     // The user's own marks stand. The dictionary learns them unless they only
@@ -169,6 +239,14 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
+  if ((answer.kind == CLexicon::CAnswer::kKnown || answer.kind == CLexicon::CAnswer::kYo) &&
+      w.source != ESource::kUncertain && IsWeakFunctionWord(lower)) {
+    w.source = ESource::kOneVowel;
+    w.candidates = {answer.stresses[0], 0};
+    w.stress = answer.stresses[0];
+    w.text = Marked(w, w.stress);
+    return;
+  }
   switch (answer.kind) {
     case CLexicon::CAnswer::kKnown:
     case CLexicon::CAnswer::kYo:
@@ -195,6 +273,22 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       w.candidates.push_back(s);
     }
   }
+  if (w.source == ESource::kGuessed) {
+    // A word the lexicon lacks may be stressed on any syllable the metre asks
+    // for; the guesses come first.
+    w.guesses = w.candidates.size();
+    const int guess = w.candidates.empty() ? 1 : w.candidates[0];
+    std::vector<int> rest;
+    for (int s = 1; s <= static_cast<int>(w.vowels.size()); ++s) {
+      if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
+        rest.push_back(s);
+      }
+    }
+    // Nearest to the guess first.
+    std::stable_sort(rest.begin(), rest.end(),
+                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
+    w.candidates.insert(w.candidates.end(), rest.begin(), rest.end());
+  }
   w.stress = w.candidates.empty() ? 0 : w.candidates[0];
   w.text = Marked(w, w.stress);
 }
@@ -214,20 +308,44 @@ struct CVerse {
   std::vector<int> known;
 };
 
-double FootScore(const CVerse& verse, int foot) {
+double SyllableScore(int known, bool strong, std::size_t i) {
+  if (known > 0) {
+    // A stress off the metre is common on the first syllable only.
+    return strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
+  }
+  if (known < 0) {
+    return strong ? -0.25 : 0.25;
+  }
+  return 0.0;
+}
+
+// How well a line fits a foot: its certain words in full, and each word of
+// several possible stresses by the one that fits best, at half weight.
+double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot, double openWeight) {
   const std::size_t footLength = FootScheme(foot).size();
   if (verse.known.size() < footLength) {
     return -1.0;
   }
   double score = 0.0;
   for (std::size_t i = 0; i < verse.known.size(); ++i) {
-    const bool strong = PatternAt(foot, i) == '/';
-    if (verse.known[i] > 0) {
-      // A stress off the metre is common on the first syllable only.
-      score += strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
-    } else if (verse.known[i] < 0) {
-      score += strong ? -0.25 : 0.25;
+    score += SyllableScore(verse.known[i], PatternAt(foot, i) == '/', i);
+  }
+  std::size_t offset = 0;
+  for (const std::size_t index : verse.words) {
+    const CWord& w = words[index];
+    if (openWeight > 0.0 && (w.source == ESource::kUncertain || w.source == ESource::kGuessed) &&
+        !w.candidates.empty()) {
+      double best = -1e9;
+      for (const int c : w.candidates) {
+        double fit = 0.0;
+        for (std::size_t s = 0; s < w.vowels.size(); ++s) {
+          fit += SyllableScore(static_cast<int>(s) + 1 == c ? 1 : -1, PatternAt(foot, offset + s) == '/', offset + s);
+        }
+        best = std::max(best, fit);
+      }
+      score += openWeight * best;
     }
+    offset += w.vowels.size();
   }
   return score;
 }
@@ -276,7 +394,12 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
         }
       }
       w.stress = best;
-      w.settled = !tie && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
+      // A syllable that no guess gave is still asked about.
+      const bool guessed =
+          w.source != ESource::kGuessed ||
+          std::find(w.candidates.begin(), w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses), best) !=
+              w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
+      w.settled = !tie && guessed && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
       w.text = Marked(w, w.stress);
     }
     offset += syllables;
@@ -307,6 +430,8 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
       continue;
     }
     CVerse verse;
+    std::string previous;  // the word before, in lower case
+    std::size_t previousEnd = 0;
     std::size_t i = 0;
     while (i < line.size()) {
       while (i < line.size() && !IsWordChar(line[i])) {
@@ -333,6 +458,11 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
         }
       }
       ClassifyWord(w, line, original, context, cache);
+      if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
+        PreferLocative(w, previous, cache.Lexicon());
+      }
+      previous = StringToLower(w.plain);
+      previousEnd = end;
       // Syllables of this word as the metre sees them.
       const bool open =
           w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
@@ -355,18 +485,21 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
     }
   }
 
-  // The foot of each stanza position from the certain words; a foot that
-  // serves the whole poem nearly as well is kept for every position.
+  // The foot of each stanza position from all the words, the certain ones
+  // first; a foot that serves the whole poem nearly as well is kept for every
+  // position.
   if (!verses.empty()) {
     const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(syllableCounts), 1) : 1;
     std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
                                                         std::array<double, g_FootCount>{});
     std::array<double, g_FootCount> total{};
+    std::array<double, g_FootCount> certain{};
     for (std::size_t v = 0; v < verses.size(); ++v) {
       for (int k = 0; k < g_FootCount; ++k) {
-        const double s = FootScore(verses[v], k);
+        const double s = FootScore(verses[v], words, k, kOpenWeight);
         scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
         total[static_cast<std::size_t>(k)] += s;
+        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], words, k, 0.0);
       }
     }
     const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
@@ -380,7 +513,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
       }
     }
     // Without a certain stress that speaks for a foot there is no metre to follow.
-    if (total[static_cast<std::size_t>(global)] > 0.0) {
+    if (certain[static_cast<std::size_t>(global)] > 0.0) {
       for (std::size_t v = 0; v < verses.size(); ++v) {
         ChooseByMetre(words, verses[v], feet[v % feet.size()]);
       }

@@ -51,7 +51,10 @@ TEST(CliBinary, CheckAndScanThroughTheStreams) {
   const CProcess scan = RunTool(dir, "scan -", poem);
   EXPECT_EQ(scan.status, 0);
   EXPECT_TRUE(scan.out.starts_with(R"({"recognised":true,"sameStresses":true,"stanzaLength":2,)"));
-  EXPECT_TRUE(scan.out.ends_with(R"(],"rhymeScheme":"AAAA"})"
+  EXPECT_TRUE(scan.out.ends_with(R"(],"rhymeScheme":"AAAA","rhymePairs":[{"lines":[0,1],"kind":"exact"},)"
+                                 R"({"lines":[0,2],"kind":"exact"},{"lines":[0,3],"kind":"exact"},)"
+                                 R"({"lines":[1,2],"kind":"exact"},{"lines":[1,3],"kind":"exact"},)"
+                                 R"({"lines":[2,3],"kind":"exact"}]})"
                                  "\n"));
 
   const CProcess refused = RunTool(dir, "check -", "Вод*а\n");

@@ -120,7 +120,9 @@ TEST_F(CliTest, ScanJsonShape) {
       R"(,{"text":"* * *","verse":false},)" + verse("Лун*а гор*ит", R"("Лу","на ","го","рит")", "A") + "," +
       verse("Тум*ан леж*ит", R"("Ту","ман ","ле","жит")", "A") + "," +
       verse("Рек*а молч*ит", R"("Ре","ка ","мол","чит")", "A") +
-      R"(,{"text":"","verse":false}],"rhymeScheme":"-AAA"})" + "\n";
+      R"(,{"text":"","verse":false}],"rhymeScheme":"-AAA","rhymePairs":[)"
+      R"({"lines":[1,2],"kind":"exact"},{"lines":[1,3],"kind":"exact"},{"lines":[2,3],"kind":"exact"}]})" +
+      "\n";
   EXPECT_EQ(scan.out, expected);
 }
 

@@ -54,20 +54,38 @@ TEST(Rhyme, Pairs) {
       // Approximate: unstressed vowels, a final й, one consonant of a cluster.
       {"Ч*ем дыш*ать мне, к*ак не в*олей,", "К*ак не в*етром ч*истым в п*оле?", "approximate", "final й"},
       {"А в*ечер с*иний т*ихо т*онет,", "И в*етры с*изые в*олны г*онят.", "approximate", "unstressed vowel"},
-      {"Ст*учит мо*ё с*ердце,", "Мне н*екуда д*еться,", "approximate", "д of рдц silent, р missing"},
       {"В*етер в п*оле р*езкий,", "Гр*ом над н*ами д*ерзкий,", "approximate", "р of рзк missing"},
       {"Св*етит л*ампа т*ускло,", "Т*ихо вь*ётся р*усло,", "approximate", "к of скл missing"},
       {"Над рек*ою м*ост ст*арый,", "Над рек*ою д*ышат п*ары,", "approximate", "final й"},
-      {"Кол*осится р*ожь,", "И шум*ит т*ёплый д*ождь.", "approximate", "masculine, one consonant of a cluster"},
       {"Т*ёмный л*ес, глух*ой и с*онный,", "Сп*ит трав*а в тен*и зел*ёной,", "approximate", "unstressed ы and о"},
+      // Approximate, the kinds of later verse: a voiced against a voiceless consonant before an open ending,
+      // a final consonant after the unstressed vowel, an open ending against a closed one, ё printed as е.
+      {"Звуч*ит в ноч*и мольб*а,", "И т*ихнет вд*аль толп*а.", "approximate", "б against п before the vowel"},
+      {"Д*ождик з*а окном пл*ачет,", "Я не жд*у уж*е уд*ачи.", "approximate", "a final т added"},
+      {"Т*ам огн*ей *алых", "Св*ет больш*их вокз*алов", "approximate", "another unstressed vowel, х against ф"},
+      {"Пришл*а весн*а,", "Я *это зн*ал.", "approximate", "open against closed, the same н before"},
+      {"Кругл*ый г*од мы ж*дём пр*аздник,", "Н*е боим*ся м*ы к*азни.", "approximate", "a final к dropped"},
+      {"В п*оле ст*арый ст*ог,", "Я в тр*аву прил*ег.", "approximate", "the е of прилёг printed without dots"},
+      {"На с*ердце гв*озди,", "Пришл*и к нам г*ости.", "approximate", "a cluster voiced against voiceless"},
+      {"Над рек*ою в*ыпь,", "И вод*ы з*ыбь,", "exact", "the same soft final consonant"},
+      {"Вз*ял я в р*уки ст*аль,", "Я сег*одня уст*ал,", "approximate", "soft against hard final л"},
+      {"На к*амне с*едый м*ох,", "Я к в*ечеру занем*ог.", "approximate", "х against к at the end"},
+      {"Н*ет ни д*ома родн*ого,", "Н*и привычного сл*ова.", "exact", "г of -ого as в"},
+      {"Тих*ий в*ечер, с*онный г*ород,", "Шир*окий п*орог", "approximate", "т against к at the end"},
+      {"Т*ихо сп*ит ночн*ой г*ород,", "С*ыплет с н*еба сн*ег и х*олод,", "approximate", "р against л, loosely"},
+      {"К*ак пр*ежде мой кр*ай", "Наст*ала пор*а", "approximate", "open against closed by й"},
       // No rhyme.
       {"Т*ихо теч*ёт вод*а,", "В н*ебе плыв*ут облак*а.", "none", "open, different consonants before"},
       {"Т*ихий л*ес", "Ж*ёлтый л*ист", "none", "stressed vowels differ"},
       {"Т*ихо в д*оме", "В*ижу д*ом", "none", "feminine against masculine"},
-      {"Т*ихо сп*ит ночн*ой г*ород,", "С*ыплет с н*еба сн*ег и х*олод,", "none", "р and л are no cluster"},
-      {"К*ак пр*ежде мой кр*ай", "Наст*ала пор*а", "none", "closed against open"},
+      {"Сп*ит земл*я,", "Кт*о-то д*ал,", "none", "open against closed, different consonants before"},
+      {"Над вод*ой р*ано,", "Мн*е теп*ерь р*адо,", "none", "н against д between the vowels"},
+      {"Д*ует в*етер,", "Гн*ётся в*етка,", "none", "several differences at once"},
+      {"Свет*ает в п*оле,", "Пришл*и мы к с*орок,", "none", "л against р, another vowel, a final к"},
+      {"Пришёл по*эт,", "Он ушёл, и в*от", "none", "a stressed э is never ё"},
+      {"Кол*осится р*ожь,", "И шум*ит т*ёплый д*ождь.", "none", "т missing and soft: 4 points"},
+      {"Ст*учит мо*ё с*ердце,", "Мне н*екуда д*еться,", "none", "р missing and another vowel: 3.5 points"},
       {"вода бежит", "вода бежит", "none", "no stress mark"},
-      {"Дал*ёкий г*ород", "Шир*окий п*орог", "none", "different final consonants"},
   };
   for (const CPairCase& c : cases) {
     const int cost = CompareRhymes(Ending(c.a), Ending(c.b));
@@ -217,6 +235,81 @@ TEST(LineEndings, ApproximateRhymesDoNotMergeGroups) {
   EXPECT_EQ(FindLineEndings({W("К*ак не в*олей"), W("Т*ихо т*онет"), W("Ч*истым в п*оле"), W("В*олны г*онят")}, verse)
                 .m_rhymeScheme,
             "ABAB");
+}
+
+TEST(LineEndings, ApproximateSchemes) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* scheme;
+    const char* why;
+  } cases[] = {
+      {{"Д*ождик з*а окн*ом пл*ачет,", "Пл*ывут над рек*ой облак*а,", "Н*е жд*ём мы сег*одня уд*ачи,",
+        "Т*ёплый д*ождь у мен*я в рук*ах."},
+       "ABAB",
+       "a final т, and an open ending against a closed one"},
+      {{"Сп*ит в тум*ане т*ихая р*оща,", "Ст*ало в*ечером вс*ё пр*още.", "Т*ихо зв*учит мо*я мольб*а,",
+        "Расх*одится дом*ой толп*а."},
+       "AABB",
+       "another unstressed vowel, then б against п"},
+      // The 1st line rhymes with each of the others, the 2nd with the 4th: the
+      // two closest pairs win over the nearest lines.
+      {{"Д*ождик в*ечером пл*ачет,", "Н*ет у мен*я уд*ачи,", "Д*ети во двор*е пл*ачут,", "Я прид*у с уд*ачей."},
+       "ABAB",
+       "the closest pairs"},
+      // A loose likeness counts only where the stanza rhymes no closer.
+      {{"Сп*ит ночн*ой г*ород,", "Г*аснет св*ет в окн*е,", "Пришёл к н*ам х*олод,", "Т*ихо и мн*е."},
+       "-A-A",
+       "an exact rhyme beside the loose one"},
+      {{"Сп*ит ночн*ой г*ород,", "Г*аснет св*ет в окн*е,", "Пришёл к н*ам х*олод,", "И св*ета н*ет."},
+       "ABAB",
+       "no exact rhyme in the stanza"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    for (const char* line : c.lines) {
+      lines.push_back(W(line));
+    }
+    std::vector<int> verse;
+    EXPECT_EQ(FindLineEndings(lines, verse).m_rhymeScheme, c.scheme) << c.why;
+  }
+}
+
+TEST(LineEndings, LongStanzaOfApproximateCouplets) {
+  // Sixteen lines without a blank line, each couplet rhyming approximately and
+  // no line rhyming with its neighbours of other couplets.
+  const char* const couplets[][2] = {
+      {"Д*ождь за окн*ом пл*ачет,", "Н*ет у мен*я уд*ачи,"},
+      {"Р*ос на к*амне м*ох,", "Д*ед к весн*е занем*ог,"},
+      {"Д*олго в*етер сл*ушал", "Т*ихую д*ушу,"},
+      {"Б*ыли м*ы там л*етом,", "Р*ады т*ёплому св*ету,"},
+      {"Ст*ало в д*оме т*ише,", "Д*ождь стуч*ит под кр*ышей,"},
+      {"Р*ечка д*олго пл*ачет,", "Жд*ём с тоб*ой уд*ачи,"},
+      {"В*ырос в л*есу м*ох,", "Ст*орож н*аш занем*ог,"},
+      {"Л*ес нам п*есни сл*ушал,", "Гр*ел он н*ашу д*ушу,"},
+  };
+  std::vector<std::string> lines;
+  for (const auto& couplet : couplets) {
+    lines.push_back(W(couplet[0]));
+    lines.push_back(W(couplet[1]));
+  }
+  std::vector<int> verse;
+  EXPECT_EQ(FindLineEndings(lines, verse).m_rhymeScheme, "AABBCCDDEEFFGGHH");
+}
+
+TEST(LineEndings, PairsOfAGroup) {
+  std::vector<int> verse;
+  // Three lines of one group, two rhyming exactly and one approximately (a
+  // soft final т); the third line rhymes with none.
+  const CLineEndings endings = FindLineEndings(
+      {W("Б*елый сн*ег лет*ит,"), W("Т*ихо д*ом сто*ит,"), W("Ст*арый кл*ён молч*ал,"), W("В*етру б*удет гост*ить.")},
+      verse);
+  EXPECT_EQ(endings.m_rhymeScheme, "AA-A");
+  std::vector<std::string> pairs;
+  for (const CRhymePair& pair : endings.m_rhymePairs) {
+    pairs.push_back(std::to_string(pair.m_first) + ":" + std::to_string(pair.m_second) +
+                    (pair.m_cost == 0 ? " exact" : " approximate"));
+  }
+  EXPECT_EQ(pairs, (std::vector<std::string>{"0:1 exact", "0:3 approximate", "1:3 approximate"}));
 }
 
 TEST(RhymeScheme, LettersAfterZ) {

@@ -134,6 +134,50 @@ TEST_F(LexiconTest, TheMetreSettlesAHomographAndKeepsACertainShift) {
             "В*етер над г*ородом прош*ёл.");
 }
 
+TEST_F(LexiconTest, FunctionWordsAndTheLetterYaFollowTheMetre) {
+  // Trochees: тебе falls on a weak place and stays bare, если and я stand on
+  // strong places and take their stress; что on a weak place stays bare.
+  EXPECT_EQ(Place("Тебе снится тихий сад,\nЯ гляжу в закатный свет,\nЕсли ветер по трубе\nПропоёт, что лета нет."),
+            "Тебе сн*ится т*ихий с*ад,\n*Я гляж*у в зак*атный св*ет,\n*Если в*етер по труб*е\n"
+            "Пропо*ёт, что л*ета н*ет.");
+}
+
+TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {
+  // The lexicon gives губ*ы (губа, губам); a paradigm that moves its stress
+  // lets the trochee put it on the stem.
+  EXPECT_EQ(Place("Губы шепчут имя снова,\nТихо падает листва,\nЖдёт душа простого слова,\nНочью светится трава."),
+            "Г*убы ш*епчут *имя сн*ова,\nТ*ихо п*адает листв*а,\nЖд*ёт душ*а прост*ого сл*ова,\n"
+            "Н*очью св*етится трав*а.");
+}
+
+TEST_F(LexiconTest, AVerbOfAStressedInfinitiveLeavesItsPresentToTheMetre) {
+  // манить: м*анит or ман*ит; the trochee takes the stem.
+  EXPECT_EQ(Place("Манит в поле тихий ветер,\nСпит за речкой старый дом."),
+            "М*анит в п*оле т*ихий в*етер,\nСп*ит за р*ечкой ст*арый д*ом.");
+}
+
+TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"в ночи", "в ноч*и"},
+      {"ночи", "н*очи"},
+      {"в краю", "в кра*ю"},
+      {"краю", "кр*аю"},
+  };
+  for (const auto& [text, want] : cases) {
+    EXPECT_EQ(Place(text), want) << text;
+  }
+}
+
+TEST_F(LexiconTest, TheMetreStressesAWordTheLexiconLacks) {
+  // Alone, кракозябра takes its guess; in iambs its last syllable carries the
+  // rhyme with утра.
+  EXPECT_EQ(Place("кракозябра"), "кракоз*ябра");
+  EXPECT_EQ(Place("В лесу живёт кракозябра,\nОна не любит слов пустых,\nИ бродит в поле до утра\n"
+                  "Среди деревьев молодых."),
+            "В лес*у жив*ёт кракозябр*а,\nОн*а не л*юбит сл*ов пуст*ых,\nИ бр*одит в п*оле до утр*а\n"
+            "Сред*и дер*евьев молод*ых.");
+}
+
 TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
   m_run.m_dictionary.AddWord(W("м*олоко"), m_run.Questions(CStressOptions{}));
   EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");

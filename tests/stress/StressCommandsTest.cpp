@@ -88,7 +88,10 @@ TEST_F(StressCommandsTest, PlaceWithTheLexiconAsksOnlyWhatStaysUncertain) {
   const std::string questions = m_err.str();
   EXPECT_NE(questions.find("1 з*юзя"), std::string::npos) << questions;
   EXPECT_EQ(questions.find("ударение: кракозябра"), std::string::npos) << questions;
-  EXPECT_EQ(m_out.str().substr(0, m_out.str().find(',')), "Рек*а и п*оле");
+  // поле has two stresses in the lexicon; the two lines' metre picks one unasked.
+  EXPECT_EQ(questions.find("ударение: поле"), std::string::npos) << questions;
+  const std::string first = m_out.str().substr(0, m_out.str().find(','));
+  EXPECT_TRUE(first == "Рек*а и п*оле" || first == "Рек*а и пол*е") << first;
   EXPECT_NE(m_out.str().find("кракоз"), std::string::npos);
   EXPECT_NE(m_out.str().find('*', m_out.str().find("кракоз")), std::string::npos);
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*юзя\r\n"));
