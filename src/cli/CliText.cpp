@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/Cp1251.h"
+#include "common/PathText.h"
 #include "common/TextFile.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
 bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, std::error_code& error) {
   error.clear();
   if (name != "-") {
-    return ReadWholeFile(name, bytes, error, kMaxInputBytes);
+    return ReadWholeFile(PathFromUtf8(name), bytes, error, kMaxInputBytes);
   }
   std::string read;
   try {
@@ -69,7 +70,7 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
     }
     return true;
   }
-  return WriteFileAtomically(name, bytes, error);
+  return WriteFileAtomically(PathFromUtf8(name), bytes, error);
 }
 
 bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message) {

@@ -1,7 +1,5 @@
 // ritmovid-cli place, strip and dict: the stress commands of the window, and
 // filling the stress dictionary from a word list.
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -10,9 +8,11 @@
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/Console.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
+#include "common/PathText.h"
 #include "common/Settings.h"
 #include "common/StressAsker.h"
 #include "stress/Lexicon.h"
@@ -224,7 +224,7 @@ class CTerminalStressAsker : public CStressAsker {
 
 std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
   if (parsed.Has("dict")) {
-    return parsed.Value("dict");
+    return PathFromUtf8(parsed.Value("dict"));
   }
   std::error_code error;
   return std::filesystem::current_path(error) / "StressData.txt";
@@ -245,8 +245,8 @@ std::string DictionaryProblem(const CStressDatabase& db) {
     case CStressDatabase::EFileProblem::Unreadable:
       return "cannot read the dictionary " + path + ": " + error.message() + "; it is not written over";
     case CStressDatabase::EFileProblem::Busy:
-      return "cannot write the dictionary " + path + ": another program held its lock " + db.GetLockPath().string() +
-             " for " + WaitText(db.m_lockTimeout) + "; nothing was written";
+      return "cannot write the dictionary " + path + ": another program held its lock " +
+             Utf8FromPath(db.GetLockPath()) + " for " + WaitText(db.m_lockTimeout) + "; nothing was written";
     case CStressDatabase::EFileProblem::WriteFailed:
     case CStressDatabase::EFileProblem::None:
       break;
@@ -408,7 +408,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (!ReadToolText(name, encoding, io, text)) {
     return kExitUsage;
   }
-  const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 && name != "-";
+  const bool terminal = StandardStreamsAreTerminal() && name != "-";
   CStressOptions stressOptions;
   stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_strdlg != 0;
   stressOptions.lexicon = !parsed.Has("no-lexicon");

@@ -6,6 +6,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/Console.h"
 #include "common/Version.h"
 
 namespace {
@@ -27,9 +28,10 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareStandardStreams();
   std::ios::sync_with_stdio(false);
   CCliIo io{std::cin, std::cout, std::cerr};
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = Utf8Arguments(argc, argv);
   if (args.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;

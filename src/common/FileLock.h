@@ -6,9 +6,8 @@
 
 // An advisory lock that programs sharing a file take around their
 // read-change-write of it: an exclusive flock on a lock file beside it. The
-// lock file exists only while someone holds the lock. (On Windows the same
-// would be LockFileEx with LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY
-// on the lock file's handle, tried until the wait runs out.)
+// lock file exists only while someone holds the lock. On Windows the same
+// with LockFileEx on the lock file's handle.
 class CFileLock {
  public:
   CFileLock() = default;
@@ -22,9 +21,16 @@ class CFileLock {
   bool Acquire(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout, std::error_code& error);
   // Removes the lock file and lets go; nothing when not held.
   void Release();
+#ifdef _WIN32
+  bool IsHeld() const { return m_handle != nullptr; }
+
+ private:
+  void* m_handle = nullptr;
+#else
   bool IsHeld() const { return m_fd >= 0; }
 
  private:
   int m_fd = -1;
+#endif
   std::filesystem::path m_path;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/Archive.h"
+#include "common/PathText.h"
 #include "common/TextFile.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 std::string SettingsPath() {
   std::error_code error;
   const std::filesystem::path dir = std::filesystem::current_path(error);
-  return (dir / "Settings.dat").string();
+  return Utf8FromPath(dir / "Settings.dat");
 }
 
 struct COptionKey {
@@ -39,7 +40,7 @@ CSettings::CSettings() : m_path(SettingsPath()) {}
 void CSettings::Load() {
   m_path = SettingsPath();
   std::string bytes;
-  if (!ReadWholeFile(m_path, bytes)) {
+  if (!ReadWholeFile(PathFromUtf8(m_path), bytes)) {
     return;
   }
   CArchive ar(bytes);
@@ -49,7 +50,7 @@ void CSettings::Load() {
 bool CSettings::Save() {
   CArchive ar;
   Serialize(ar);
-  return WriteFileAtomically(m_path, ar.GetBuffer());
+  return WriteFileAtomically(PathFromUtf8(m_path), ar.GetBuffer());
 }
 
 void CSettings::Serialize(CArchive& ar) {

@@ -802,7 +802,8 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
       if (slot[static_cast<std::size_t>(line)] >= 0) {
         continue;
       }
-      if (loneOf.empty() || stanzaOf(loneOf.back().front()) != stanzaOf(line)) {
+      if (loneOf.empty() ||
+          stanzaStart[static_cast<std::size_t>(loneOf.back().front())] != stanzaStart[static_cast<std::size_t>(line)]) {
         loneOf.emplace_back();
       }
       slot[static_cast<std::size_t>(line)] = static_cast<int>(loneOf.back().size());

@@ -309,12 +309,10 @@ struct CVerse {
 };
 
 double SyllableScore(int known, bool strong, std::size_t i) {
+  // A strong place without a stress is common in every metre, so only the
+  // stresses speak; a stress off the metre is common on the first syllable only.
   if (known > 0) {
-    // A stress off the metre is common on the first syllable only.
     return strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
-  }
-  if (known < 0) {
-    return strong ? -0.25 : 0.25;
   }
   return 0.0;
 }
@@ -507,7 +505,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
     for (std::size_t j = 0; j < feet.size(); ++j) {
       const auto& row = scores[j];
       const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);
+      const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
       if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
         feet[j] = best;
       }

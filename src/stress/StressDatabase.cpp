@@ -10,6 +10,7 @@
 #include "common/Alphabet.h"
 #include "common/FileLock.h"
 #include "common/Letters.h"
+#include "common/PathText.h"
 #include "common/StopAsking.h"
 #include "common/TextFile.h"
 
@@ -119,7 +120,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
 }
 
 void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* questions) {
-  m_path = path.string();
+  m_path = Utf8FromPath(path);
   m_unreadable = false;
   m_problem = EFileProblem::None;
   m_error.clear();
@@ -152,7 +153,7 @@ bool CStressDatabase::HasUnsavedWords() const {
 std::filesystem::path CStressDatabase::GetLockPath() const {
   // Beside the file itself, so that programs reaching it through a link share the lock.
   std::error_code error;
-  std::filesystem::path target(m_path);
+  std::filesystem::path target = PathFromUtf8(m_path);
   if (std::filesystem::is_symlink(target, error)) {
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
     if (!error) {
@@ -179,7 +180,7 @@ bool CStressDatabase::Save() {
   if (m_unreadable) {
     return false;  // Load has said why
   }
-  const std::filesystem::path path(m_path);
+  const std::filesystem::path path = PathFromUtf8(m_path);
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {

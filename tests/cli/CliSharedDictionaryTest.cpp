@@ -1,7 +1,11 @@
 // Many ritmovid-cli processes learning into one dictionary at the same time.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <set>
 #include <string>
@@ -19,7 +23,37 @@ std::string Word(int n) {
   return kSyllables[n / 100] + second.substr(0, 2) + "*" + second.substr(2) + kSyllables[n % 10];
 }
 
-pid_t Start(const std::filesystem::path& dir, const std::string& poem, const std::string& out) {
+#ifdef _WIN32
+using CChild = HANDLE;
+
+// The tool in dir with the arguments; nullptr when it cannot start.
+CChild Start(const std::filesystem::path& dir, const std::string& poem, const std::string& out) {
+  std::wstring line = L"\"" RITMOVID_CLI_W L"\" place " + std::wstring(poem.begin(), poem.end()) +
+                      L" --no-ask --no-lexicon -o " + std::wstring(out.begin(), out.end()) + L" --dict StressData.txt";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &startup, &process)) {
+    return nullptr;
+  }
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+// Waits for the child; its exit status, or -1.
+int Wait(CChild child) {
+  if (child == nullptr || WaitForSingleObject(child, INFINITE) != WAIT_OBJECT_0) {
+    return -1;
+  }
+  DWORD status = 0;
+  GetExitCodeProcess(child, &status);
+  CloseHandle(child);
+  return static_cast<int>(status);
+}
+#else
+using CChild = pid_t;
+
+CChild Start(const std::filesystem::path& dir, const std::string& poem, const std::string& out) {
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) {
@@ -32,6 +66,15 @@ pid_t Start(const std::filesystem::path& dir, const std::string& poem, const std
   return child;
 }
 
+int Wait(CChild child) {
+  int status = -1;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    return -1;
+  }
+  return WEXITSTATUS(status);
+}
+#endif
+
 TEST(CliSharedDictionary, ConcurrentPlacementsLoseNoWord) {
   constexpr int kProcesses = 8;
   constexpr int kRounds = 5;
@@ -39,7 +82,7 @@ TEST(CliSharedDictionary, ConcurrentPlacementsLoseNoWord) {
   const CTempDir dir;
   std::set<std::string> expected;
   for (int round = 0; round < kRounds; ++round) {
-    std::vector<pid_t> children;
+    std::vector<CChild> children;
     for (int p = 0; p < kProcesses; ++p) {
       std::string poem;
       for (int k = 0; k < kWords; ++k) {
@@ -51,10 +94,9 @@ TEST(CliSharedDictionary, ConcurrentPlacementsLoseNoWord) {
       WriteBytes(dir / name, poem);
       children.push_back(Start(dir.Path(), name, name + ".out"));
     }
-    for (const pid_t child : children) {
-      int status = -1;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": status " << status;
+    for (const CChild child : children) {
+      const int status = Wait(child);
+      EXPECT_EQ(status, 0) << "round " << round;
     }
   }
   const std::string saved = ReadBytes(dir / "StressData.txt");

@@ -156,6 +156,9 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
     found = found || word.get<std::string>().find("кракоз") != std::string::npos;
   }
   EXPECT_TRUE(found) << lines[3].dump();
+  // The rhymes read the placed marks; without them no line rhymes.
+  EXPECT_EQ(json["rhymeScheme"], "ABAB");
+  EXPECT_EQ(nlohmann::json::parse(plain.out)["rhymeScheme"], "----");
 
   // check --place writes the report of the placed text and no dictionary.
   const CRun check = Invoke(RunCheck, {"-", "--place", "-o", "-"}, poem);

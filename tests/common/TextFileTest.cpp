@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <climits>
 #include <vector>
@@ -46,6 +45,8 @@ TEST_F(WriteFile, FailureLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
+// POSIX modes, links and devices; Windows makes links only with privileges.
+#ifndef _WIN32
 TEST_F(WriteFile, KeepsPermissionsAndFollowsLinks) {
   const fs::path target = m_dir / "Settings.dat";
   WriteBytes(target, "old");
@@ -62,6 +63,7 @@ TEST_F(WriteFile, DevicesAreWrittenDirectly) {
   EXPECT_TRUE(WriteFileAtomically("/dev/null", "text"));
   EXPECT_EQ(WriteTextFile("/dev/null", "text"), 1);
 }
+#endif
 
 TEST_F(WriteFile, WriteTextFileReportsFailure) {
   EXPECT_EQ(WriteTextFile((m_dir / "Result.htm").string(), "page\r\n"), 1);
@@ -83,7 +85,10 @@ TEST_F(WriteFile, ReadWholeFileSaysWhyAndStopsAtTheLimit) {
   std::string bytes = "kept";
   std::error_code error;
   EXPECT_FALSE(ReadWholeFile(m_dir / "missing", bytes, error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
+#ifndef _WIN32
   EXPECT_EQ(error.message(), "No such file or directory");
+#endif
   EXPECT_FALSE(ReadWholeFile(m_dir.Path(), bytes, error));
   EXPECT_EQ(error, std::errc::is_a_directory);
   WriteBytes(m_dir / "file", "12345");
@@ -92,9 +97,11 @@ TEST_F(WriteFile, ReadWholeFileSaysWhyAndStopsAtTheLimit) {
   EXPECT_EQ(bytes, "kept");
   ASSERT_TRUE(ReadWholeFile(m_dir / "file", bytes, error, 5));
   EXPECT_EQ(bytes, "12345");
+#ifndef _WIN32
   // A device without end stops at the limit.
   EXPECT_FALSE(ReadWholeFile("/dev/zero", bytes, error, 1 << 20));
   EXPECT_EQ(error, std::errc::file_too_large);
+#endif
 }
 
 // The order of the steps of one write, as the hooks see them.
@@ -114,10 +121,15 @@ TEST_F(WriteFile, FlushesTheFileBeforeTheRenameAndTheFolderAfter) {
   SetSyncHook(nullptr);
   SetBeforeRenameHook(nullptr);
   ASSERT_TRUE(written);
+#ifdef _WIN32
+  // The rename itself is written through; a folder has nothing to flush.
+  ASSERT_EQ(g_steps.size(), 2U);
+#else
   ASSERT_EQ(g_steps.size(), 3U);
+  EXPECT_EQ(g_steps[2], "sync folder");
+#endif
   EXPECT_TRUE(g_steps[0].starts_with("sync Settings.dat.ritmovid-")) << g_steps[0];
   EXPECT_EQ(g_steps[1], "rename " + g_steps[0].substr(5));
-  EXPECT_EQ(g_steps[2], "sync folder");
   EXPECT_TRUE(IsTemporaryFileName(g_steps[0].substr(5)));
   EXPECT_EQ(ReadBytes(m_dir / "Settings.dat"), "options");
 }
@@ -150,7 +162,8 @@ TEST_F(WriteFile, RemovesOldTemporaryFilesOfKilledSaves) {
   }
   WriteBytes(m_dir / "Result.htm.ritmovid-80-0.tmp", "a save still running");  // fresh: kept
   fs::create_directory(m_dir / "Folder.ritmovid-81-0.tmp");                    // not a file: kept
-  fs::last_write_time(m_dir / "Folder.ritmovid-81-0.tmp", old);
+  std::error_code unsupported;  // Windows' library cannot date a folder; it stays fresh there
+  fs::last_write_time(m_dir / "Folder.ritmovid-81-0.tmp", old, unsupported);
   ASSERT_TRUE(WriteFileAtomically(m_dir / "StressData.txt", "words"));
   EXPECT_EQ(m_dir.Listing(),
             "Folder.ritmovid-81-0.tmp Result.htm.ritmovid-80-0.tmp StressData.txt "

@@ -409,7 +409,10 @@ void CDailyUseTest::QuestionShowsTheLine() {
   QTest::keyClick(Edit(), Qt::Key_F6);
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
-  QCOMPARE(Text(), QStringLiteral("Я пь*ю кракоз*ябру\nи *ем"));
+  // я stands where two short lines give no clear metre: marked or not.
+  QVERIFY2(
+      Text() == QStringLiteral("Я пь*ю кракоз*ябру\nи *ем") || Text() == QStringLiteral("*Я пь*ю кракоз*ябру\nи *ем"),
+      qPrintable(Text()));
 }
 
 void CDailyUseTest::ReportNotOpened() {

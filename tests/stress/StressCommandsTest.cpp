@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+
+#include "common/WinError.h"
+#endif
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "StressTestSupport.h"
 #include "cli/CliCommands.h"
@@ -120,7 +126,15 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   // A device or a folder in the dictionary's place is said once, neither read
   // nor written; the text is still placed.
   std::filesystem::create_directory(Path("dict"));
-  for (const std::string& dict : {std::string("/dev/null"), Path("dict")}) {
+#ifdef _WIN32
+  const std::vector<std::string> dictionaries = {Path("dict")};
+  // The system's own reason.
+  const std::string noFolder = WindowsError(ERROR_PATH_NOT_FOUND).message();
+#else
+  const std::vector<std::string> dictionaries = {"/dev/null", Path("dict")};
+  const std::string noFolder = "No such file or directory";
+#endif
+  for (const std::string& dict : dictionaries) {
     EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
     EXPECT_EQ(m_out.str(), "зам*ок\n");
     EXPECT_EQ(m_err.str(),
@@ -133,8 +147,7 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   EXPECT_EQ(m_out.str(), "гора\n");
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
-  EXPECT_EQ(m_err.str(),
-            "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": No such file or directory\n");
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": " + noFolder + "\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {

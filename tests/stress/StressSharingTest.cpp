@@ -1,8 +1,10 @@
 // The dictionary file shared by several programs, and what the dictionary
 // takes in at all.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -201,6 +203,7 @@ TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
     EXPECT_EQ(db.GetFileError(), std::errc::timed_out);
     EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));
     EXPECT_TRUE(db.HasUnsavedWords());
+#ifndef _WIN32
     // Reached through a link, the file has the same lock.
     fs::create_symlink(File(), m_dir / "link.txt");
     CStressDatabase linked;
@@ -210,6 +213,7 @@ TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
     EXPECT_EQ(linked.GetLockPath(), db.GetLockPath());
     EXPECT_FALSE(linked.Save());
     fs::remove(m_dir / "link.txt");
+#endif
   }
   // The lock file lives only while held.
   EXPECT_EQ(m_dir.Listing(), "StressData.txt");
@@ -233,7 +237,8 @@ TEST_F(StressSharingTest, LockGoesToTheNextHolderWhenTheFileIsRemoved) {
   EXPECT_FALSE(first.Acquire(lockFile, std::chrono::milliseconds(0), error));
 }
 
-// ---- a file that is there but cannot be read ----
+// ---- a file that is there but cannot be read (POSIX pipes and modes) ----
+#ifndef _WIN32
 
 TEST_F(StressSharingTest, FileThatCannotBeReadIsNeverWrittenOver) {
   fs::create_directory(m_dir / "folder");
@@ -282,5 +287,7 @@ TEST_F(StressSharingTest, FileWithoutReadPermissionIsNeverWrittenOver) {
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));
 }
+
+#endif
 
 }  // namespace

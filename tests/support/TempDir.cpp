@@ -1,21 +1,27 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 CTempDir::CTempDir(bool enter) {
-  std::string pattern = (fs::temp_directory_path() / "ritmovid-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  // A new folder of a random name, made by us alone.
+  std::random_device random;
+  std::error_code error;
+  bool made = false;
+  for (int attempt = 0; attempt < 100 && !made; ++attempt) {
+    m_path = fs::temp_directory_path() / ("ritmovid-" + std::to_string(random()));
+    made = fs::create_directory(m_path, error);
+  }
+  if (!made) {
     ADD_FAILURE() << "cannot create a temporary folder";
   }
-  m_path = pattern;
   if (enter) {
     m_previous = fs::current_path();
     fs::current_path(m_path);

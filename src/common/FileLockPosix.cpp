@@ -1,5 +1,3 @@
-#include "common/FileLock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +5,8 @@
 
 #include <cerrno>
 #include <thread>
+
+#include "common/FileLock.h"
 
 namespace {
 

@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine: builds them with scripts/windows.sh (the
+# installer and the zip too) and the core's tests with the cross compiler,
+# then runs
+#   - the core's tests, and 8 ritmovid-cli.exe processes placing marks into one
+#     dictionary at once;
+#   - ritmovid-cli.exe against the Linux ritmovid-cli on the examples and on
+#     generated poems: report, JSON, placed text, stripped text and
+#     StressData.txt byte for byte, also through Cyrillic file names;
+#   - the installer, silently into a Wine prefix; both programs from there; the
+#     uninstaller;
+#   - the window under Xvfb: it starts, takes the kept poem, and F5 writes a
+#     Result.htm equal to the tool's.
+# Installs what it needs from Debian. Needs the Linux tool: build/ (as
+# scripts/test.sh leaves it) or it is built there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build=$repo/${RITMOVID_WINDOWS_BUILD:-build-windows}
+out=$build/out
+
+step() { echo "== windows: $1 ($(date -u +%T))"; }
+
+step "cross build, installer and zip"
+RITMOVID_WINDOWS_TESTS=ON RITMOVID_WINDOWS_EXTRA="googletest wine64 xvfb xdotool x11-utils" \
+  bash scripts/windows.sh "$out" >"$build.artifacts"
+setup=$(sed -n 1p "$build.artifacts")
+zip=$(sed -n 2p "$build.artifacts")
+cmake --build "$build" -j2
+ls -l "$setup" "$zip"
+setup_bytes=$(stat -c %s "$setup")
+if ((setup_bytes >= 5 * 1024 * 1024)); then
+  echo "the installer has $setup_bytes bytes, more than 5 MB" >&2
+  exit 1
+fi
+
+wine=/usr/lib/wine/wine64
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The window needs a display for the installer's and the window's checks;
+# every Wine process uses the same one.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+cleanup() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  "$wine" wineboot -i >/dev/null 2>&1
+fi
+# One Wine server for every process of the checks below.
+/usr/lib/wine/wineserver -p
+"$wine" cmd /c exit 0 >/dev/null 2>&1
+
+step "core tests under Wine"
+ctest --test-dir "$build" --output-on-failure -j2
+
+step "ritmovid-cli.exe against ritmovid-cli"
+linux_cli=$repo/build/src/cli/ritmovid-cli
+if [[ ! -x $linux_cli ]]; then
+  bash scripts/configure.sh
+  cmake --build build -j2 --target ritmovid-cli
+fi
+windows_cli=$build/src/cli/ritmovid-cli.exe
+work=$build/compare
+rm -rf "$work"
+mkdir -p "$work/poems"
+cp examples/*.txt "$work/poems/"
+python3 - "$work/poems" <<'PY'
+# Poems of invented words: marked, unmarked and half marked lines, in UTF-8
+# and in cp1251, with CR LF and LF line ends.
+import random, sys
+random.seed(20261216)
+consonants = "бвгдежзклмнпрстфхцчшщ"
+vowels = "аеиоуыэюяё"
+def word():
+    syllables = [random.choice(consonants) + random.choice(vowels) for _ in range(random.randint(1, 4))]
+    return "".join(syllables)
+def mark(w):
+    at = [i for i, c in enumerate(w) if c in vowels]
+    i = random.choice(at)
+    return w[:i] + "*" + w[i:]
+for n in range(40):
+    lines = []
+    for _ in range(random.choice([4, 6, 8, 12, 16])):
+        mode = random.random()
+        words = [word() for _ in range(random.randint(2, 5))]
+        if mode < 0.6:
+            words = [mark(w) if len([c for c in w if c in vowels]) > 1 else w for w in words]
+        elif mode < 0.8:
+            words = [mark(w) if random.random() < 0.5 else w for w in words]
+        lines.append(" ".join(words).capitalize() + random.choice(["", ",", ".", "!"]))
+    text = ("\r\n" if n % 3 == 0 else "\n").join(lines) + "\n"
+    data = text.encode("cp1251") if n % 4 == 1 else text.encode("utf-8")
+    open(f"{sys.argv[1]}/generated-{n:02}.txt", "wb").write(data)
+PY
+# Cyrillic folder and file names.
+mkdir -p "$work/poems/стихи"
+cp examples/iamb.txt "$work/poems/стихи/Ямб на пробу.txt"
+
+# run KIND DIR ARGS...: the tool of KIND (linux, windows) in DIR.
+run() {
+  local kind=$1 dir=$2
+  shift 2
+  if [[ $kind == linux ]]; then
+    (cd "$dir" && "$linux_cli" "$@")
+  else
+    (cd "$dir" && "$wine" "$windows_cli" "$@")
+  fi
+}
+compared=0
+failed=0
+same() {
+  compared=$((compared + 1))
+  if ! cmp -s "$1" "$2"; then
+    echo "DIFFERENT: $1 $2" >&2
+    failed=$((failed + 1))
+  fi
+}
+poems=()
+while IFS= read -r -d '' poem; do
+  poems+=("$poem")
+done < <(find "$work/poems" -name '*.txt' -print0 | sort -z)
+for kind in linux windows; do
+  mkdir -p "$work/$kind"
+done
+for poem in "${poems[@]}"; do
+  name=$(basename "$poem" .txt)
+  for kind in linux windows; do
+    dir=$work/$kind/$name
+    mkdir -p "$dir"
+    cp "$poem" "$dir/$name.txt"
+    set +e
+    run "$kind" "$dir" check "$name.txt" -o "Отчёт.htm" >"$dir/check.out" 2>"$dir/check.err"
+    echo $? >"$dir/check.status"
+    run "$kind" "$dir" check "$name.txt" --place -o placed.htm >/dev/null 2>&1
+    echo $? >>"$dir/check.status"
+    run "$kind" "$dir" scan "$name.txt" >"$dir/scan.json" 2>/dev/null
+    run "$kind" "$dir" place "$name.txt" --no-ask -o placed.txt --dict StressData.txt >/dev/null 2>&1
+    echo $? >>"$dir/check.status"
+    run "$kind" "$dir" place "$name.txt" --no-ask --no-lexicon -o bare.txt --dict BareDict.txt >/dev/null 2>&1
+    run "$kind" "$dir" strip "$name.txt" >"$dir/stripped.txt" 2>/dev/null
+    set -e
+  done
+  for file in check.status check.out Отчёт.htm placed.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
+    stripped.txt; do
+    if [[ -e $work/linux/$name/$file || -e $work/windows/$name/$file ]]; then
+      same "$work/linux/$name/$file" "$work/windows/$name/$file"
+    fi
+  done
+done
+# Many poems on several threads, in one JSON line each.
+(cd "$work/poems" && "$linux_cli" scan -j 4 ./*.txt >"$work/linux/batch.json")
+(cd "$work/poems" && "$wine" "$windows_cli" scan -j 4 ./*.txt >"$work/windows/batch.json")
+same "$work/linux/batch.json" "$work/windows/batch.json"
+echo "$compared files compared, $failed different"
+if ((failed > 0)); then
+  exit 1
+fi
+
+step "installer, silently into the Wine prefix"
+user=$("$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
+installed=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Ritmovid
+"$wine" "$setup" /S
+/usr/lib/wine/wineserver -w
+/usr/lib/wine/wineserver -p
+for file in ritmovid.exe ritmovid-cli.exe uninstall.exe README.txt LICENSE.txt LEXICON-LICENSE.txt; do
+  test -f "$installed/$file" || { echo "not installed: $file" >&2; exit 1; }
+done
+"$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ritmovid' /v UninstallString | grep -q uninstall.exe
+test -n "$(find "$WINEPREFIX/drive_c/users/$user" -name 'Ritmovid.lnk' -path '*Start Menu*')" ||
+  { echo "no Start menu entry" >&2; exit 1; }
+echo "installed into $installed"
+"$wine" "$installed/ritmovid-cli.exe" --version | grep -q '^ritmovid-cli '
+"$wine" "$installed/ritmovid.exe" --version | grep -q '^ritmovid '
+(cd "$work/poems" && "$wine" "$installed/ritmovid-cli.exe" check iamb.txt -o "$work/installed.htm")
+same "$work/linux/iamb/Отчёт.htm" "$work/installed.htm"
+
+step "the window under Xvfb: start, the kept poem, F5"
+appdata=$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Ritmovid
+window_dir=$work/window
+rm -rf "$window_dir" "$appdata"
+mkdir -p "$window_dir" "$appdata"
+cp examples/iamb.txt "$appdata/Poem.txt"
+start=$(date +%s%N)
+(cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe") &
+window=$!
+id=
+for _ in $(seq 1 400); do
+  id=$(xdotool search --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
+  [[ -n $id ]] && break
+  sleep 0.05
+done
+test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
+echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+xdotool windowfocus --sync "$id"
+xdotool key F5
+for _ in $(seq 1 300); do
+  [[ -s $window_dir/Result.htm ]] && break
+  sleep 0.1
+done
+same "$work/linux/iamb/Отчёт.htm" "$window_dir/Result.htm"
+if ((failed > 0)); then
+  echo "the window's Result.htm differs from the tool's" >&2
+  exit 1
+fi
+# Alt+F4 closes it, keeping the poem.
+xdotool windowfocus --sync "$id"
+xdotool key alt+F4
+for _ in $(seq 1 300); do
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$window" 2>/dev/null; then
+  echo "Alt+F4 did not close the window" >&2
+  exit 1
+fi
+cmp "$appdata/Poem.txt" examples/iamb.txt
+
+step "uninstaller"
+"$wine" "$installed/uninstall.exe" /S
+/usr/lib/wine/wineserver -w
+sleep 1
+/usr/lib/wine/wineserver -w
+if [[ -e $installed/ritmovid.exe || -e $installed/ritmovid-cli.exe || -e $installed/uninstall.exe ]]; then
+  echo "the uninstaller left the programs" >&2
+  exit 1
+fi
+if "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ritmovid' >/dev/null 2>&1; then
+  echo "the uninstaller left its entry in the list of programs" >&2
+  exit 1
+fi
+echo "$compared passed, $failed failed"

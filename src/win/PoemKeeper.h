@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+// Keeps the poem of the edit field in a file, so that it is there again at
+// the next start: written a moment after the last change and when the window
+// closes, read when it opens.
+class CPoemKeeper {
+ public:
+  static constexpr UINT_PTR kTimer = 1;
+  static constexpr UINT kDelayMs = 1000;
+
+  // file empty: nothing is kept.
+  CPoemKeeper(HWND window, HWND edit, std::filesystem::path file);
+  // Puts the kept poem into the field.
+  void Restore();
+  // The field changed: write soon.
+  void OnChanged();
+  // The timer ran out, or the window closes: write now; report says a failure
+  // once in a message box.
+  bool Write(bool report);
+
+ private:
+  HWND m_window;
+  HWND m_edit;
+  std::filesystem::path m_file;
+  bool m_changed = false;
+  bool m_reported = false;
+};

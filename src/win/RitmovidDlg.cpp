@@ -1,0 +1,532 @@
+#include "win/RitmovidDlg.h"
+
+// clang-format off
+#include <windows.h>  // before the headers that need it
+// clang-format on
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/LineBuffer.h"
+#include "common/PathText.h"
+#include "common/Settings.h"
+#include "common/TextFile.h"
+#include "common/WinError.h"
+#include "meter/PoemSize.h"
+#include "stress/Lexicon.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+#include "verse/Poem.h"
+#include "win/AboutDlg.h"
+#include "win/DlgReadme.h"
+#include "win/DlgSetting.h"
+#include "win/EditLines.h"
+#include "win/PoemFile.h"
+#include "win/ToolbarImages.h"
+#include "win/WinText.h"
+#include "win/resource.h"
+
+namespace {
+
+constexpr char kReportName[] = "Result.htm";
+constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+
+struct CButton {
+  int command;
+  const wchar_t* tip;  // with the command's key, as the menu shows it
+};
+
+constexpr CButton kButtons[] = {
+    {ID_CHECK_RHYTHM, L"Проверка ритма (F5)"},
+    {ID_PLACE_STRESSES, L"Расставить ударения (F6)"},
+    {ID_SETTINGS, L"Настройки (F8)"},
+    {ID_CLEAR, L"Очистить окно (Ctrl+N)"},
+    {ID_REMOVE_STRESSES, L"Убрать ударения (F7)"},
+};
+
+// The character of line that holds the stress mark at byte offset of its cp1251 text.
+int MarkColumn(const std::wstring& line, std::size_t offset) {
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == L'*' && Cp1251FromUtf8Lossless(Utf8FromWide(line.substr(0, k))).text.size() == offset) {
+      return static_cast<int>(k);
+    }
+  }
+  return -1;
+}
+
+std::wstring CurrentFolder() {
+  std::error_code error;
+  return std::filesystem::current_path(error).wstring();
+}
+
+}  // namespace
+
+CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem)
+    : CWinDialog(IDD_RITMOVID_DIALOG), m_keptPoem(std::move(keptPoem)), m_messageSink(m_hWnd), m_asker(m_hWnd) {
+  m_hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  m_hSmallIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  wchar_t* documents = nullptr;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents))) {
+    m_poemFolder = documents;
+  }
+  CoTaskMemFree(documents);
+}
+
+CRitmovidDlg::~CRitmovidDlg() {
+  if (m_hWnd != nullptr) {
+    DestroyWindow(m_hWnd);
+  }
+  DestroyIcon(m_hIcon);
+  DestroyIcon(m_hSmallIcon);
+}
+
+int CRitmovidDlg::Run() {
+  if (Create(nullptr) == nullptr) {
+    return 1;
+  }
+  ShowWindow(m_hWnd, SW_SHOWNORMAL);
+  MSG msg{};
+  while (m_hWnd != nullptr && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // The keys of the commands work wherever the focus is in the window.
+    const HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (root == m_hWnd && TranslateAcceleratorW(m_hWnd, m_accelerators, &msg)) {
+      continue;
+    }
+    if (root != nullptr && IsDialogMessageW(root, &msg)) {
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
+
+BOOL CRitmovidDlg::OnInitDialog() {
+  m_edit = Item(IDC_EDIT);
+  // Far more than a poem; the field's default is 30,000 characters.
+  SendMessageW(m_edit, EM_SETLIMITTEXT, 0, 0);
+  HMENU system = GetSystemMenu(m_hWnd, FALSE);
+  wchar_t about[64] = {};
+  if (system != nullptr && LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, about, 64) > 0) {
+    AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(system, MF_STRING, IDM_ABOUTBOX, about);
+  }
+  SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+  m_bCloseRequested = 0;
+  m_bLayoutReady = 1;
+  CreateToolbar();
+  Layout();
+
+  m_keeper = std::make_unique<CPoemKeeper>(m_hWnd, m_edit, m_keptPoem);
+  m_keeper->Restore();
+  // Rhyme letter and ending beside each line.
+  m_rhymeMargin = std::make_unique<CRhymeMargin>(m_edit);
+
+  {
+    CStressQuestions questions{&m_asker};
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    m_dictionary.Load(error ? std::filesystem::path("StressData.txt") : folder / "StressData.txt",
+                      PlacementOptions().ask ? &questions : nullptr);
+  }
+  g_Settings.Load();
+  if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
+    // Said once, when the window is up; the file is then left alone.
+    PostMessageW(m_hWnd, WM_APP, 0, 0);
+  }
+  // The caret at the start of the poem, nothing selected.
+  SetFocus(m_edit);
+  SendMessageW(m_edit, EM_SETSEL, 0, 0);
+  return FALSE;
+}
+
+void CRitmovidDlg::CreateToolbar() {
+  m_toolbar = CreateWindowExW(
+      0, TOOLBARCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_TOP, 0,
+      0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(m_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SIZE size{};
+  HIMAGELIST images = CreateToolbarImages(GetDpiForWindow(m_hWnd), size);
+  SendMessageW(m_toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(size.cx, size.cy));
+  SendMessageW(m_toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+  std::vector<TBBUTTON> buttons;
+  for (int i = 0; i < static_cast<int>(std::size(kButtons)); ++i) {
+    TBBUTTON button{};
+    button.iBitmap = i;
+    button.idCommand = kButtons[i].command;
+    button.fsState = TBSTATE_ENABLED;
+    button.fsStyle = BTNS_BUTTON;
+    buttons.push_back(button);
+  }
+  SendMessageW(m_toolbar, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+  SendMessageW(m_toolbar, TB_AUTOSIZE, 0, 0);
+}
+
+void CRitmovidDlg::Layout() {
+  if (m_bLayoutReady == 0 || m_toolbar == nullptr) {
+    return;
+  }
+  // The toolbar spans the width; the field lies 2 pixels below it and fills the rest.
+  SendMessageW(m_toolbar, TB_AUTOSIZE, 0, 0);
+  RECT client{};
+  GetClientRect(m_hWnd, &client);
+  RECT bar{};
+  GetWindowRect(m_toolbar, &bar);
+  const int top = static_cast<int>(bar.bottom - bar.top) + 2;
+  MoveWindow(m_edit, 0, top, client.right, std::max(0, static_cast<int>(client.bottom) - top), TRUE);
+}
+
+INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam == 0 || reinterpret_cast<HWND>(lParam) == m_toolbar) {
+        switch (LOWORD(wParam)) {
+          case ID_CHECK_RHYTHM:
+            OnCheckRhythm();
+            return TRUE;
+          case ID_PLACE_STRESSES:
+            OnPlaceStresses();
+            return TRUE;
+          case ID_REMOVE_STRESSES:
+            OnRemoveStresses();
+            return TRUE;
+          case ID_SETTINGS:
+            OnSettings();
+            return TRUE;
+          case ID_CLEAR:
+            OnClear();
+            return TRUE;
+          case ID_EXIT:
+            OnExit();
+            return TRUE;
+          case ID_README:
+            OnReadme();
+            return TRUE;
+          case ID_OPEN:
+            OnOpen();
+            return TRUE;
+          case ID_SAVE_AS:
+            OnSaveAs();
+            return TRUE;
+          default:
+            break;
+        }
+      }
+      if (LOWORD(wParam) == IDC_EDIT && HIWORD(wParam) == EN_CHANGE && m_keeper) {
+        m_keeper->OnChanged();
+        if (m_rhymeMargin) {
+          m_rhymeMargin->Recompute();
+        }
+        return TRUE;
+      }
+      break;
+    case WM_NOTIFY:
+      if (OnToolTipNotify(reinterpret_cast<NMHDR*>(lParam))) {
+        return TRUE;
+      }
+      break;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == IDM_ABOUTBOX) {
+        OnAbout();
+        return TRUE;
+      }
+      if (wParam == SC_CLOSE) {
+        m_bCloseRequested = 1;
+      }
+      return FALSE;
+    case WM_SIZE:
+      Layout();
+      return FALSE;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(m_hWnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      SIZE size{};
+      HIMAGELIST images = CreateToolbarImages(HIWORD(wParam), size);
+      SendMessageW(m_toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(size.cx, size.cy));
+      HIMAGELIST old =
+          reinterpret_cast<HIMAGELIST>(SendMessageW(m_toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)));
+      ImageList_Destroy(old);
+      Layout();
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam == CPoemKeeper::kTimer && m_keeper) {
+        m_keeper->Write(true);
+        return TRUE;
+      }
+      break;
+    case WM_APP:
+      ShowDictionaryProblem();
+      return TRUE;
+    case WM_DESTROY:
+      m_rhymeMargin.reset();
+      ImageList_Destroy(reinterpret_cast<HIMAGELIST>(SendMessageW(m_toolbar, TB_GETIMAGELIST, 0, 0)));
+      break;
+    default:
+      break;
+  }
+  return CWinDialog::OnMessage(message, wParam, lParam);
+}
+
+bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
+  if (header->code != TTN_GETDISPINFOW) {
+    return false;
+  }
+  auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+  for (const CButton& button : kButtons) {
+    if (static_cast<UINT_PTR>(button.command) == header->idFrom) {
+      info->lpszText = const_cast<wchar_t*>(button.tip);
+      info->hinst = nullptr;
+      return true;
+    }
+  }
+  return false;
+}
+
+CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
+
+void CRitmovidDlg::OnCheckRhythm() {
+  if (CountUnmarkedLines(CEditLines(GetText(m_edit))) > 0 &&
+      MessageBoxW(m_hWnd, L"В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?",
+                  L"Проверка ритма", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    OnPlaceStresses();
+  }
+  CPoem poem;
+  const CEditLines lines(GetText(m_edit));
+  if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
+    m_messageSink.ShowMessage(refusal.caption, refusal.text);
+    // Then the place it meant.
+    if (refusal.line >= 0) {
+      SelectMalformedMark(refusal.line);
+    }
+    return;
+  }
+  const std::string report = poem.Analyse(g_Settings);
+  poem.Clear();
+  if (WriteTextFile(kReportName, report) == 0) {
+    ShowWriteError(kReportName);
+    return;
+  }
+  const auto opened =
+      reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"Result.htm", nullptr, L"", SW_SHOWNORMAL));
+  if (opened <= 32) {
+    ShowReportNotOpened();
+  }
+}
+
+void CRitmovidDlg::ShowReportNotOpened() {
+  const std::wstring path = (std::filesystem::path(CurrentFolder()) / L"Result.htm").wstring();
+  const int answer = MessageBoxW(m_hWnd,
+                                 (L"Отчёт записан в файл\n" + path +
+                                  L"\n\nОткрыть его не удалось: не нашлось программы для просмотра HTML, или она "
+                                  L"отказалась его открыть.\n\nОткрыть папку?")
+                                     .c_str(),
+                                 L"Проверка ритма", MB_YESNO | MB_ICONWARNING);
+  if (answer == IDYES) {
+    ShellExecuteW(m_hWnd, L"open", CurrentFolder().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
+}
+
+void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
+  const CEditLines lines(GetText(m_edit));
+  if (lineIndex < 0 || lineIndex >= lines.GetLineCount()) {
+    return;
+  }
+  const auto index = static_cast<std::size_t>(lineIndex);
+  // The field's lines end with CR LF.
+  int start = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    start += static_cast<int>(lines.GetWideLines()[i].size()) + 2;
+  }
+  std::string cut = lines.GetLines()[index].text;
+  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
+  const std::size_t offset = FindMisplacedMark(cut);
+  const int column = offset == std::string::npos ? -1 : MarkColumn(lines.GetWideLines()[index], offset);
+  const int from = start + std::max(column, 0);
+  SendMessageW(m_edit, EM_SETSEL, from, column >= 0 ? from + 1 : from);
+  SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
+  SetFocus(m_edit);
+}
+
+void CRitmovidDlg::OnPlaceStresses() {
+  const CEditLines lines(GetText(m_edit));
+  m_text = lines.GetText();
+  CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, context)));
+  const bool saved = m_dictionary.Save();
+  const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
+  if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
+      problem != CStressDatabase::EFileProblem::Unreadable) {
+    // The words learned in this run stay in memory until the next save that works.
+    ShowDictionaryProblem();
+  }
+}
+
+void CRitmovidDlg::OnRemoveStresses() {
+  const CEditLines lines(GetText(m_edit));
+  std::vector<std::string> result;
+  result.reserve(static_cast<std::size_t>(lines.GetLineCount()));
+  for (const CLosslessText& line : lines.GetLines()) {
+    result.push_back(RemoveStressMarks(line.text));
+  }
+  ReplaceText(lines.Restore(result));
+}
+
+void CRitmovidDlg::OnSettings() {
+  CDlgSetting dlg;
+  dlg.m_checksize = g_Settings.m_checksize;
+  dlg.m_error = g_Settings.m_error;
+  dlg.m_scheme = g_Settings.m_scheme;
+  dlg.m_syllmake = g_Settings.m_syllmake;
+  dlg.m_stress = g_Settings.m_stress;
+  dlg.m_strdlg = g_Settings.m_strdlg;
+  dlg.m_rhyme = g_Settings.m_rhyme;
+  if (dlg.DoModal(m_hWnd) != IDOK) {
+    return;
+  }
+  g_Settings.m_checksize = dlg.m_checksize;
+  g_Settings.m_error = dlg.m_error;
+  g_Settings.m_scheme = dlg.m_scheme;
+  g_Settings.m_syllmake = dlg.m_syllmake;
+  g_Settings.m_stress = dlg.m_stress;
+  g_Settings.m_strdlg = dlg.m_strdlg;
+  g_Settings.m_rhyme = dlg.m_rhyme;
+  if (!g_Settings.Save()) {
+    ShowWriteError(PathFromUtf8(g_Settings.m_path));
+  }
+}
+
+void CRitmovidDlg::ShowDictionaryProblem() {
+  const std::wstring path = PathFromUtf8(m_dictionary.m_path).wstring();
+  std::wstring text;
+  switch (m_dictionary.GetFileProblem()) {
+    case CStressDatabase::EFileProblem::NotRegular:
+      text = L"\"" + path +
+             L"\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не будет "
+             L"записано.";
+      break;
+    case CStressDatabase::EFileProblem::Unreadable:
+      text = L"Не удалось прочитать словарь ударений \"" + path + L"\" (" +
+             WideFromUtf8(m_dictionary.GetFileError().message()) + L"). В этот файл ничего не будет записано.";
+      break;
+    case CStressDatabase::EFileProblem::Busy:
+      text = L"Словарь ударений \"" + path +
+             L"\" занят другой программой. Новые слова остаются в памяти и будут "
+             L"записаны при следующей расстановке ударений.";
+      break;
+    case CStressDatabase::EFileProblem::WriteFailed:
+    case CStressDatabase::EFileProblem::None:
+      ShowWriteError(PathFromUtf8(m_dictionary.m_path));
+      return;
+  }
+  ShowError(m_hWnd, L"Ошибка", text);
+}
+
+void CRitmovidDlg::ShowWriteError(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::absolute(path, error);
+  if (error) {
+    shown = path;
+  }
+  ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + shown.make_preferred().wstring() + L"\".");
+}
+
+void CRitmovidDlg::OnClear() { ReplaceText(std::wstring()); }
+
+void CRitmovidDlg::OnExit() {
+  m_bCloseRequested = 1;
+  OnCancel();
+}
+
+void CRitmovidDlg::OnCancel() {
+  if (m_bCloseRequested == 0) {
+    return;  // Esc never closes the window
+  }
+  // The dictionary was written after the last placement; only the poem is kept.
+  if (m_keeper) {
+    m_keeper->Write(false);
+  }
+  m_dictionary.Clear();
+  DestroyWindow(m_hWnd);
+}
+
+void CRitmovidDlg::OnReadme() {
+  CDlgReadme dlg;
+  dlg.m_text = Cp1251FromUtf8("Описания пока нет :(");
+  dlg.DoModal(m_hWnd);
+}
+
+void CRitmovidDlg::OnAbout() {
+  CAboutDlg dlg;
+  dlg.DoModal(m_hWnd);
+}
+
+void CRitmovidDlg::OnOpen() {
+  wchar_t file[MAX_PATH * 4] = {};
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = m_hWnd;
+  ofn.lpstrFilter = kPoemFilter;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = static_cast<DWORD>(std::size(file));
+  ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
+  ofn.lpstrTitle = L"Открыть";
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&ofn)) {
+    return;
+  }
+  const std::filesystem::path path(file);
+  m_poemFolder = path.parent_path().wstring();
+  std::wstring text;
+  if (!ReadPoemFile(path, text)) {
+    ShowError(m_hWnd, L"Ошибка", L"Не удалось прочитать файл \"" + path.wstring() + L"\".");
+    return;
+  }
+  // One step of undo takes the old poem back.
+  ReplaceText(text);
+  SendMessageW(m_edit, EM_SETSEL, 0, 0);
+  SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
+}
+
+void CRitmovidDlg::OnSaveAs() {
+  wchar_t file[MAX_PATH * 4] = {};
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = m_hWnd;
+  ofn.lpstrFilter = kPoemFilter;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = static_cast<DWORD>(std::size(file));
+  ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
+  ofn.lpstrTitle = L"Сохранить как";
+  ofn.lpstrDefExt = L"txt";
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&ofn)) {
+    return;
+  }
+  const std::filesystem::path path(file);
+  m_poemFolder = path.parent_path().wstring();
+  if (!WritePoemFile(path, GetText(m_edit))) {
+    ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + path.wstring() + L"\".");
+  }
+}
+
+void CRitmovidDlg::ReplaceText(const std::wstring& text) {
+  // Replacing the selection keeps one step of undo, and the field's scroll position.
+  const auto first = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+  SendMessageW(m_edit, EM_SETSEL, 0, -1);
+  SendMessageW(m_edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  const auto now = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+  SendMessageW(m_edit, EM_LINESCROLL, 0, first - now);
+}

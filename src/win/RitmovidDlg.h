@@ -1,0 +1,73 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/MessageSink.h"
+#include "common/StressAsker.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressOptions.h"
+#include "win/PoemKeeper.h"
+#include "win/RhymeMargin.h"
+#include "win/WinDialog.h"
+#include "win/WinMessageSink.h"
+#include "win/WinStressAsker.h"
+
+// The main window: the menu, the toolbar of five buttons and the poem's edit
+// field. Its run is the program's only loop; closing it ends the program.
+class CRitmovidDlg : public CWinDialog {
+ public:
+  // keptPoem: where the poem of the field is kept between runs (empty: nowhere).
+  explicit CRitmovidDlg(std::filesystem::path keptPoem);
+  ~CRitmovidDlg() override;
+  // Shows the window and runs its loop until it closes.
+  int Run();
+
+  std::string m_text;  // the field's text when the last placement started (cp1251)
+  int m_bCloseRequested = 0;
+  int m_bLayoutReady = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnOK() override {}
+  void OnCancel() override;
+
+ private:
+  void CreateToolbar();
+  void Layout();
+  void OnCheckRhythm();
+  void OnPlaceStresses();
+  void OnRemoveStresses();
+  void OnSettings();
+  void OnClear();
+  void OnExit();
+  void OnReadme();
+  void OnAbout();
+  void OnOpen();
+  void OnSaveAs();
+  bool OnToolTipNotify(NMHDR* header);
+  void ReplaceText(const std::wstring& text);
+  void SelectMalformedMark(int lineIndex);
+  void ShowDictionaryProblem();
+  void ShowWriteError(const std::filesystem::path& path);
+  void ShowReportNotOpened();
+  static CStressOptions PlacementOptions();
+
+  HWND m_edit = nullptr;
+  HWND m_toolbar = nullptr;
+  HICON m_hIcon = nullptr;
+  HICON m_hSmallIcon = nullptr;
+  HACCEL m_accelerators = nullptr;
+  std::filesystem::path m_keptPoem;
+  std::unique_ptr<CPoemKeeper> m_keeper;
+  std::unique_ptr<CRhymeMargin> m_rhymeMargin;
+  std::wstring m_poemFolder;
+  CWinMessageSink m_messageSink;
+  CWinStressAsker m_asker;
+  // The user's stress dictionary, loaded when the window opens.
+  CStressDatabase m_dictionary;
+};

@@ -1,0 +1,90 @@
+// ritmovid.exe: the window that checks the rhythm of Russian verse.
+// clang-format off
+#include <windows.h>  // before the headers that need it
+// clang-format on
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Version.h"
+#include "common/WinError.h"
+#include "win/RitmovidDlg.h"
+#include "win/UserFolder.h"
+#include "win/WinText.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: ritmovid [--user-folder]\n"
+    "       ritmovid --version | --help\n"
+    "\n"
+    "Opens the window that checks the rhythm of Russian verse. It keeps\n"
+    "StressData.txt, Settings.dat and Result.htm in the current folder, or with\n"
+    "--user-folder in the per-user folder %APPDATA%\\Ritmovid, created when\n"
+    "missing; the Start menu entry starts it so.\n"
+    "Exit status: 0 the window was closed, 1 no per-user folder, 2 an unknown\n"
+    "option.\n";
+
+// Writes to the console or file the program was started from, if any.
+void Print(DWORD which, const std::string& text) {
+  HANDLE out = GetStdHandle(which);
+  if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    out = GetStdHandle(which);
+  }
+  DWORD written = 0;
+  if (out != nullptr && out != INVALID_HANDLE_VALUE) {
+    WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  }
+}
+
+std::vector<std::wstring> Arguments() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::wstring> args(wide + 1, wide + count);
+  LocalFree(wide);
+  return args;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
+  bool userFolder = false;
+  for (const std::wstring& arg : Arguments()) {
+    if (arg == L"--help" || arg == L"-h") {
+      Print(STD_OUTPUT_HANDLE, kUsage);
+      return 0;
+    }
+    if (arg == L"--version") {
+      Print(STD_OUTPUT_HANDLE, std::string("ritmovid ") + kRitmovidVersion + "\n");
+      return 0;
+    }
+    if (arg == L"--user-folder") {
+      userFolder = true;
+    } else {
+      Print(STD_ERROR_HANDLE, "ritmovid: unknown option " + Utf8FromWide(arg) + "\n" + kUsage);
+      return 2;
+    }
+  }
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  // The description dialog's rich-text field.
+  LoadLibraryW(L"Riched20.dll");
+
+  // The kept poem lives in the per-user folder whichever way the window starts;
+  // started from the Start menu, the other files live there too.
+  const std::filesystem::path folder = UserDataFolder();
+  if (userFolder) {
+    std::error_code error;
+    if (folder.empty() || (std::filesystem::current_path(folder, error), error)) {
+      const std::wstring shown = folder.empty() ? std::wstring(L"%APPDATA%\\Ritmovid") : folder.wstring();
+      ShowError(nullptr, L"Ошибка", L"Не удалось открыть папку \"" + shown + L"\".");
+      return 1;
+    }
+  }
+  // The main window's run is the program's only loop; closing it ends the program.
+  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / L"Poem.txt");
+  return dlg.Run();
+}
