@@ -97,8 +97,6 @@ void CDailyUseTest::init() {
   QVERIFY(m_dir->IsValid());
   g_Settings.m_checksize = g_Settings.m_error = g_Settings.m_scheme = 1;
   g_Settings.m_syllmake = g_Settings.m_stress = g_Settings.m_strdlg = 1;
-  g_StressDatabase.Clear();
-  g_StopAsking = 0;
   m_opener.m_paths.clear();
   m_opener.m_result = true;
 }
