@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/MessageSink.h"
 #include "common/Settings.h"
 #include "common/StressAsker.h"
 #include "stress/StressOptions.h"
@@ -23,10 +22,13 @@
     }                                                                                    \
   } while (false)
 
-// A file of this process in the temporary folder, removed when the run ends.
 // Placement by the rules and the dictionary only, asking as the options say.
 inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_strdlg != 0, false}; }
 
+// The questions of a run when the options ask, else nullptr.
+inline CStressQuestions* RuleQuestions(CStressQuestions& questions) { return RuleOptions().ask ? &questions : nullptr; }
+
+// A file of this process in the temporary folder, removed when the run ends.
 class CScratchFile {
  public:
   explicit CScratchFile(const std::string& name)
@@ -41,12 +43,6 @@ class CScratchFile {
 
  private:
   std::filesystem::path m_path;
-};
-
-// Swallows the messages of the core.
-class CSilentSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
 };
 
 // Answers the form question 1, 2, 3 in turn, and the letter question with

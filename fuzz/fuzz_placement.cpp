@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
@@ -53,11 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
-  CSilentSink sink;
-  CScopedMessageSink sinkScope(sink);
-  g_StressDatabase.Clear();
-  g_StressDatabase.m_path.clear();  // Save writes nothing
-  g_StressDatabase.AddWords(SplitLines(dictionary), RuleOptions());
+  CStressDatabase words;
+  CStressQuestions none;
+  words.AddWords(SplitLines(dictionary), RuleQuestions(none));
 
   // UTF-8 text goes through the lossless codec line by line, as in the window.
   const bool utf8 = IsValidUtf8(text);
@@ -75,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> placed;
   {
     CScriptedAsker asker;
-    CScopedStressAsker askerScope(asker);
-    placed = PlaceStressesInText(CVectorLines(lines), RuleOptions());
+    CPlacementContext context{words, CLexicon::Get(), RuleOptions(), {&asker}};
+    placed = PlaceStressesInText(CVectorLines(lines), context);
   }
   FUZZ_CHECK(placed.size() == lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -95,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // in the first run may mark an earlier line in the second, but the second
   // run learns no new word. Lines longer than the line buffer do not settle:
   // the cut moves with the marks added before it.
-  const std::vector<std::string> second = PlaceStressesInText(CVectorLines(placed), RuleOptions());
-  const std::vector<std::string> third = PlaceStressesInText(CVectorLines(second), RuleOptions());
+  CPlacementContext unasked{words, CLexicon::Get(), RuleOptions(), {}};
+  const std::vector<std::string> second = PlaceStressesInText(CVectorLines(placed), unasked);
+  const std::vector<std::string> third = PlaceStressesInText(CVectorLines(second), unasked);
   bool fitBuffer = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     FUZZ_CHECK(WithoutMarks(second[i]) == WithoutMarks(lines[i]));
@@ -111,10 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // guessed words.
   {
     CScriptedAsker asker;
-    CScopedStressAsker askerScope(asker);
+    CPlacementContext context{words, CLexicon::Get(), CStressOptions{true, true}, {&asker}};
     std::vector<std::vector<std::string>> guessed;
-    const std::vector<std::string> withLexicon =
-        PlaceStressesInText(CVectorLines(lines), CStressOptions{true, true}, nullptr, &guessed);
+    const std::vector<std::string> withLexicon = PlaceStressesInText(CVectorLines(lines), context, &guessed);
     FUZZ_CHECK(withLexicon.size() == lines.size() && guessed.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       FUZZ_CHECK(WithoutMarks(withLexicon[i]) == WithoutMarks(lines[i]));

@@ -24,13 +24,8 @@ constexpr std::size_t kMaxLines = 300;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    InitPoemSizes();
-    return true;
-  }();
+  static const bool ready = [] { return true; }();
   (void)ready;
-  CSilentSink sink;
-  CScopedMessageSink scope(sink);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::string text;
   if (IsValidUtf8(bytes)) {
@@ -53,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   CPoem poem;
-  if (poem.ReadText(lines) != 1) {
+  if (poem.ReadText(lines).IsRefused()) {
     if (!poem.m_lines.empty()) {
       std::abort();
     }

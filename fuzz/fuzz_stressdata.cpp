@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CScriptedAsker asked;
   CStressDatabase loaded;
   {
-    CScopedStressAsker scope(asked);
-    loaded.Load(DataPath(), RuleOptions());
+    CStressQuestions questions{&asked};
+    loaded.Load(DataPath(), RuleQuestions(questions));
   }
 
   // Lines that the dictionary would learn settle as learning them one at a
@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CScriptedAsker expectedAsked;
     CStressDatabase expected;
     {
-      CScopedStressAsker scope(expectedAsked);
+      CStressQuestions questions{&expectedAsked};
       for (const std::string& line : lines) {
-        expected.AddWord(line, RuleOptions());
+        expected.AddWord(line, RuleQuestions(questions));
       }
     }
     FUZZ_CHECK(asked.Log() == expectedAsked.Log());
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CScriptedAsker reloadAsked;
   CStressDatabase reloaded;
   {
-    CScopedStressAsker scope(reloadAsked);
-    reloaded.Load(DataPath(), RuleOptions());
+    CStressQuestions questions{&reloadAsked};
+    reloaded.Load(DataPath(), RuleQuestions(questions));
   }
   FUZZ_CHECK(reloadAsked.Log().empty());
   FUZZ_CHECK(reloaded.GetFileBytes() == file);

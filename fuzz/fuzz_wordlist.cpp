@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& path = file.Path();
   std::error_code error;
   std::filesystem::remove(path, error);
-  g_StressDatabase.Clear();
 
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
@@ -31,17 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string saved;
   if (!ReadWholeFile(path, saved)) {
-    FUZZ_CHECK(g_StressDatabase.GetEntries().empty());
     return 0;
   }
-  FUZZ_CHECK(saved == g_StressDatabase.GetFileBytes());
-  const auto& entries = g_StressDatabase.GetEntries();
+  CStressDatabase imported;
+  imported.Load(path, nullptr);
+  FUZZ_CHECK(saved == imported.GetFileBytes());
+  const auto& entries = imported.GetEntries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     FUZZ_CHECK(entries[i].IsAmbiguous() || ClassifyDictionaryWord(entries[i].m_marked) == EDictionaryWord::Accepted);
     FUZZ_CHECK(i == 0 || CompareWords(entries[i - 1].m_plain, entries[i].m_plain) < 0);
   }
   CStressDatabase reloaded;
-  reloaded.Load(path, RuleOptions());
+  CStressQuestions questions;
+  reloaded.Load(path, RuleQuestions(questions));
   FUZZ_CHECK(reloaded.GetFileBytes() == saved);
   return 0;
 }

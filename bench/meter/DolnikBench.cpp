@@ -26,7 +26,6 @@ std::map<int, double>& ExhaustiveSeconds() {
 }
 
 std::vector<std::string> Realistic(int length) {
-  InitPoemSizes();
   return MakePosition(EPositionKind::Classical, length, 4, 1000u + static_cast<unsigned>(length));
 }
 
@@ -73,7 +72,6 @@ void BM_Fast(benchmark::State& state) {
 
 // Fast search alone over a set of positions: the slowest one, and whether every one finished exactly.
 void RunSet(benchmark::State& state, EPositionKind kind, int length, int lines, int positions) {
-  InitPoemSizes();
   std::vector<std::vector<std::string>> set;
   for (int k = 0; k < positions; ++k) {
     set.push_back(MakePosition(kind, length, lines, 77u * static_cast<unsigned>(k) + static_cast<unsigned>(length)));
@@ -127,7 +125,6 @@ void SetArgs(benchmark::internal::Benchmark* b) {
 
 // Every kind, every length from 2 to 28, from 2 to 100 lines: the slowest position of all.
 void BM_Sweep(benchmark::State& state) {
-  InitPoemSizes();
   double slowest = 0.0;
   std::int64_t maxWork = 0;
   bool exact = true;
@@ -161,7 +158,6 @@ void BM_Sweep(benchmark::State& state) {
 // The dolnik fits of one poem in turn, sharing the poem's budget: the time of
 // them all, and the slowest position.
 void BM_Poem(benchmark::State& state) {
-  InitPoemSizes();
   const auto kind = static_cast<EPositionKind>(state.range(0));
   const int length = static_cast<int>(state.range(1));
   const int lines = static_cast<int>(state.range(2));

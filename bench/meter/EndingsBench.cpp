@@ -18,12 +18,9 @@ const char* const kPoems[] = {RITMOVID_TEST_DATA "/rhyme/stanzas.txt", RITMOVID_
                               RITMOVID_EXAMPLES "/dolnik.txt", RITMOVID_EXAMPLES "/trochee.txt"};
 
 void Run(benchmark::State& state, bool analysis, bool endings) {
-  InitPoemSizes();
-  CSilentSink sink;
-  CScopedMessageSink scope(sink);
   const CTextLines edit(RepeatedPoem(kPoems[state.range(0)], 2000));
   CPoem poem;
-  if (poem.ReadText(edit) != 1) {
+  if (poem.ReadText(edit).IsRefused()) {
     state.SkipWithError("the poem was refused");
     return;
   }

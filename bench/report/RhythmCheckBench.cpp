@@ -21,15 +21,12 @@ std::string LongPoem(const std::string& example, int verseLines) {
 const char* const kExamples[] = {"iamb.txt", "dolnik.txt", "iamb-missing-syllable.txt"};
 
 void BM_RhythmCheck(benchmark::State& state) {
-  InitPoemSizes();
-  CSilentSink sink;
-  CScopedMessageSink scope(sink);
   const std::string text = LongPoem(kExamples[state.range(0)], 2000);
   const CTextLines edit(text);
   std::size_t bytes = 0;
   for (auto _ : state) {
     CPoem poem;
-    if (poem.ReadText(edit) != 1) {
+    if (poem.ReadText(edit).IsRefused()) {
       state.SkipWithError("the poem was refused");
       break;
     }
@@ -45,12 +42,9 @@ BENCHMARK(BM_RhythmCheck)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The report alone, for the share of the check it takes.
 void BM_BuildReport(benchmark::State& state) {
-  InitPoemSizes();
-  CSilentSink sink;
-  CScopedMessageSink scope(sink);
   const CTextLines edit(LongPoem(kExamples[state.range(0)], 2000));
   CPoem poem;
-  if (poem.ReadText(edit) != 1) {
+  if (poem.ReadText(edit).IsRefused()) {
     state.SkipWithError("the poem was refused");
     return;
   }

@@ -49,12 +49,11 @@ void BM_LexiconDecode(benchmark::State& state) {
 void BM_LexiconFirstPlacement(benchmark::State& state) {
   const std::string poem = LongPoem(static_cast<int>(state.range(0)));
   const CTextLines lines(poem);
-  g_StressDatabase.Clear();
-  g_StressDatabase.m_path.clear();
   for (auto _ : state) {
     CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size));
-    benchmark::DoNotOptimize(lexicon.Guess(Cp1251FromUtf8("ходики")));
-    benchmark::DoNotOptimize(PlaceStressesInText(lines, CStressOptions{false, true}));
+    CStressDatabase dictionary;
+    CPlacementContext context{dictionary, lexicon, CStressOptions{false, true}, {}};
+    benchmark::DoNotOptimize(PlaceStressesInText(lines, context));
   }
   state.counters["lexiconMB"] =
       static_cast<double>(CLexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size)).GetMemoryBytes()) / 1e6;
@@ -64,11 +63,11 @@ void BM_LexiconFirstPlacement(benchmark::State& state) {
 void BM_PlaceLongPoem(benchmark::State& state) {
   const std::string poem = LongPoem(static_cast<int>(state.range(0)));
   const CTextLines lines(poem);
-  g_StressDatabase.Clear();
-  g_StressDatabase.m_path.clear();
-  PlaceStressesInText(lines, CStressOptions{false, true});
+  CStressDatabase dictionary;
+  CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, true}, {}};
+  PlaceStressesInText(lines, context);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PlaceStressesInText(lines, CStressOptions{false, true}));
+    benchmark::DoNotOptimize(PlaceStressesInText(lines, context));
   }
 }
 

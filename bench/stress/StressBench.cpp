@@ -66,7 +66,7 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
     for (std::size_t i = db.GetEntries().size(); i < size; ++i) {
       words.push_back(RandomWord(random));
     }
-    db.AddWords(std::move(words), CStressOptions{});
+    db.AddWords(std::move(words), nullptr);
   }
   CDictionaryFile file;
   file.path = BenchFolder() / ("StressData-" + std::to_string(size) + ".txt");
@@ -85,9 +85,9 @@ const CDictionaryFile& DictionaryFile(std::size_t size) {
 }
 
 // No questions, no lexicon: the dictionary alone.
-void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, CStressOptions{}); }
+void LoadDictionary(CStressDatabase& db, const std::filesystem::path& path) { db.Load(path, nullptr); }
 void LoadDictionary(CListWalkDictionary& db, const std::filesystem::path& path) { db.Load(path); }
-void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, CStressOptions{}); }
+void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, nullptr); }
 void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
 
 void BM_Load(benchmark::State& state) {
@@ -145,10 +145,10 @@ void BM_SaveMerging(benchmark::State& state) {
   const fs::path copy = BenchFolder() / ("StressData-save-" + std::to_string(state.range(0)) + ".txt");
   fs::copy_file(file.path, copy, fs::copy_options::overwrite_existing);
   CStressDatabase db;
-  db.Load(copy, CStressOptions{});
+  db.Load(copy, nullptr);
   std::mt19937 random(1);
   for (auto _ : state) {
-    db.AddWord(RandomWord(random), CStressOptions{});
+    db.AddWord(RandomWord(random), nullptr);
     if (!db.Save()) {
       state.SkipWithError("the save failed");
       break;

@@ -6,14 +6,6 @@
 
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
-
-// Swallows the core's messages while a benchmark runs.
-class CSilentSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-};
-
 // A UTF-8 poem file (lines starting with "#" or "=" left out) in cp1251,
 // repeated, copies separated by an empty line, until it has at least
 // verseLines marked lines.

@@ -46,9 +46,9 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
 
-  CCliMessageSink sink(io.err);
   CPoem poem;
-  if (poem.ReadText(CTextLines(text)) == 0) {
+  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
+    PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
   const std::string report = poem.Analyse(settings);

@@ -7,6 +7,7 @@
 #include "common/LineSource.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
@@ -68,12 +69,17 @@ std::string UsageText(std::string_view synopsis, std::string_view description) {
   return usage;
 }
 
-std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<std::string>>* guessed) {
-  const CStressOptions options{false, true};
+void LoadCheckDictionary(CStressDatabase& dictionary) {
   std::error_code error;
-  g_StressDatabase.Load(std::filesystem::current_path(error) / "StressData.txt", options);
-  g_StressDatabase.m_path.clear();  // nothing is written back
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), options, nullptr, guessed);
+  dictionary.Load(std::filesystem::current_path(error) / "StressData.txt", nullptr);
+}
+
+std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
+                             std::vector<std::vector<std::string>>* guessed) {
+  // What the text teaches stays in a dictionary of this text alone.
+  CStressDatabase own(&dictionary);
+  CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed);
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) {
@@ -98,7 +104,9 @@ bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text
     return false;
   }
   if (line.args.Has("place")) {
-    text = PlaceBeforeCheck(text, guessed);
+    CStressDatabase dictionary;
+    LoadCheckDictionary(dictionary);
+    text = PlaceBeforeCheck(dictionary, text, guessed);
   } else {
     WarnUnmarkedLines(text, io);
   }

@@ -14,6 +14,7 @@ struct CCommandLine {
 };
 
 class CSettings;
+class CStressDatabase;
 
 // Parses the arguments of a command that takes one operand (or, with
 // manyOperands, one or more). Returns -1 when the command goes on; otherwise
@@ -30,10 +31,16 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings);
 // WriteOutput with an error line naming the file when it fails.
 bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& io);
 
+// StressData.txt of the current directory for check --place and scan
+// --place, read once and never saved; a file that cannot be read leaves it empty.
+void LoadCheckDictionary(CStressDatabase& dictionary);
+
 // check --place and scan --place: places the marks in a cp1251 text without
-// questions, with StressData.txt of the current directory (not saved) and the
-// lexicon; guessed, when given, receives the guessed words of each line.
-std::string PlaceBeforeCheck(const std::string& text, std::vector<std::vector<std::string>>* guessed);
+// questions, with the lexicon and the dictionary, which it does not change
+// (several threads may place with one); guessed, when given, receives the
+// guessed words of each line.
+std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
+                             std::vector<std::vector<std::string>>* guessed);
 
 // Without --place: says on standard error when lines of two or more
 // syllables hold no mark at all.

@@ -166,6 +166,6 @@ std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + Es
 
 void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
-void CCliMessageSink::ShowMessage(const std::string& caption, const std::string& text) {
-  m_err << EscapeForTerminal(Utf8FromCp1251(caption)) << ": " << EscapeForTerminal(Utf8FromCp1251(text)) << '\n';
+void PrintMessage(std::ostream& err, const std::string& caption, const std::string& text) {
+  err << EscapeForTerminal(Utf8FromCp1251(caption)) << ": " << EscapeForTerminal(Utf8FromCp1251(text)) << '\n';
 }

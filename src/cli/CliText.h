@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/MessageSink.h"
 #include "common/TextEncoding.h"
 
 // Exit statuses of ritmovid-cli.
@@ -55,14 +54,6 @@ std::string ErrorLine(const std::string& message);
 // ErrorLine on standard error.
 void PrintError(CCliIo& io, const std::string& message);
 
-// Shows the core's messages as "CAPTION: TEXT" lines in UTF-8 on standard
-// error while it lives, escaped for the terminal.
-class CCliMessageSink : public CMessageSink {
- public:
-  explicit CCliMessageSink(std::ostream& err) : m_err(err), m_scope(*this) {}
-  void ShowMessage(const std::string& caption, const std::string& text) override;
-
- private:
-  std::ostream& m_err;
-  CScopedMessageSink m_scope;
-};
+// Shows a message of the core (cp1251) as a "CAPTION: TEXT" line in UTF-8 on
+// standard error, escaped for the terminal.
+void PrintMessage(std::ostream& err, const std::string& caption, const std::string& text);

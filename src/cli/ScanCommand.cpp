@@ -15,6 +15,7 @@
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/LineEndings.h"
+#include "stress/StressDatabase.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr std::string_view kDescription =
     "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
     "        output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
-    "        without saving StressData.txt (one poem at a time); every verse line\n"
+    "        without saving StressData.txt (each poem on its own); every verse line\n"
     "        then lists under \"guessed\" the words whose stress came from a guess or\n"
     "        from the metre\n";
 
@@ -141,33 +142,20 @@ struct CScanOutcome {
   std::string error;
 };
 
-// Collects the core's messages of one poem on the thread that reads it.
-class CCapturingSink : public CMessageSink {
- public:
-  CCapturingSink() : m_scope(*this) {}
-  void ShowMessage(const std::string& caption, const std::string& text) override {
-    m_text += Utf8FromCp1251(caption) + ": " + Utf8FromCp1251(text) + '\n';
-  }
-  std::string m_text;
-
- private:
-  CScopedMessageSink m_scope;
-};
-
-CScanOutcome ScanText(std::string text, bool place) {
+// place: the dictionary to place the marks with first, or nullptr.
+CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
   CScanOutcome outcome;
-  CCapturingSink sink;
   std::vector<std::vector<std::string>> guessed;
-  if (place) {
-    text = PlaceBeforeCheck(text, &guessed);
+  if (place != nullptr) {
+    text = PlaceBeforeCheck(*place, text, &guessed);
   }
   CPoem poem;
-  if (poem.ReadText(CTextLines(text)) == 0) {
+  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     outcome.status = kExitRefused;
-    outcome.error = std::move(sink.m_text);
+    outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
     return outcome;
   }
-  outcome.json = ScanJson(poem, place ? &guessed : nullptr);
+  outcome.json = ScanJson(poem, place != nullptr ? &guessed : nullptr);
   return outcome;
 }
 
@@ -179,7 +167,7 @@ struct CStandardInput {
 };
 
 CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput,
-                      bool place) {
+                      const CStressDatabase* place) {
   std::string bytes;
   std::string message = standardInput.error;
   std::istringstream none;
@@ -203,7 +191,8 @@ std::string ErrorJson(std::string message) {
 
 // Scans every file on up to threads threads; the outcomes keep the files' order.
 std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
-                                    const CStandardInput& standardInput, unsigned threads, bool place) {
+                                    const CStandardInput& standardInput, unsigned threads,
+                                    const CStressDatabase* place) {
   std::vector<CScanOutcome> outcomes(names.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
@@ -231,9 +220,14 @@ int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
   if (std::find(names.begin(), names.end(), "-") != names.end()) {
     standardInput.read = ReadCheckedInput("-", true, io.in, standardInput.bytes, standardInput.error);
   }
-  // Placement shares the stress dictionary: one poem at a time.
+  // Every poem is placed over the one dictionary, read once and left unchanged.
+  CStressDatabase dictionary;
   const bool place = line.args.Has("place");
-  std::vector<CScanOutcome> outcomes = ScanFiles(names, line.encoding, standardInput, place ? 1U : threads, place);
+  if (place) {
+    LoadCheckDictionary(dictionary);
+  }
+  std::vector<CScanOutcome> outcomes =
+      ScanFiles(names, line.encoding, standardInput, threads, place ? &dictionary : nullptr);
   int status = kExitOk;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const CScanOutcome& outcome = outcomes[i];
@@ -286,9 +280,9 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   if (!ReadPoemForAnalysis(line, io, text, &guessed)) {
     return kExitUsage;
   }
-  CCliMessageSink sink(io.err);
   CPoem poem;
-  if (poem.ReadText(CTextLines(text)) == 0) {
+  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
+    PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
   io.out << ScanJson(poem, place ? &guessed : nullptr) << '\n';

@@ -15,6 +15,7 @@
 #include "common/PathText.h"
 #include "common/Settings.h"
 #include "common/StressAsker.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
@@ -140,7 +141,7 @@ int ParseNumber(const std::string& answer) {
 // answer a line of standard input.
 class CTerminalStressAsker : public CStressAsker {
  public:
-  CTerminalStressAsker(std::istream& in, std::ostream& err) : m_in(in), m_err(err), m_scope(*this) {}
+  CTerminalStressAsker(std::istream& in, std::ostream& err) : m_in(in), m_err(err) {}
 
   int AskLetter(const std::string& word, int preset) override {
     std::vector<std::size_t> vowels;
@@ -219,7 +220,6 @@ class CTerminalStressAsker : public CStressAsker {
 
   std::istream& m_in;
   std::ostream& m_err;
-  CScopedStressAsker m_scope;
 };
 
 std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
@@ -255,12 +255,12 @@ std::string DictionaryProblem(const CStressDatabase& db) {
 }
 
 // Loads the dictionary; a file there that cannot be read is reported.
-bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, const CStressOptions& options) {
-  g_StressDatabase.Load(DictionaryPath(parsed), options);
-  if (g_StressDatabase.GetFileProblem() == CStressDatabase::EFileProblem::None) {
+bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, CStressDatabase& dictionary, CStressQuestions* questions) {
+  dictionary.Load(DictionaryPath(parsed), questions);
+  if (dictionary.GetFileProblem() == CStressDatabase::EFileProblem::None) {
     return true;
   }
-  PrintError(io, DictionaryProblem(g_StressDatabase));
+  PrintError(io, DictionaryProblem(dictionary));
   return false;
 }
 
@@ -361,13 +361,13 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   // No questions: a conflict keeps the stored form.
-  const CStressOptions noQuestions{false, false};
-  if (!LoadDictionary(parsed, io, noQuestions)) {
+  CStressDatabase dictionary;
+  if (!LoadDictionary(parsed, io, dictionary, nullptr)) {
     return kExitUsage;
   }
-  const CStressDatabase::CAddCounts counts = g_StressDatabase.AddWords(std::move(words), noQuestions);
-  if (!g_StressDatabase.Save()) {
-    PrintError(io, DictionaryProblem(g_StressDatabase));
+  const CStressDatabase::CAddCounts counts = dictionary.AddWords(std::move(words), nullptr);
+  if (!dictionary.Save()) {
+    PrintError(io, DictionaryProblem(dictionary));
     return kExitUsage;
   }
   io.out << "read " << read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
@@ -413,17 +413,18 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_strdlg != 0;
   stressOptions.lexicon = !parsed.Has("no-lexicon");
 
-  CCliMessageSink sink(io.err);
   std::optional<CTerminalStressAsker> asker;
   if (stressOptions.ask) {
     asker.emplace(io.in, io.err);
   }
+  CStressDatabase dictionary;
+  CPlacementContext context{dictionary, CLexicon::Get(), stressOptions, {asker ? &*asker : nullptr}};
   // A dictionary file that cannot be read is said once; the run goes on
   // without it and leaves it as it is.
-  const bool loaded = LoadDictionary(parsed, io, stressOptions);
+  const bool loaded = LoadDictionary(parsed, io, dictionary, context.Questions());
   const std::string& cp1251 = text.lossless.text;
-  bool saved = true;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), stressOptions, &saved);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), context);
+  const bool saved = dictionary.Save();
   const std::vector<std::string> ends = LineEnds(cp1251);
   std::string placed;
   placed.reserve(cp1251.size() + cp1251.size() / 4);
@@ -434,7 +435,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
     }
   }
   if (!saved && loaded) {
-    PrintError(io, DictionaryProblem(g_StressDatabase));
+    PrintError(io, DictionaryProblem(dictionary));
   }
   if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
     return kExitUsage;

@@ -1,24 +1,16 @@
 #include "common/StopAsking.h"
 
-#include "common/StressAsker.h"
-
-int g_StopAsking = 0;
-
 namespace {
 constexpr std::size_t kMaxAskedWord = 64;
 }
 
-void AskStress(std::string& word, int preset) {
-  if (word.size() > kMaxAskedWord || g_StopAsking != 0) {
+void AskStress(std::string& word, CStressQuestions& questions, int preset) {
+  if (word.size() > kMaxAskedWord || questions.stopped || questions.asker == nullptr) {
     return;
   }
-  CStressAsker* const asker = GetStressAsker();
-  if (asker == nullptr) {
-    return;
-  }
-  const int position = asker->AskLetter(word, preset);
+  const int position = questions.asker->AskLetter(word, preset);
   if (position < 0) {
-    g_StopAsking = 1;
+    questions.stopped = true;
     return;
   }
   if (position >= 1 && static_cast<std::size_t>(position) <= word.size()) {

@@ -2,10 +2,9 @@
 
 #include <string>
 
-// 1 once the user has declined the stress question in the current placement run.
-extern int g_StopAsking;
+#include "common/StressAsker.h"
 
-// Asks the user which letter of word is stressed and puts "*" before it.
-// Words over 64 bytes are never asked about. preset: the letter (1-based)
-// offered as the answer, 0 for none.
-void AskStress(std::string& word, int preset = 0);
+// Asks which letter of word is stressed and puts "*" before it; a declined
+// question stops the questions of the run. Words over 64 bytes are never
+// asked about. preset: the letter (1-based) offered as the answer, 0 for none.
+void AskStress(std::string& word, CStressQuestions& questions, int preset = 0);

@@ -23,16 +23,9 @@ class CStressAsker {
   virtual void SetWordPlace(const std::string& /*line*/, std::size_t /*begin*/, std::size_t /*length*/) {}
 };
 
-// The installed asker; nullptr when none is installed (then no question is asked).
-CStressAsker* GetStressAsker();
-
-class CScopedStressAsker {
- public:
-  explicit CScopedStressAsker(CStressAsker& asker);
-  ~CScopedStressAsker();
-  CScopedStressAsker(const CScopedStressAsker&) = delete;
-  CScopedStressAsker& operator=(const CScopedStressAsker&) = delete;
-
- private:
-  CStressAsker* m_previous;
+// The questions of one placement run: who answers them (nullptr: nobody, so
+// nothing is asked), and whether the user has stopped them for this run.
+struct CStressQuestions {
+  CStressAsker* asker = nullptr;
+  bool stopped = false;
 };

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "common/Cp1251.h"
 #include "common/Settings.h"
@@ -32,6 +33,7 @@
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -65,9 +67,7 @@ QFont PoemFont() {
 CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
     : QDialog(parent),
       m_messageSink(this),
-      m_messageScope(m_messageSink),
       m_asker(this),
-      m_askerScope(m_asker),
       m_desktopOpener(this,
                       [this](const std::string& path) {
                         if (path == kReportName) {
@@ -121,19 +121,21 @@ CRitmovidDlg::~CRitmovidDlg() = default;
 
 void CRitmovidDlg::OnInitDialog() {
   m_bCloseRequested = 0;
-  InitPoemSizes();
-  g_StressDatabase.Load(PlacementOptions());
+  CStressQuestions questions{&m_asker};
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  m_dictionary.Load(error ? std::filesystem::path("StressData.txt") : folder / "StressData.txt", Questions(questions));
   g_Settings.Load();
-  if (g_StressDatabase.GetFileProblem() != CStressDatabase::EFileProblem::None) {
+  if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
     QTimer::singleShot(0, this, [this] { ShowDictionaryProblem(); });
   }
 }
 
 void CRitmovidDlg::ShowDictionaryProblem() {
-  const QString path = QDir::toNativeSeparators(QString::fromStdString(g_StressDatabase.m_path));
+  const QString path = QDir::toNativeSeparators(QString::fromStdString(m_dictionary.m_path));
   QString text;
-  switch (g_StressDatabase.GetFileProblem()) {
+  switch (m_dictionary.GetFileProblem()) {
     case CStressDatabase::EFileProblem::NotRegular:
       text = QStringLiteral(
                  "\"%1\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не "
@@ -144,7 +146,7 @@ void CRitmovidDlg::ShowDictionaryProblem() {
       text = QStringLiteral(
                  "Не удалось прочитать словарь ударений \"%1\" (%2). В этот файл ничего не будет "
                  "записано.")
-                 .arg(path, QString::fromStdString(g_StressDatabase.GetFileError().message()));
+                 .arg(path, QString::fromStdString(m_dictionary.GetFileError().message()));
       break;
     case CStressDatabase::EFileProblem::Busy:
       text = QStringLiteral(
@@ -154,7 +156,7 @@ void CRitmovidDlg::ShowDictionaryProblem() {
       break;
     case CStressDatabase::EFileProblem::WriteFailed:
     case CStressDatabase::EFileProblem::None:
-      ShowWriteError(QString::fromStdString(g_StressDatabase.m_path));
+      ShowWriteError(QString::fromStdString(m_dictionary.m_path));
       return;
   }
   CMessageBoxSink::Show(this, QStringLiteral("Ошибка"), text);
@@ -239,6 +241,10 @@ void CRitmovidDlg::CreateToolbar() {
 
 CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
 
+CStressQuestions* CRitmovidDlg::Questions(CStressQuestions& questions) {
+  return PlacementOptions().ask ? &questions : nullptr;
+}
+
 void CRitmovidDlg::OnCheckRhythm() {
   if (CountUnmarkedLines(CEditLines(m_edit->document()->toRawText())) > 0) {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
@@ -255,10 +261,11 @@ void CRitmovidDlg::OnCheckRhythm() {
   }
   CPoem poem;
   const CEditLines lines(m_edit->document()->toRawText());
-  if (poem.ReadText(lines) == 0) {
-    // The intake has said why; show the place it meant.
-    if (poem.m_errorLine >= 0) {
-      SelectMalformedMark(m_edit, lines, poem.m_errorLine);
+  if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
+    m_messageSink.ShowMessage(refusal.caption, refusal.text);
+    // Then the place it meant.
+    if (refusal.line >= 0) {
+      SelectMalformedMark(m_edit, lines, refusal.line);
     }
     return;
   }
@@ -334,9 +341,10 @@ void CRitmovidDlg::OnSaveAs() {
 void CRitmovidDlg::OnPlaceStresses() {
   const CEditLines lines(m_edit->document()->toRawText());
   m_text = lines.GetText();
-  bool saved = true;
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, PlacementOptions(), &saved)));
-  const CStressDatabase::EFileProblem problem = g_StressDatabase.GetFileProblem();
+  CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, context)));
+  const bool saved = m_dictionary.Save();
+  const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
   if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
       problem != CStressDatabase::EFileProblem::Unreadable) {
     // The words learned in this run stay in memory until the next save that works.
@@ -410,7 +418,7 @@ void CRitmovidDlg::reject() {
   }
   // The dictionary was written after the last placement; only the poem is kept.
   m_keeper->SaveNow();
-  g_StressDatabase.Clear();
+  m_dictionary.Clear();
   QDialog::reject();
 }
 

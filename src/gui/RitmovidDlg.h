@@ -7,6 +7,7 @@
 #include "gui/DesktopOpener.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/MessageBoxSink.h"
+#include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 
 class CPoemKeeper;
@@ -38,6 +39,9 @@ class CRitmovidDlg : public QDialog {
   void OnOpen();
   void OnSaveAs();
 
+  // The user's stress dictionary as the window holds it.
+  CStressDatabase& Dictionary() { return m_dictionary; }
+
   // Enter does nothing; Esc closes only after a close request.
   void accept() override;
   void reject() override;
@@ -49,6 +53,8 @@ class CRitmovidDlg : public QDialog {
  private:
   // Placement as the window does it: the lexicon always, questions as the options say.
   static CStressOptions PlacementOptions();
+  // The window's questions when the options ask, else nullptr.
+  CStressQuestions* Questions(CStressQuestions& questions);
   void OnInitDialog();
   void CreateMenu();
   void CreateToolbar();
@@ -68,9 +74,9 @@ class CRitmovidDlg : public QDialog {
   int m_bCloseRequested = 0;
 
   CMessageBoxSink m_messageSink;
-  CScopedMessageSink m_messageScope;
   CDialogStressAsker m_asker;
-  CScopedStressAsker m_askerScope;
+  // The user's stress dictionary, loaded when the window opens.
+  CStressDatabase m_dictionary;
   CDesktopOpener m_desktopOpener;
   CDocumentOpener* m_opener;
   std::unique_ptr<CPoemKeeper> m_keeper;

@@ -6,7 +6,6 @@
 #include "verse/Poem.h"
 
 void AnalysePoem(CPoem& poem) {
-  InitPoemSizes();
   poem.m_lineResults.assign(static_cast<std::size_t>(std::max(poem.m_verseCount, 0)), CLineAnalysisRes());
   std::size_t k = 0;
   for (const auto& line : poem.m_lines) {

@@ -26,15 +26,6 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
   endings.m_rhymePairs = std::move(found.m_pairs);
 }
 
-bool MarksWellPlaced(const std::string& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == kStressMark && (i + 1 == line.size() || IsVowel(line[i + 1]) == 0)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 CLineEndings AnalyseEndings(const CPoem& poem) {
@@ -93,13 +84,12 @@ CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<
     }
     verse[i] = 1;
     stanzas.push_back(stanza);
-    if (!MarksWellPlaced(text)) {
+    CObjLine line;
+    if (line.Parse(text) == 0) {
       texts.push_back(nullptr);
       endings.m_clausulae.push_back(-1);
       continue;
     }
-    CObjLine line;
-    line.Parse(text);
     texts.push_back(&text);
     endings.m_clausulae.push_back(GetClausula(line.GetScheme()));
   }

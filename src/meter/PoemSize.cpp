@@ -1,30 +1,17 @@
 #include "meter/PoemSize.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "common/Cp1251.h"
 
-std::array<CPoemSize, g_FootCount> g_PoemSizes;
-
-void InitPoemSizes() {
-  static std::once_flag filled;
-  std::call_once(filled, [] {
-    struct Entry {
-      const char* scheme;
-      const char* name;
-    };
-    static constexpr Entry kFeet[g_FootCount] = {
-        {"-/", "ямб"}, {"/-", "хорей"}, {"/--", "дактиль"}, {"-/-", "амфибрахий"}, {"--/", "анапест"},
-    };
-    for (int k = 0; k < g_FootCount; ++k) {
-      CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
-      foot.m_footScheme = kFeet[k].scheme;
-      foot.m_length = static_cast<int>(foot.m_footScheme.size());
-      foot.m_name = Cp1251FromUtf8(kFeet[k].name);
-    }
-  });
-}
+// The names in cp1251 bytes, so that the table needs no other static object.
+const std::array<CPoemSize, g_FootCount> g_PoemSizes = {
+    CPoemSize("-/", "\xFF\xEC\xE1"),
+    CPoemSize("/-", "\xF5\xEE\xF0\xE5\xE9"),
+    CPoemSize("/--", "\xE4\xE0\xEA\xF2\xE8\xEB\xFC"),
+    CPoemSize("-/-", "\xE0\xEC\xF4\xE8\xE1\xF0\xE0\xF5\xE8\xE9"),
+    CPoemSize("--/", "\xE0\xED\xE0\xEF\xE5\xF1\xF2"),
+};
 
 std::string GetFootName(int foot) {
   if (foot == FOOT_DOLNIK) {

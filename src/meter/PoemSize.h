@@ -6,6 +6,8 @@
 // One classical foot: its stress scheme, length and Russian name (cp1251).
 class CPoemSize {
  public:
+  CPoemSize(std::string footScheme, std::string name)
+      : m_footScheme(std::move(footScheme)), m_length(static_cast<int>(m_footScheme.size())), m_name(std::move(name)) {}
   virtual ~CPoemSize() = default;
 
   // Lays the foot over scheme; writes the pattern ("|" between complete feet)
@@ -22,10 +24,8 @@ constexpr int g_FootCount = 5;
 // Foot index of a dolnik fit; it has no entry in the table.
 constexpr int FOOT_DOLNIK = 10;
 
-extern std::array<CPoemSize, g_FootCount> g_PoemSizes;
-
-// Fills the foot table once; later calls, from any thread, change nothing.
-void InitPoemSizes();
+// The foot table: iamb, trochee, dactyl, amphibrach, anapaest.
+extern const std::array<CPoemSize, g_FootCount> g_PoemSizes;
 
 // The name of a foot index: the table's name, "дольник" for FOOT_DOLNIK, else empty.
 std::string GetFootName(int foot);

@@ -146,6 +146,7 @@ CLexicon::CLexicon(std::string_view bytes, int holdOutEvery) {
     return std::string_view(m_folded.data() + p.first, m_entries[p.second].length);
   };
   std::sort(m_yo.begin(), m_yo.end(), [&folded](const auto& a, const auto& b) { return folded(a) < folded(b); });
+  BuildEndings();
 }
 
 std::size_t CLexicon::GetMemoryBytes() const {
@@ -353,11 +354,7 @@ void CLexicon::AddMobileStress(std::string_view word, int vowels, std::vector<in
   }
 }
 
-void CLexicon::BuildEndings() const {
-  if (m_endingsBuilt) {
-    return;
-  }
-  m_endingsBuilt = true;
+void CLexicon::BuildEndings() {
   m_reversed.reserve(m_pool.size());
   std::vector<std::uint32_t> offsets(m_entries.size());
   for (std::size_t k = 0; k < m_entries.size(); ++k) {
@@ -452,7 +449,6 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     answer.stresses.push_back(stem);
     return answer;
   }
-  BuildEndings();
   const std::string key(word.rbegin(), word.rend());
   const auto reversedAt = [this](std::size_t k) {
     return std::string_view(m_reversed.data() + m_byEnding[k], m_entries[m_endingEntry[k]].length);

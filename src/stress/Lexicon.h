@@ -19,7 +19,8 @@ class CLexicon {
     std::vector<int> stresses;
   };
 
-  // The lexicon built into the program, decoded on first use.
+  // The lexicon built into the program, decoded on first use. Like every
+  // lexicon, it is complete once constructed and safe to share between threads.
   static const CLexicon& Get();
 
   // Decodes the lexicon's file format. With holdOutEvery n > 0, every n-th
@@ -53,7 +54,7 @@ class CLexicon {
   std::vector<int> StressesOf(const CEntry& e) const;
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
-  void BuildEndings() const;
+  void BuildEndings();
   // Adds the other stress of a form whose paradigm moves its stress between
   // the stem and the ending.
   void AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
@@ -68,9 +69,8 @@ class CLexicon {
   std::string m_folded;                                       // words with ё, ё read as е, same order as m_yo
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_yo;  // offset in m_folded, entry index
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
-  // Entries ordered by their reversed words, built on the first guess.
-  mutable std::string m_reversed;
-  mutable std::vector<std::uint32_t> m_byEnding;  // offsets in m_reversed; entry i at m_byEnding order
-  mutable std::vector<std::uint32_t> m_endingEntry;
-  mutable bool m_endingsBuilt = false;
+  // Entries ordered by their reversed words, for the guesses.
+  std::string m_reversed;
+  std::vector<std::uint32_t> m_byEnding;  // offsets in m_reversed; entry i at m_byEnding order
+  std::vector<std::uint32_t> m_endingEntry;
 };

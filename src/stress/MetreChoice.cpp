@@ -8,7 +8,6 @@
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/StopAsking.h"
-#include "common/StressAsker.h"
 #include "meter/PoemSize.h"
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
@@ -50,8 +49,8 @@ struct CWord {
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Tells the asker where the word of the next question stands.
-void SetWordPlace(const std::string& line, const CWord& w) {
-  if (CStressAsker* const asker = GetStressAsker()) {
+void SetWordPlace(CStressAsker* asker, const std::string& line, const CWord& w) {
+  if (asker != nullptr) {
     asker->SetWordPlace(line, w.begin, w.end - w.begin);
   }
 }
@@ -88,15 +87,18 @@ std::vector<int> MarkedSyllables(const std::string& word) {
 
 class CLexiconCache {
  public:
+  explicit CLexiconCache(const CLexicon& lexicon) : m_lexicon(lexicon) {}
+  const CLexicon& Lexicon() const { return m_lexicon; }
   const CLexicon::CAnswer& Stresses(const std::string& lower) {
     auto it = m_answers.find(lower);
     if (it == m_answers.end()) {
-      it = m_answers.emplace(lower, CLexicon::Get().Stresses(lower)).first;
+      it = m_answers.emplace(lower, m_lexicon.Stresses(lower)).first;
     }
     return it->second;
   }
 
  private:
+  const CLexicon& m_lexicon;
   std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
 };
 
@@ -131,7 +133,7 @@ bool IsStressedLetterWord(const std::string& plain) {
 // After в and на a noun of the third declension (тень, в тени) or a masculine
 // noun in -у, -ю (лес, в лесу; край, в краю) takes the stress on its ending
 // where its paradigm allows it there.
-void PreferLocative(CWord& w, const std::string& preposition) {
+void PreferLocative(CWord& w, const std::string& preposition, const CLexicon& lexicon) {
   static const std::string v = Cp1251FromUtf8("в");
   static const std::string vo = Cp1251FromUtf8("во");
   static const std::string na = Cp1251FromUtf8("на");
@@ -154,7 +156,7 @@ void PreferLocative(CWord& w, const std::string& preposition) {
   } else if (ending != Cp1251FromUtf8("у")[0]) {
     return;
   }
-  if (CLexicon::Get().Lookup(base).kind == CLexicon::CAnswer::kUnknown) {
+  if (lexicon.Lookup(base).kind == CLexicon::CAnswer::kUnknown) {
     return;
   }
   w.source = ESource::kCertain;
@@ -163,7 +165,7 @@ void PreferLocative(CWord& w, const std::string& preposition) {
 }
 
 // Settles what the word itself, the dictionary and the lexicon say.
-void ClassifyWord(CWord& w, const std::string& line, const std::string& original, const CStressOptions& options,
+void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
   w.text = w.plain;
   if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
@@ -176,7 +178,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       w.stress = 1;
     } else {
       const std::string lower = StringToLower(w.plain);
-      const CLexicon::CAnswer answer = CLexicon::Get().Lookup(lower);
+      const CLexicon::CAnswer answer = cache.Lexicon().Lookup(lower);
       if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
         // A preposition or a particle: it leans on its neighbour.
         return;
@@ -214,16 +216,16 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     const bool repeats = known && marks.size() == 1 &&
                          std::find(answer.stresses.begin(), answer.stresses.end(), marks[0]) != answer.stresses.end();
     if (!repeats) {
-      SetWordPlace(line, w);
-      g_StressDatabase.AddWord(original, options);
+      SetWordPlace(context.Asker(), line, w);
+      context.dictionary.AddWord(original, context.Questions());
     }
     return;
   }
-  if (const CStressEntry* entry = g_StressDatabase.Find(w.plain)) {
+  if (const CStressEntry* entry = context.dictionary.Find(w.plain)) {
     if (!entry->IsAmbiguous()) {
       w.source = ESource::kCertain;
       w.text = w.plain;
-      g_StressDatabase.PlaceStress(w.text, CStressOptions{false, false});
+      context.dictionary.PlaceStress(w.text, nullptr);
       return;
     }
     w.source = ESource::kUncertain;
@@ -292,10 +294,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
 }
 
 // The scheme of a foot of the analysis's table.
-const std::string& FootScheme(int foot) {
-  InitPoemSizes();
-  return g_PoemSizes[static_cast<std::size_t>(foot)].m_footScheme;
-}
+const std::string& FootScheme(int foot) { return g_PoemSizes[static_cast<std::size_t>(foot)].m_footScheme; }
 
 char PatternAt(int foot, std::size_t i) {
   const std::string& scheme = FootScheme(foot);
@@ -310,12 +309,10 @@ struct CVerse {
 };
 
 double SyllableScore(int known, bool strong, std::size_t i) {
+  // A strong place without a stress is common in every metre, so only the
+  // stresses speak; a stress off the metre is common on the first syllable only.
   if (known > 0) {
-    // A stress off the metre is common on the first syllable only.
     return strong ? 1.0 : (i == 0 ? -0.5 : -1.5);
-  }
-  if (known < 0) {
-    return strong ? -0.25 : 0.25;
   }
   return 0.0;
 }
@@ -419,9 +416,9 @@ bool IsUnstressedByRule(const std::string& plain) {
   return HasVowel(plain) == 0;
 }
 
-void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions& options,
+void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
                            std::vector<std::vector<std::string>>* guessed) {
-  CLexiconCache cache;
+  CLexiconCache cache(context.lexicon);
   std::vector<CWord> words;
   std::vector<CVerse> verses;
   std::vector<int> syllableCounts;
@@ -458,9 +455,9 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
           w.plain += c;
         }
       }
-      ClassifyWord(w, line, original, options, cache);
+      ClassifyWord(w, line, original, context, cache);
       if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
-        PreferLocative(w, previous);
+        PreferLocative(w, previous, cache.Lexicon());
       }
       previous = StringToLower(w.plain);
       previousEnd = end;
@@ -508,7 +505,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
     for (std::size_t j = 0; j < feet.size(); ++j) {
       const auto& row = scores[j];
       const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 1.0 + 0.5 * std::abs(row[static_cast<std::size_t>(best)]);
+      const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
       if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
         feet[j] = best;
       }
@@ -522,9 +519,9 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
   }
 
   // Questions about what the metre left open, in text order.
-  if (options.ask) {
+  if (CStressQuestions* const questions = context.Questions()) {
     for (CWord& w : words) {
-      if (g_StopAsking != 0) {
+      if (questions->stopped) {
         break;
       }
       if ((w.source != ESource::kUncertain && w.source != ESource::kGuessed) || w.settled) {
@@ -535,19 +532,19 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, const CStressOptions
       if (w.stress >= 1) {
         preset = static_cast<int>(w.vowels[static_cast<std::size_t>(w.stress) - 1]) + 1;
       }
-      SetWordPlace(lines[w.line], w);
-      AskStress(asked, preset);
+      SetWordPlace(context.Asker(), lines[w.line], w);
+      AskStress(asked, *questions, preset);
       if (HasStressMark(asked) != 0) {
         w.text = asked;
         w.source = ESource::kCertain;
         if (w.learn) {
-          g_StressDatabase.AddWord(asked, options);
+          context.dictionary.AddWord(asked, questions);
         }
       }
     }
   }
 
-  if (CStressAsker* const asker = GetStressAsker()) {
+  if (CStressAsker* const asker = context.Asker()) {
     asker->SetWordPlace(std::string(), 0, 0);
   }
 

@@ -12,10 +12,7 @@
 #include "common/Letters.h"
 #include "common/PathText.h"
 #include "common/StopAsking.h"
-#include "common/StressAsker.h"
 #include "common/TextFile.h"
-
-CStressDatabase g_StressDatabase;
 
 namespace {
 
@@ -122,13 +119,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
   return FindMisplacedMark(word) == std::string::npos ? EDictionaryWord::Accepted : EDictionaryWord::MisplacedMark;
 }
 
-void CStressDatabase::Load(const CStressOptions& options) {
-  std::error_code error;
-  std::filesystem::path dir = std::filesystem::current_path(error);
-  Load(error ? std::filesystem::path("StressData.txt") : dir / "StressData.txt", options);
-}
-
-void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptions& options) {
+void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* questions) {
   m_path = Utf8FromPath(path);
   m_unreadable = false;
   m_problem = EFileProblem::None;
@@ -141,7 +132,16 @@ void CStressDatabase::Load(const std::filesystem::path& path, const CStressOptio
   Clear();
   std::vector<CStressEntry> entries = EntriesOfLines(bytes);
   bytes = std::string();
-  AddEntries(m_entries, std::move(entries), EAddMode::Load, options.ask);
+  AddEntries(m_entries, std::move(entries), EAddMode::Load, questions);
+}
+
+void CStressDatabase::LoadBytes(std::string_view bytes, CStressQuestions* questions) {
+  m_path.clear();
+  m_unreadable = false;
+  m_problem = EFileProblem::None;
+  m_error.clear();
+  Clear();
+  AddEntries(m_entries, EntriesOfLines(bytes), EAddMode::Load, questions);
 }
 
 std::string CStressDatabase::GetFileBytes() const { return FileBytes(m_entries); }
@@ -207,7 +207,7 @@ bool CStressDatabase::Save() {
   }
   m_entries = std::vector<CStressEntry>();
   std::vector<CStressEntry> current;
-  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, false);
+  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, nullptr);
   const bool learned = !ours.empty();
   m_entries.reserve(current.size() + ours.size());
   auto theirs = current.begin();
@@ -247,7 +247,8 @@ std::vector<CStressEntry>::iterator CStressDatabase::LowerBound(const std::strin
   return std::lower_bound(m_entries.begin(), m_entries.end(), plain, KeyLess);
 }
 
-void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask) {
+void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks,
+                                     CStressQuestions* questions) {
   if (entry.m_marked == word || entry.IsAmbiguous()) {
     return;
   }
@@ -255,17 +256,17 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
     MakeAmbiguous(entry);
     return;
   }
-  if (!ask || g_StopAsking != 0) {
+  if (questions == nullptr || questions->stopped) {
     return;
   }
   // A closed question keeps its preset answer 3; stopping the questions keeps
   // the stored form and asks nothing more in this run.
   int result = 3;
-  if (CStressAsker* const asker = GetStressAsker()) {
-    result = asker->AskTrueStress(entry.m_marked, word);
+  if (questions->asker != nullptr) {
+    result = questions->asker->AskTrueStress(entry.m_marked, word);
   }
   if (result == kTrueStressStop) {
-    g_StopAsking = 1;
+    questions->stopped = true;
     return;
   }
   if (result == 1) {
@@ -280,7 +281,8 @@ void CStressDatabase::SettleConflict(CStressEntry& entry, const std::string& wor
   MakeAmbiguous(entry);
 }
 
-void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask) {
+void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode,
+                             CStressQuestions* questions) {
   const std::string before = entry.m_marked;
   if (mode == EAddMode::Quiet) {
     // Never asked: the stored form wins unless the word is ambiguous.
@@ -294,14 +296,14 @@ void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAdd
     entry.m_marked = word.m_marked;
     entry.m_plain = word.m_plain;
   } else {
-    SettleConflict(entry, word.m_marked, word.GetMarkCount(), ask);
+    SettleConflict(entry, word.m_marked, word.GetMarkCount(), questions);
   }
   if (entry.m_marked != before) {
     entry.m_learned = true;
   }
 }
 
-void CStressDatabase::AddWord(std::string word, const CStressOptions& options) {
+void CStressDatabase::AddWord(std::string word, CStressQuestions* questions) {
   if (HasStressMark(word) == 0) {
     return;
   }
@@ -312,14 +314,23 @@ void CStressDatabase::AddWord(std::string word, const CStressOptions& options) {
   CStressEntry item(word, RemoveMarks(word));
   const auto it = LowerBound(item.m_plain);
   if (it != m_entries.end() && CompareWords(item.m_plain, it->m_plain) == 0) {
-    Settle(*it, item, EAddMode::Learn, options.ask);
+    Settle(*it, item, EAddMode::Learn, questions);
     return;
+  }
+  if (m_base != nullptr) {
+    if (const CStressEntry* stored = m_base->EntryOf(item.m_plain)) {
+      // The base's entry becomes this dictionary's own, then learns the word.
+      CStressEntry& own = *m_entries.insert(it, *stored);
+      own.m_learned = false;
+      Settle(own, item, EAddMode::Learn, questions);
+      return;
+    }
   }
   item.m_learned = true;
   m_entries.insert(it, std::move(item));
 }
 
-CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words, const CStressOptions& options) {
+CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> words, CStressQuestions* questions) {
   std::vector<CStressEntry> items;
   items.reserve(words.size());
   std::size_t refused = 0;
@@ -332,13 +343,25 @@ CStressDatabase::CAddCounts CStressDatabase::AddWords(std::vector<std::string> w
     }
   }
   words = std::vector<std::string>();
-  CAddCounts counts = AddEntries(m_entries, std::move(items), EAddMode::Learn, options.ask);
+  CAddCounts counts;
+  if (m_base != nullptr) {
+    // Over a base: one word at a time, so that each finds the base's entry.
+    for (CStressEntry& item : items) {
+      const bool known = EntryOf(item.m_plain) != nullptr;
+      AddWord(std::move(item.m_marked), questions);
+      ++(known ? counts.merged : counts.added);
+    }
+    counts.refused = refused;
+    return counts;
+  }
+  counts = AddEntries(m_entries, std::move(items), EAddMode::Learn, questions);
   counts.refused = refused;
   return counts;
 }
 
 CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry>& entries,
-                                                        std::vector<CStressEntry> items, EAddMode mode, bool ask) {
+                                                        std::vector<CStressEntry> items, EAddMode mode,
+                                                        CStressQuestions* questions) {
   CAddCounts counts;
   if (items.empty()) {
     return counts;
@@ -378,7 +401,7 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
       target = &items[created[group]];
     }
     if (target != nullptr) {
-      Settle(*target, items[i], mode, ask);
+      Settle(*target, items[i], mode, questions);
       ++counts.merged;
     } else {
       created[group] = static_cast<std::uint32_t>(i);
@@ -414,40 +437,46 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   return counts;
 }
 
-const CStressEntry* CStressDatabase::Find(const std::string& word) const {
-  const std::string key = StringToLower(word);
+const CStressEntry* CStressDatabase::EntryOf(const std::string& key) const {
   const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
-  return it != m_entries.end() && it->m_plain == key && IsUsable(*it) ? &*it : nullptr;
+  if (it != m_entries.end() && it->m_plain == key) {
+    return &*it;
+  }
+  return m_base != nullptr ? m_base->EntryOf(key) : nullptr;
 }
 
-void CStressDatabase::PlaceStress(std::string& word, const CStressOptions& options) {
+const CStressEntry* CStressDatabase::Find(const std::string& word) const {
+  const CStressEntry* entry = EntryOf(StringToLower(word));
+  return entry != nullptr && IsUsable(*entry) ? entry : nullptr;
+}
+
+void CStressDatabase::PlaceStress(std::string& word, CStressQuestions* questions) {
   if (HasStressMark(word) != 0) {
-    AddWord(word, options);
+    AddWord(word, questions);
     return;
   }
-  const std::string key = StringToLower(word);
-  const auto it = LowerBound(key);
-  if (it != m_entries.end() && it->m_plain == key && IsUsable(*it)) {
-    if (it->IsAmbiguous()) {
-      if (options.ask && g_StopAsking == 0) {
-        AskStress(word);
+  const bool ask = questions != nullptr && !questions->stopped;
+  if (const CStressEntry* entry = Find(word)) {
+    if (entry->IsAmbiguous()) {
+      if (ask) {
+        AskStress(word, *questions);
       }
       return;
     }
     // The entry's marks with the word's own letters, in their own case.
     std::string rebuilt;
-    rebuilt.reserve(it->m_marked.size());
+    rebuilt.reserve(entry->m_marked.size());
     std::size_t next = 0;
-    for (const char c : it->m_marked) {
+    for (const char c : entry->m_marked) {
       rebuilt += c == kStressMark ? kStressMark : word[next++];
     }
     word = std::move(rebuilt);
     return;
   }
-  if (options.ask && g_StopAsking == 0) {
-    AskStress(word);
+  if (ask) {
+    AskStress(word, *questions);
     if (HasStressMark(word) != 0) {
-      AddWord(word, options);
+      AddWord(word, questions);
     }
   }
 }

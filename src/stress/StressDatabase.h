@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "stress/StressEntry.h"
-#include "stress/StressOptions.h"
+
+struct CStressQuestions;
 
 // What the dictionary makes of a word it is to learn. It takes only what the
 // rhythm check accepts: one word (letters and "-"), each mark directly before
@@ -22,6 +24,10 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word);
 // The entries are held in a vector sorted by CompareWords of their keys and are
 // searched by halving; what the dictionary learns, asks and writes is the same
 // as walking an ordered list from its head.
+//
+// A dictionary is an object of its caller: the window keeps one, the tool and
+// the tests make theirs. Where a method may ask, questions is the run's
+// questions, or nullptr when asking is off.
 //
 // Several programs may share the file. The dictionary remembers which words it
 // added or changed since it loaded the file, and a save merges exactly those
@@ -47,16 +53,22 @@ class CStressDatabase {
   static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
   CStressDatabase() = default;
+  // A dictionary over base: it reads base's entries under its own, learns into
+  // its own and never changes base, so one loaded base may serve several
+  // threads, each placing through a dictionary of its own over it. It is not
+  // loaded or saved.
+  explicit CStressDatabase(const CStressDatabase* base) : m_base(base) {}
   virtual ~CStressDatabase() = default;
   CStressDatabase(const CStressDatabase&) = delete;
   CStressDatabase& operator=(const CStressDatabase&) = delete;
 
-  // Reads "StressData.txt" of the current directory. Conflicting lines are
-  // asked about when options.ask is set.
-  void Load(const CStressOptions& options);
   // Reads path; when it cannot be read the entries stay as they are, and a
-  // file that exists but cannot be read is noted (GetFileProblem).
-  void Load(const std::filesystem::path& path, const CStressOptions& options);
+  // file that exists but cannot be read is noted (GetFileProblem). Conflicting
+  // lines are asked about.
+  void Load(const std::filesystem::path& path, CStressQuestions* questions);
+  // Reads the lines of a file given as bytes; nothing is noted, and there is
+  // no file to save to.
+  void LoadBytes(std::string_view bytes, CStressQuestions* questions);
   // Under the lock beside the file, reads the file as it is now, puts in the
   // words learnt since loading (this dictionary's forms win for them) and
   // writes the result whole; the entries become that result. An empty
@@ -65,15 +77,16 @@ class CStressDatabase {
   bool Save();
   void Clear();
   // Learns a word that carries stress marks; may ask which of two forms is right.
-  void AddWord(std::string word, const CStressOptions& options);
+  void AddWord(std::string word, CStressQuestions* questions);
   // AddWord for each word in order, with the same result and the same
   // questions in the same order, in O(m log m + n) for m words.
-  CAddCounts AddWords(std::vector<std::string> words, const CStressOptions& options);
+  CAddCounts AddWords(std::vector<std::string> words, CStressQuestions* questions);
   // Marks one word of the text from the dictionary, asking and learning where needed.
-  void PlaceStress(std::string& word, const CStressOptions& options);
+  void PlaceStress(std::string& word, CStressQuestions* questions);
   // The usable entry of a word (any case, no marks), or nullptr.
   const CStressEntry* Find(const std::string& word) const;
 
+  // The entries of this dictionary (without those of its base).
   const std::vector<CStressEntry>& GetEntries() const { return m_entries; }
   const std::string& GetPath() const { return m_path; }
   // The file content of the entries in memory.
@@ -104,16 +117,18 @@ class CStressDatabase {
   std::vector<CStressEntry>::iterator LowerBound(const std::string& plain);
   // Adds words already in lower case and paired with their keys to entries.
   static CAddCounts AddEntries(std::vector<CStressEntry>& entries, std::vector<CStressEntry> items, EAddMode mode,
-                               bool ask);
-  // Settles a word against the entry of the same key; asks which form is right only with ask.
-  static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks, bool ask);
-  static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, bool ask);
+                               CStressQuestions* questions);
+  // Settles a word against the entry of the same key; asks which form is right only with questions.
+  static void SettleConflict(CStressEntry& entry, const std::string& word, std::size_t marks,
+                             CStressQuestions* questions);
+  static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, CStressQuestions* questions);
+  // The entry of a key, usable or not, here or in the base; nullptr when neither has it.
+  const CStressEntry* EntryOf(const std::string& key) const;
   bool Fail(EFileProblem problem, std::error_code error);
 
+  const CStressDatabase* m_base = nullptr;
   std::vector<CStressEntry> m_entries;
   EFileProblem m_problem = EFileProblem::None;
   std::error_code m_error;
   bool m_unreadable = false;  // the file at m_path exists and is not to be written over
 };
-
-extern CStressDatabase g_StressDatabase;

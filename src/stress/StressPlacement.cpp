@@ -8,8 +8,6 @@
 #include "common/Letters.h"
 #include "common/LineBuffer.h"
 #include "common/LineSource.h"
-#include "common/StopAsking.h"
-#include "common/StressAsker.h"
 #include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
 #include "stress/UnstressedWords.h"
@@ -24,7 +22,7 @@ bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 // Tells the asker which line its questions are about, for as long as it lives.
 class CWordPlace {
  public:
-  explicit CWordPlace(const std::string& line) : m_line(line), m_asker(GetStressAsker()) {}
+  CWordPlace(const std::string& line, CStressAsker* asker) : m_line(line), m_asker(asker) {}
   ~CWordPlace() {
     if (m_asker != nullptr) {
       m_asker->SetWordPlace(std::string(), 0, 0);
@@ -59,10 +57,10 @@ std::string ReadWholeLine(const CLineSource& edit, int index, int knownLength) {
 
 }  // namespace
 
-void PlaceStressInWord(std::string& word, const CStressOptions& options) {
-  if (options.lexicon) {
+void PlaceStressInWord(std::string& word, CPlacementContext& context) {
+  if (context.options.lexicon) {
     std::vector<std::string> lines = {word};
-    PlaceLinesWithLexicon(lines, options, nullptr);
+    PlaceLinesWithLexicon(lines, context, nullptr);
     word = std::move(lines[0]);
     return;
   }
@@ -95,22 +93,22 @@ void PlaceStressInWord(std::string& word, const CStressOptions& options) {
     word = std::move(plain);
     return;
   }
-  g_StressDatabase.PlaceStress(word, options);
+  context.dictionary.PlaceStress(word, context.Questions());
 }
 
-void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
+void PlaceStressesInLine(std::string& line, CPlacementContext& context) {
   if (line.size() < 2 || HasVowel(line) == 0) {
     return;
   }
-  if (options.lexicon) {
+  if (context.options.lexicon) {
     std::vector<std::string> lines = {line};
-    PlaceLinesWithLexicon(lines, options, nullptr);
+    PlaceLinesWithLexicon(lines, context, nullptr);
     line = std::move(lines[0]);
     return;
   }
   std::string out;
   out.reserve(line.size() + line.size() / 4);
-  CWordPlace place(line);
+  CWordPlace place(line, context.Asker());
   std::size_t i = 0;
   while (i < line.size()) {
     std::size_t end = i;
@@ -125,7 +123,7 @@ void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
     if (end > i) {
       std::string word = line.substr(i, end - i);
       place.Set(i, end - i);
-      PlaceStressInWord(word, options);
+      PlaceStressInWord(word, context);
       out += word;
       i = end;
     }
@@ -133,9 +131,9 @@ void PlaceStressesInLine(std::string& line, const CStressOptions& options) {
   line = std::move(out);
 }
 
-std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStressOptions& options, bool* saved,
+std::vector<std::string> PlaceStressesInText(const CLineSource& edit, CPlacementContext& context,
                                              std::vector<std::vector<std::string>>* guessed) {
-  g_StopAsking = 0;
+  context.questions.stopped = false;
   const int count = edit.GetLineCount();
   std::vector<std::string> result;
   std::vector<std::string> rests;
@@ -158,25 +156,21 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, const CStr
         line.resize(cut);
       }
     }
-    if (options.lexicon) {
+    if (context.options.lexicon) {
       result.push_back(std::move(line));
       rests.push_back(std::move(rest));
     } else {
-      PlaceStressesInLine(line, options);
+      PlaceStressesInLine(line, context);
       result.push_back(line + rest);
     }
   }
-  if (options.lexicon) {
-    PlaceLinesWithLexicon(result, options, guessed);
+  if (context.options.lexicon) {
+    PlaceLinesWithLexicon(result, context, guessed);
     for (std::size_t i = 0; i < result.size(); ++i) {
       result[i] += rests[i];
     }
   } else if (guessed != nullptr) {
     guessed->assign(result.size(), {});
-  }
-  const bool written = g_StressDatabase.Save();
-  if (saved != nullptr) {
-    *saved = written;
   }
   return result;
 }

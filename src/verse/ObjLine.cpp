@@ -1,8 +1,6 @@
 #include "verse/ObjLine.h"
 
-#include "common/Cp1251.h"
 #include "common/Letters.h"
-#include "common/MessageSink.h"
 
 namespace {
 
@@ -69,8 +67,6 @@ int CObjLine::Parse(const std::string& line) {
     return 1;
   }
   if (FindMisplacedMark(line) != std::string::npos) {
-    static const std::string caption = Cp1251FromUtf8("Неправильно поставлено ударение");
-    ShowMessage(caption, line);
     return 0;
   }
   for (const std::string& token : TokenizeLine(line)) {

@@ -11,8 +11,7 @@ class CObjLine {
  public:
   virtual ~CObjLine();
 
-  // 1 when the line is accepted (verse or not), 0 for a malformed stress mark,
-  // which has been shown to the user.
+  // 1 when the line is accepted (verse or not), 0 for a malformed stress mark.
   int Parse(const std::string& line);
   int IsVerse() const { return m_verse; }
   int GetSyllableCount() const;

@@ -6,15 +6,16 @@
 #include "common/Letters.h"
 #include "common/LineBuffer.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
 #include "common/TextFile.h"
 
 namespace {
 
-void ShowTooFewLines() {
-  static const std::string caption = Cp1251FromUtf8("Ошибка");
-  static const std::string text = Cp1251FromUtf8("В тексте должно быть не менее четырех строк");
-  ShowMessage(caption, text);
+CTextRefusal TooFewLines() {
+  CTextRefusal refusal;
+  refusal.kind = CTextRefusal::EKind::TooFewLines;
+  refusal.caption = Cp1251FromUtf8("Ошибка");
+  refusal.text = Cp1251FromUtf8("В тексте должно быть не менее четырех строк");
+  return refusal;
 }
 
 // A line longer than the buffer, cut between a stress mark and its vowel: the
@@ -31,43 +32,55 @@ bool IsMarkCutFromItsVowel(const CLineSource& edit, int index, int copied) {
   return edit.GetLine(index, longer, g_LineBufferSize + 1) > g_LineBufferSize && IsVowel(longer[g_LineBufferSize]) != 0;
 }
 
-void ShowLineTooLong(int index) {
-  static const std::string caption = Cp1251FromUtf8("Слишком длинная строка");
-  ShowMessage(caption, Cp1251FromUtf8("Строка ") + IntToString(index + 1) + Cp1251FromUtf8(" длиннее ") +
-                           IntToString(g_LineBufferSize) + Cp1251FromUtf8(" знаков: читаются только первые ") +
-                           IntToString(g_LineBufferSize) +
-                           Cp1251FromUtf8(", и они кончаются знаком \"*\", а его гласная отрезана. "
-                                          "Разбейте строку на две."));
+CTextRefusal LineTooLong(int index) {
+  CTextRefusal refusal;
+  refusal.kind = CTextRefusal::EKind::LineTooLong;
+  refusal.line = index;
+  refusal.column = g_LineBufferSize - 1;
+  refusal.caption = Cp1251FromUtf8("Слишком длинная строка");
+  refusal.text = Cp1251FromUtf8("Строка ") + IntToString(index + 1) + Cp1251FromUtf8(" длиннее ") +
+                 IntToString(g_LineBufferSize) + Cp1251FromUtf8(" знаков: читаются только первые ") +
+                 IntToString(g_LineBufferSize) +
+                 Cp1251FromUtf8(
+                     ", и они кончаются знаком \"*\", а его гласная отрезана. "
+                     "Разбейте строку на две.");
+  return refusal;
+}
+
+CTextRefusal MisplacedMark(int index, const std::string& line) {
+  CTextRefusal refusal;
+  refusal.kind = CTextRefusal::EKind::MisplacedMark;
+  refusal.line = index;
+  refusal.column = static_cast<int>(FindMisplacedMark(line));
+  refusal.caption = Cp1251FromUtf8("Неправильно поставлено ударение");
+  refusal.text = line;
+  return refusal;
 }
 
 }  // namespace
 
 CPoem::~CPoem() { Clear(); }
 
-int CPoem::ReadText(const CLineSource& edit) {
+CTextRefusal CPoem::ReadText(const CLineSource& edit) {
   Clear();
   m_lineCount = edit.GetLineCount();
   m_verseCount = 0;
-  m_errorLine = -1;
   if (m_lineCount < 4) {
-    ShowTooFewLines();
     Clear();
-    return 0;
+    return TooFewLines();
   }
   for (int i = 0; i < m_lineCount; ++i) {
     auto line = std::make_unique<CObjLine>();
     const int copied = std::clamp(edit.GetLine(i, g_LineBuffer, g_LineBufferSize), 0, g_LineBufferSize);
     g_LineBuffer[copied] = '\0';
     if (IsMarkCutFromItsVowel(edit, i, copied)) {
-      ShowLineTooLong(i);
-      m_errorLine = i;
       Clear();
-      return 0;
+      return LineTooLong(i);
     }
-    if (line->Parse(std::string(g_LineBuffer, static_cast<std::size_t>(copied))) == 0) {
-      m_errorLine = i;
+    std::string text(g_LineBuffer, static_cast<std::size_t>(copied));
+    if (line->Parse(text) == 0) {
       Clear();
-      return 0;
+      return MisplacedMark(i, text);
     }
     if (line->IsVerse() == 1) {
       ++m_verseCount;
@@ -75,11 +88,10 @@ int CPoem::ReadText(const CLineSource& edit) {
     m_lines.push_back(std::move(line));
   }
   if (m_verseCount < 4) {
-    ShowTooFewLines();
     Clear();
-    return 0;
+    return TooFewLines();
   }
-  return 1;
+  return {};
 }
 
 void CPoem::Clear() {

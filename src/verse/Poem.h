@@ -9,6 +9,7 @@
 #include "meter/LineAnalysisRes.h"
 #include "meter/ObjSizeCounter.h"
 #include "verse/ObjLine.h"
+#include "verse/TextRefusal.h"
 
 class CLineSource;
 class CSettings;
@@ -23,8 +24,9 @@ class CPoem {
  public:
   virtual ~CPoem();
 
-  // Text intake: 1 when the poem holds at least four verse lines, else 0 with the poem cleared.
-  int ReadText(const CLineSource& edit);
+  // Text intake: no refusal when the poem holds at least four verse lines,
+  // else the refusal with the poem cleared.
+  CTextRefusal ReadText(const CLineSource& edit);
   void Clear();
 
   // The analysis; returns the HTML report (cp1251) with what options show.
@@ -42,8 +44,6 @@ class CPoem {
   std::vector<std::unique_ptr<CObjLine>> m_lines;
   int m_lineCount = 0;
   int m_verseCount = 0;
-  // The line at which the last ReadText stopped for a stress mark; -1 when it did not.
-  int m_errorLine = -1;
 
   std::vector<CLineAnalysisRes> m_lineResults;
   int m_stanzaLength = 0;

@@ -1,15 +1,12 @@
 #include "web/WebCore.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
-#include "common/MessageSink.h"
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
-#include "common/TextFile.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
@@ -18,70 +15,17 @@
 
 namespace {
 
-// The dictionary lives in a file while a command runs, so the core reads and
-// writes it as it does on disk.
-std::filesystem::path& ScratchFolder() {
-  static std::filesystem::path folder = "/ritmovid";
-  return folder;
-}
-
-std::filesystem::path DictionaryPath() { return ScratchFolder() / "StressData.txt"; }
-
-// Keeps the message the core shows instead of showing it.
-class CKeptMessage : public CMessageSink {
- public:
-  CKeptMessage() : m_scope(*this) {}
-  void ShowMessage(const std::string& caption, const std::string& text) override {
-    m_caption = caption;
-    m_text = text;
-  }
-  std::string m_caption;
-  std::string m_text;
-
- private:
-  CScopedMessageSink m_scope;
-};
-
 // A word the user marked wins over the stored form.
 class CUserFormWins : public CStressAsker {
  public:
-  CUserFormWins() : m_scope(*this) {}
   int AskLetter(const std::string&, int) override { return -1; }
   int AskTrueStress(const std::string&, const std::string&) override { return 2; }
-
- private:
-  CScopedStressAsker m_scope;
 };
 
 bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
-// Learning a word the user marked: the form question is asked (and answered by CUserFormWins).
-constexpr CStressOptions kTeachOptions{true, false};
-// Reading a file: nothing asked, the first form of a word stays.
-constexpr CStressOptions kQuietOptions{false, false};
-
-// Puts the dictionary file in place and loads it.
-void LoadDictionary(std::string_view bytes, const CStressOptions& options) {
-  const std::filesystem::path path = DictionaryPath();
-  std::error_code error;
-  std::filesystem::create_directories(ScratchFolder(), error);
-  std::filesystem::remove(path, error);
-  g_StressDatabase.Clear();
-  if (!bytes.empty()) {
-    WriteFileAtomically(path, bytes);
-  }
-  g_StressDatabase.Load(path, options);
-}
-
-std::string TakeDictionary() {
-  std::string bytes = g_StressDatabase.GetFileBytes();
-  g_StressDatabase.Clear();
-  std::error_code error;
-  std::filesystem::remove(DictionaryPath(), error);
-  return bytes;
-}
 
 // guessed: the words of the line whose stress was guessed, each taken once.
 CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
@@ -134,8 +78,6 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
 
 }  // namespace
 
-void SetWebScratchFolder(const std::filesystem::path& folder) { ScratchFolder() = folder; }
-
 const std::vector<CWebOption>& WebOptions() {
   static const std::vector<CWebOption> options = {
       {"m_syllmake", "Разбивать слова на слоги", &CSettings::m_syllmake},
@@ -151,11 +93,11 @@ const std::vector<CWebOption>& WebOptions() {
 
 CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
   CWebCheck result;
-  CKeptMessage message;
   CPoem text;
-  if (text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8))) == 0) {
-    result.caption = Utf8FromCp1251(message.m_caption);
-    result.message = Utf8FromCp1251(message.m_text);
+  if (const CTextRefusal refusal = text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
+      refusal.IsRefused()) {
+    result.caption = Utf8FromCp1251(refusal.caption);
+    result.message = Utf8FromCp1251(refusal.text);
     return result;
   }
   result.report = Utf8FromCp1251(text.Analyse(options));
@@ -179,9 +121,11 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
     }
   }
   const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
-  LoadDictionary(dictionary, kPlaceOptions);
+  CStressDatabase words;
+  words.LoadBytes(dictionary, nullptr);
+  CPlacementContext context{words, CLexicon::Get(), kPlaceOptions, {}};
   std::vector<std::vector<std::string>> guessed;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text), kPlaceOptions, nullptr, &guessed);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text), context, &guessed);
   guessed.resize(lines.size());
   CWebPlacement result;
   std::size_t ordinal = 0;
@@ -190,15 +134,18 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
     result.lines.push_back(Segments(lines[i], std::move(guessed[i]), ordinal, text.unmapped, next));
     ++ordinal;  // the line break
   }
-  result.dictionary = TakeDictionary();
+  result.dictionary = words.GetFileBytes();
   return result;
 }
 
 std::string WebTeach(std::string_view word, std::string_view dictionary) {
-  const CUserFormWins asker;
-  LoadDictionary(dictionary, kQuietOptions);
-  g_StressDatabase.AddWord(Cp1251FromUtf8(word), kTeachOptions);
-  return TakeDictionary();
+  CStressDatabase words;
+  words.LoadBytes(dictionary, nullptr);
+  // Asked which form is right, the user's own form answers.
+  CUserFormWins asker;
+  CStressQuestions questions{&asker};
+  words.AddWord(Cp1251FromUtf8(word), &questions);
+  return words.GetFileBytes();
 }
 
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
@@ -206,10 +153,11 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
   std::string both = DecodeText(file, CTextEncoding::Auto);
   both += "\r\n";
   both += dictionary;
-  LoadDictionary(both, kQuietOptions);
+  CStressDatabase words;
+  words.LoadBytes(both, nullptr);
   CWebDictionary result;
-  result.words = g_StressDatabase.GetEntries().size();
-  result.bytes = TakeDictionary();
+  result.words = words.GetEntries().size();
+  result.bytes = words.GetFileBytes();
   return result;
 }
 

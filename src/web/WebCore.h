@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +9,6 @@
 
 // What the web page asks of the core. Texts are UTF-8 on both sides; the
 // dictionary is the bytes of "StressData.txt" (cp1251, CR LF).
-
-// The folder where the dictionary file lives while a command runs; the page
-// uses its in-memory file system, the tests a temporary folder.
-void SetWebScratchFolder(const std::filesystem::path& folder);
 
 // One option of the page: its key (the member's name), its label and the member.
 struct CWebOption {

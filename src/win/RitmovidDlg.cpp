@@ -9,6 +9,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "common/Cp1251.h"
@@ -19,6 +20,7 @@
 #include "common/TextFile.h"
 #include "common/WinError.h"
 #include "meter/PoemSize.h"
+#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -67,12 +69,7 @@ std::wstring CurrentFolder() {
 }  // namespace
 
 CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem)
-    : CWinDialog(IDD_RITMOVID_DIALOG),
-      m_keptPoem(std::move(keptPoem)),
-      m_messageSink(m_hWnd),
-      m_messageScope(m_messageSink),
-      m_asker(m_hWnd),
-      m_askerScope(m_asker) {
+    : CWinDialog(IDD_RITMOVID_DIALOG), m_keptPoem(std::move(keptPoem)), m_messageSink(m_hWnd), m_asker(m_hWnd) {
   m_hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   m_hSmallIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
@@ -136,10 +133,15 @@ BOOL CRitmovidDlg::OnInitDialog() {
   // Rhyme letter and ending beside each line.
   m_rhymeMargin = std::make_unique<CRhymeMargin>(m_edit);
 
-  InitPoemSizes();
-  g_StressDatabase.Load(PlacementOptions());
+  {
+    CStressQuestions questions{&m_asker};
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    m_dictionary.Load(error ? std::filesystem::path("StressData.txt") : folder / "StressData.txt",
+                      PlacementOptions().ask ? &questions : nullptr);
+  }
   g_Settings.Load();
-  if (g_StressDatabase.GetFileProblem() != CStressDatabase::EFileProblem::None) {
+  if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
     PostMessageW(m_hWnd, WM_APP, 0, 0);
   }
@@ -303,10 +305,11 @@ void CRitmovidDlg::OnCheckRhythm() {
   }
   CPoem poem;
   const CEditLines lines(GetText(m_edit));
-  if (poem.ReadText(lines) == 0) {
-    // The intake has said why; show the place it meant.
-    if (poem.m_errorLine >= 0) {
-      SelectMalformedMark(poem.m_errorLine);
+  if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
+    m_messageSink.ShowMessage(refusal.caption, refusal.text);
+    // Then the place it meant.
+    if (refusal.line >= 0) {
+      SelectMalformedMark(refusal.line);
     }
     return;
   }
@@ -360,9 +363,10 @@ void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
 void CRitmovidDlg::OnPlaceStresses() {
   const CEditLines lines(GetText(m_edit));
   m_text = lines.GetText();
-  bool saved = true;
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, PlacementOptions(), &saved)));
-  const CStressDatabase::EFileProblem problem = g_StressDatabase.GetFileProblem();
+  CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
+  ReplaceText(lines.Restore(PlaceStressesInText(lines, context)));
+  const bool saved = m_dictionary.Save();
+  const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
   if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
       problem != CStressDatabase::EFileProblem::Unreadable) {
     // The words learned in this run stay in memory until the next save that works.
@@ -405,9 +409,9 @@ void CRitmovidDlg::OnSettings() {
 }
 
 void CRitmovidDlg::ShowDictionaryProblem() {
-  const std::wstring path = PathFromUtf8(g_StressDatabase.m_path).wstring();
+  const std::wstring path = PathFromUtf8(m_dictionary.m_path).wstring();
   std::wstring text;
-  switch (g_StressDatabase.GetFileProblem()) {
+  switch (m_dictionary.GetFileProblem()) {
     case CStressDatabase::EFileProblem::NotRegular:
       text = L"\"" + path +
              L"\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не будет "
@@ -415,7 +419,7 @@ void CRitmovidDlg::ShowDictionaryProblem() {
       break;
     case CStressDatabase::EFileProblem::Unreadable:
       text = L"Не удалось прочитать словарь ударений \"" + path + L"\" (" +
-             WideFromUtf8(g_StressDatabase.GetFileError().message()) + L"). В этот файл ничего не будет записано.";
+             WideFromUtf8(m_dictionary.GetFileError().message()) + L"). В этот файл ничего не будет записано.";
       break;
     case CStressDatabase::EFileProblem::Busy:
       text = L"Словарь ударений \"" + path +
@@ -424,7 +428,7 @@ void CRitmovidDlg::ShowDictionaryProblem() {
       break;
     case CStressDatabase::EFileProblem::WriteFailed:
     case CStressDatabase::EFileProblem::None:
-      ShowWriteError(PathFromUtf8(g_StressDatabase.m_path));
+      ShowWriteError(PathFromUtf8(m_dictionary.m_path));
       return;
   }
   ShowError(m_hWnd, L"Ошибка", text);
@@ -454,7 +458,7 @@ void CRitmovidDlg::OnCancel() {
   if (m_keeper) {
     m_keeper->Write(false);
   }
-  g_StressDatabase.Clear();
+  m_dictionary.Clear();
   DestroyWindow(m_hWnd);
 }
 

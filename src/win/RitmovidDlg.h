@@ -8,6 +8,7 @@
 
 #include "common/MessageSink.h"
 #include "common/StressAsker.h"
+#include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 #include "win/PoemKeeper.h"
 #include "win/RhymeMargin.h"
@@ -66,7 +67,7 @@ class CRitmovidDlg : public CWinDialog {
   std::unique_ptr<CRhymeMargin> m_rhymeMargin;
   std::wstring m_poemFolder;
   CWinMessageSink m_messageSink;
-  CScopedMessageSink m_messageScope;
   CWinStressAsker m_asker;
-  CScopedStressAsker m_askerScope;
+  // The user's stress dictionary, loaded when the window opens.
+  CStressDatabase m_dictionary;
 };

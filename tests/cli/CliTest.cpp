@@ -14,7 +14,7 @@
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
 #include "report/ReportPage.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -44,16 +44,14 @@ std::string Example(const std::string& name) { return std::string(RITMOVID_EXAMP
 
 // The report of the library for a UTF-8 poem, with the options as they stand.
 std::string LibraryReport(const std::string& utf8) {
-  InitPoemSizes();
-  CRecordingSink sink;
   CPoem poem;
-  EXPECT_EQ(poem.ReadText(CTextLines(DecodeText(utf8, CTextEncoding::Auto))), 1);
+  EXPECT_FALSE(poem.ReadText(CTextLines(DecodeText(utf8, CTextEncoding::Auto))).IsRefused());
   return poem.Analyse(g_Settings);
 }
 
 class CliTest : public ::testing::Test {
  protected:
-  CGlobalStateGuard m_guard;
+  CSettingsGuard m_guard;
   CTempDir m_dir{true};  // the current directory, where Result.htm and Settings.dat live
 };
 
@@ -158,6 +156,9 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
     found = found || word.get<std::string>().find("кракоз") != std::string::npos;
   }
   EXPECT_TRUE(found) << lines[3].dump();
+  // The rhymes read the placed marks; without them no line rhymes.
+  EXPECT_EQ(json["rhymeScheme"], "ABAB");
+  EXPECT_EQ(nlohmann::json::parse(plain.out)["rhymeScheme"], "----");
 
   // check --place writes the report of the placed text and no dictionary.
   const CRun check = Invoke(RunCheck, {"-", "--place", "-o", "-"}, poem);

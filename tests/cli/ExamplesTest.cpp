@@ -86,11 +86,10 @@ struct CLibraryResult {
 };
 
 CLibraryResult Library(const std::string& name) {
-  CRecordingSink sink;
   const std::string text = DecodeText(ReadBytes(kExamples / (name + ".txt")), CTextEncoding::Auto);
   CLibraryResult result;
   CPoem poem;
-  EXPECT_EQ(poem.ReadText(CTextLines(text)), 1) << name;
+  EXPECT_FALSE(poem.ReadText(CTextLines(text)).IsRefused()) << name;
   result.scan = ScanJson(poem) + "\n";
   CPoem again;
   again.ReadText(CTextLines(text));

@@ -32,8 +32,8 @@ CRun Scan(const std::vector<std::string>& args) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // What the batch must print for one file: scan of that file alone.
-std::string ExpectedLine(const std::string& name) {
-  const CRun alone = Scan({name});
+std::string ExpectedLine(const std::string& name, bool place = false) {
+  const CRun alone = place ? Scan({name, "--place"}) : Scan({name});
   std::string line = "{\"file\":" + Quoted(name);
   if (alone.status == kExitOk) {
     return line + ",\"result\":" + alone.out.substr(0, alone.out.size() - 1) + "}\n";
@@ -140,3 +140,35 @@ TEST(ScanBatch, ExitStatusAndErrors) {
 }
 
 }  // namespace
+
+// Each poem is placed on its own over the one dictionary: what a poem's own
+// marks teach never reaches another poem, whatever the threads.
+TEST(ScanBatch, PlacedPoemsEqualEachPoemAloneForAnyNumberOfThreads) {
+  const CTempDir dir(true);
+  WriteBytes(dir / "StressData.txt", "\xE2\xEE\xE4*\xE0\r\n\xF2*\xF3\xEC\xE0\xED\r\n");  // вод*а, т*уман
+  std::mt19937 random(20261217);
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    std::string poem = GeneratedPoem(random);
+    if (i % 3 != 0) {
+      // Most poems come unmarked but for a word that differs from the dictionary.
+      std::erase(poem, '*');
+      poem.insert(0, "тум*ан в*ода\n");
+    }
+    const std::string name = "poem" + std::to_string(i) + ".txt";
+    WriteBytes(dir / name, poem);
+    names.push_back(name);
+  }
+  std::string expected;
+  for (const std::string& name : names) {
+    expected += ExpectedLine(name, true);
+  }
+  for (const char* threads : {"1", "2", "7"}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::string> args = names;
+    args.insert(args.end(), {"--place", "-j", threads});
+    const CRun batch = Scan(args);
+    EXPECT_EQ(batch.out, expected);
+  }
+  EXPECT_EQ(ReadBytes(dir / "StressData.txt"), "\xE2\xEE\xE4*\xE0\r\n\xF2*\xF3\xEC\xE0\xED\r\n");
+}

@@ -42,7 +42,6 @@ void CRhymeMarginTest::init() {
   m_dir = std::make_unique<CTempWorkDir>();
   QVERIFY(m_dir->IsValid());
   g_Settings = CSettings();
-  g_StressDatabase.Clear();
 }
 
 void CRhymeMarginTest::cleanup() { m_dir.reset(); }

@@ -12,7 +12,7 @@
 #include "gui/RitmovidDlg.h"
 #include "gui/UserFolder.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 
 class CUserFolderTest : public QObject {
   Q_OBJECT
@@ -34,7 +34,7 @@ void CUserFolderTest::init() {
   m_home = std::make_unique<QTemporaryDir>();
   QVERIFY(m_start->IsValid() && m_home->isValid());
   qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
-  CGlobalStateGuard::Reset();
+  CSettingsGuard::Reset();
 }
 
 void CUserFolderTest::cleanup() {
@@ -56,7 +56,7 @@ void CUserFolderTest::WindowKeepsItsFilesInTheFolder() {
   WriteFileBytes(QDir(folder).filePath(QStringLiteral("StressData.txt")), QByteArray("\xEC*\xEE\xF0\xE5\r\n"));
   CRecordingOpener opener;
   CRitmovidDlg window(nullptr, &opener);
-  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
+  QCOMPARE(window.Dictionary().GetEntries().size(), std::size_t{1});
   QCOMPARE(QFileInfo(QString::fromStdString(g_Settings.m_path)).absolutePath(), QDir(folder).canonicalPath());
 
   // The report lands there too, and nothing in the folder we were started in.

@@ -24,7 +24,7 @@
 #include "gui/DialogUnits.h"
 #include "gui/RitmovidDlg.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ class CWindowTest : public QObject {
 void CWindowTest::init() {
   m_dir = std::make_unique<CTempWorkDir>();
   QVERIFY(m_dir->IsValid());
-  CGlobalStateGuard::Reset();
+  CSettingsGuard::Reset();
   m_opener.m_paths.clear();
 }
 
@@ -259,13 +259,13 @@ void CWindowTest::ExitClosesWithoutSaving() {
   const QByteArray dictionary = Cp1251Bytes(QStringLiteral("м*оре\r\n"));
   WriteFileBytes(QStringLiteral("StressData.txt"), dictionary);
   Open();
-  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
+  QCOMPARE(m_window->Dictionary().GetEntries().size(), std::size_t{1});
   QAction* exit = Child<QAction>(m_window.get(), QStringLiteral("menuExit"));
   QVERIFY(exit != nullptr);
   exit->trigger();
   QVERIFY(!m_window->isVisible());
   QCOMPARE(m_window->result(), int(QDialog::Rejected));
-  QVERIFY(g_StressDatabase.GetEntries().empty());
+  QVERIFY(m_window->Dictionary().GetEntries().empty());
   QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), dictionary);
   QVERIFY(!QFile::exists(QStringLiteral("Settings.dat")));
   QVERIFY(!QFile::exists(QStringLiteral("Result.htm")));
@@ -289,7 +289,7 @@ void CWindowTest::StartupReadsBothFiles() {
   QCOMPARE(
       g_Settings.m_checksize + g_Settings.m_scheme + g_Settings.m_syllmake + g_Settings.m_stress + g_Settings.m_strdlg,
       5);
-  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{2});
+  QCOMPARE(m_window->Dictionary().GetEntries().size(), std::size_t{2});
 }
 
 void CWindowTest::CheckWritesTheReportOfTheTool() {
@@ -476,14 +476,14 @@ void CWindowTest::PlaceReportsAFailedDictionaryWrite() {
   QCOMPARE(script.Unexpected(), 0);
   // The marks are placed all the same, and the word is known for the rest of the session.
   QCOMPARE(Text(), QStringLiteral("зюз*юка"));
-  QCOMPARE(g_StressDatabase.GetEntries().size(), std::size_t{1});
+  QCOMPARE(m_window->Dictionary().GetEntries().size(), std::size_t{1});
   QVERIFY(QFileInfo(QStringLiteral("StressData.txt")).isDir());
 }
 
 void CWindowTest::PlaceKeepsWordsWhileAnotherProgramHoldsTheDictionary() {
   WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\n")));
   Open();
-  g_StressDatabase.m_lockTimeout = std::chrono::milliseconds(50);
+  m_window->Dictionary().m_lockTimeout = std::chrono::milliseconds(50);
   // Another program writes a word meanwhile and holds the lock.
   WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\nр*ека\r\n")));
   auto other = std::make_unique<CFileLock>();

@@ -26,14 +26,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 CCheckResult CheckRhythm(const std::string& text) {
-  InitPoemSizes();
-  CRecordingSink sink;
   CCheckResult result;
   CPoem poem;
-  result.accepted = poem.ReadText(CTextLines(text));
+  const CTextRefusal refusal = poem.ReadText(CTextLines(text));
+  result.accepted = refusal.IsRefused() ? 0 : 1;
   if (result.accepted == 1) {
     result.report = poem.Analyse(g_Settings);
   }
-  result.messages = static_cast<int>(sink.m_messages.size());
+  result.messages = refusal.caption.empty() ? 0 : 1;
   return result;
 }

@@ -13,7 +13,7 @@ std::string JoinLines(const std::vector<std::string>& lines);
 
 struct CCheckResult {
   int accepted = 0;    // ReadText's result
-  int messages = 0;    // messages shown
+  int messages = 0;    // messages to show
   std::string report;  // empty when refused
 };
 // The rhythm check of a cp1251 text, as the window runs it.

@@ -9,8 +9,9 @@
 
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -73,7 +74,8 @@ TEST(PathologicalSlow, HundredSyllableLinesAtEveryStanzaPlace) {
 // A million lines: distinct words in reverse order, then every word again
 // with its stress elsewhere (asking off: the stored form stays).
 TEST(PathologicalSlow, StressDataOfAMillionLines) {
-  CGlobalStateGuard guard;
+  CPlacementRun run;
+  CSettingsGuard guard;
   g_Settings.m_strdlg = 0;
   CTempDir dir;
   const std::string letters = W("бвгдклмнпрст");
@@ -94,12 +96,12 @@ TEST(PathologicalSlow, StressDataOfAMillionLines) {
   const auto path = dir / "StressData.txt";
   WriteBytes(path, bytes);
   CStressDatabase database;
-  database.Load(path, RuleOptions());
+  database.Load(path, run.Questions(RuleOptions()));
   ASSERT_EQ(database.GetEntries().size(), 500'000U);
   EXPECT_EQ(database.GetEntries().front().m_marked, word(0, true));
   ASSERT_TRUE(database.Save());
   CStressDatabase again;
-  again.Load(path, RuleOptions());
+  again.Load(path, run.Questions(RuleOptions()));
   EXPECT_EQ(again.GetFileBytes(), ReadBytes(path));
 }
 

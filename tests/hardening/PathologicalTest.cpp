@@ -11,8 +11,9 @@
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -36,7 +37,9 @@ std::string WithoutMarks(std::string text) {
 }
 
 // Places the marks in a text without questions; returns the lines.
-std::vector<std::string> Place(const std::string& text) { return PlaceStressesInText(CTextLines(text), RuleOptions()); }
+std::vector<std::string> Place(CPlacementRun& run, const std::string& text) {
+  return run.PlaceText(CTextLines(text), RuleOptions());
+}
 
 // ---- the rhythm check ----
 
@@ -92,8 +95,9 @@ TEST(PathologicalPoem, MarksEverywhere) {
 // ---- placement and removal of marks ----
 
 TEST(PathologicalPlacement, OnlyMarksChange) {
-  CGlobalStateGuard guard;
-  CScriptedAsker asker;  // declines the first question: nothing more is asked in the run
+  CPlacementRun run;
+  CSettingsGuard guard;
+  CScriptedAsker asker(run.m_questions);  // declines the first question: nothing more is asked in the run
   const std::string vowels = Repeat(W("а"), 300);
   const std::string texts[] = {
       JoinLines(std::vector<std::string>(3, vowels)),
@@ -107,7 +111,7 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
   };
   for (const std::string& text : texts) {
     const std::vector<std::string> before = SplitLines(text);
-    const std::vector<std::string> after = Place(text);
+    const std::vector<std::string> after = Place(run, text);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(WithoutMarks(after[i]), WithoutMarks(before[i])) << "line " << i;
@@ -118,10 +122,11 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
 }
 
 TEST(PathologicalPlacement, LongWordsAreNeverAskedAbout) {
-  CGlobalStateGuard guard;
-  CScriptedAsker asker;
+  CPlacementRun run;
+  CSettingsGuard guard;
+  CScriptedAsker asker(run.m_questions);
   asker.m_letters = {1, 1, 1};
-  const std::vector<std::string> lines = Place(Repeat(W("ма"), 128));
+  const std::vector<std::string> lines = Place(run, Repeat(W("ма"), 128));
   EXPECT_EQ(asker.Count("letter"), 0);
   EXPECT_EQ(lines.front(), Repeat(W("ма"), 128));
 }
@@ -141,7 +146,7 @@ TEST(PathologicalSettings, SkippedBlockOfFourGigabytesStopsTheReader) {
 }
 
 TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
-  CGlobalStateGuard guard;
+  CSettingsGuard guard;
   CTempDir dir(true);
   WriteBytes(dir / "Settings.dat", Str("{") + Key("m_strdlg", 0) + std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7));
   g_Settings.Load();
@@ -150,7 +155,8 @@ TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
 }
 
 TEST(PathologicalStressData, LineEndsAndASingleLine) {
-  CGlobalStateGuard guard;
+  CPlacementRun run;
+  CSettingsGuard guard;
   CTempDir dir;
   struct Case {
     const char* name;
@@ -171,7 +177,7 @@ TEST(PathologicalStressData, LineEndsAndASingleLine) {
     const auto path = dir / "StressData.txt";
     WriteBytes(path, c.bytes);
     CStressDatabase database;
-    database.Load(path, RuleOptions());
+    database.Load(path, run.Questions(RuleOptions()));
     EXPECT_EQ(database.GetFileBytes(), c.saved) << c.name;
     EXPECT_TRUE(database.Save()) << c.name;
     EXPECT_EQ(ReadBytes(path).size(), (c.saved.empty() ? c.bytes : c.saved).size()) << c.name;

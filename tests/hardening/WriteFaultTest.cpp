@@ -19,8 +19,9 @@
 #include "common/TextFile.h"
 #include "hardening/HardeningSupport.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -105,28 +106,29 @@ class CNoWriteAccess {
 
 class WriteFaults : public ::testing::Test {
  protected:
+  CPlacementRun m_run;
   // The options file of the folder (its old content is not readable as one).
   void SetUp() override { g_Settings.Load(); }
 
-  CGlobalStateGuard m_guard;
+  CSettingsGuard m_guard;
   CFolderWithOldFiles m_folder;
 };
 
 TEST_F(WriteFaults, FolderThatCannotBeWritten) {
-  g_StressDatabase.Load(RuleOptions());
-  ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
-  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
+  m_run.m_dictionary.Load(std::filesystem::current_path() / "StressData.txt", m_run.Questions(RuleOptions()));
+  ASSERT_EQ(m_run.m_dictionary.GetEntries().size(), 1U);
+  m_run.m_dictionary.AddWord(W("молок*о"), m_run.Questions(RuleOptions()));
   g_Settings.m_error = 0;
   {
     CNoWriteAccess noWrite(m_folder.Dir().Path());
     ASSERT_TRUE(noWrite.Active());
     EXPECT_FALSE(g_Settings.Save());
-    EXPECT_FALSE(g_StressDatabase.Save());
+    EXPECT_FALSE(m_run.m_dictionary.Save());
     EXPECT_EQ(WriteTextFile("Result.htm", "<html>new"), 0);
   }
   m_folder.ExpectUnchanged("after the failed writes");
   // The words stay in memory and reach the file at the next save that works.
-  EXPECT_TRUE(g_StressDatabase.Save());
+  EXPECT_TRUE(m_run.m_dictionary.Save());
   EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
 }
 
@@ -172,15 +174,15 @@ void KillInsideSave(const std::string& expected, const std::function<void()>& sa
 }
 
 TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
-  g_StressDatabase.Load(RuleOptions());
-  g_StressDatabase.AddWord(W("молок*о"), RuleOptions());
+  m_run.m_dictionary.Load(std::filesystem::current_path() / "StressData.txt", m_run.Questions(RuleOptions()));
+  m_run.m_dictionary.AddWord(W("молок*о"), m_run.Questions(RuleOptions()));
   g_Settings.m_stress = 0;
   CSettings expected;
   expected.m_stress = 0;
   CArchive ar;
   expected.Serialize(ar);
   KillInsideSave(ar.GetBuffer(), [] { g_Settings.Save(); });
-  KillInsideSave(g_StressDatabase.GetFileBytes(), [] { g_StressDatabase.Save(); });
+  KillInsideSave(m_run.m_dictionary.GetFileBytes(), [this] { m_run.m_dictionary.Save(); });
   KillInsideSave("<html>new", [] { WriteTextFile("Result.htm", "<html>new"); });
   for (const auto& [name, bytes] : CFolderWithOldFiles::Old()) {
     EXPECT_EQ(ReadBytes(name), bytes) << name;
@@ -188,7 +190,7 @@ TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   // The next saves replace each file whole; what the killed ones left is only
   // their temporary files.
   ASSERT_TRUE(g_Settings.Save());
-  ASSERT_TRUE(g_StressDatabase.Save());
+  ASSERT_TRUE(m_run.m_dictionary.Save());
   ASSERT_EQ(WriteTextFile("Result.htm", "<html>new"), 1);
   CSettings read;
   read.Load();
@@ -231,9 +233,9 @@ TEST_F(WriteFaults, FullDiskIsReported) {
   CSettings settings;
   settings.m_path = "/dev/full";
   EXPECT_FALSE(settings.Save());
-  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
-  g_StressDatabase.m_path = "/dev/full";
-  EXPECT_FALSE(g_StressDatabase.Save());
+  m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+  m_run.m_dictionary.m_path = "/dev/full";
+  EXPECT_FALSE(m_run.m_dictionary.Save());
 
   WriteBytes("poem.txt", kPoem);
   const CRun check = Invoke(RunCheck, {"poem.txt", "-o", "/dev/full"});

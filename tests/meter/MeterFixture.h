@@ -10,11 +10,8 @@
 #include "support/TestSupport.h"
 #include "verse/Poem.h"
 
-// Fills the foot table, as the program does before any analysis.
-class MeterTest : public ::testing::Test {
- protected:
-  void SetUp() override { InitPoemSizes(); }
-};
+// The metre tests' fixture; the foot table is a constant and needs no setup.
+class MeterTest : public ::testing::Test {};
 
 // A verse line whose stress scheme is the given one: one word per syllable, "а" or "*а".
 inline std::string LineOfScheme(const std::string& scheme) {
@@ -35,7 +32,7 @@ inline void ReadAndFit(CPoem& poem, const std::vector<std::string>& schemes) {
     text += LineOfScheme(scheme) + "\n";
   }
   const CTextLines edit(text);
-  ASSERT_EQ(poem.ReadText(edit), 1);
+  ASSERT_FALSE(poem.ReadText(edit).IsRefused());
   poem.m_lineResults.assign(static_cast<std::size_t>(poem.m_verseCount), CLineAnalysisRes{});
   std::size_t k = 0;
   for (const auto& line : poem.m_lines) {

@@ -13,7 +13,6 @@ TEST_F(MeterTest, FootTable) {
   const Row rows[g_FootCount] = {
       {"-/", 2, "ямб"}, {"/-", 2, "хорей"}, {"/--", 3, "дактиль"}, {"-/-", 3, "амфибрахий"}, {"--/", 3, "анапест"},
   };
-  InitPoemSizes();  // a second call changes nothing
   for (int k = 0; k < g_FootCount; ++k) {
     SCOPED_TRACE(k);
     const CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];

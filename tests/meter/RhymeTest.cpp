@@ -165,9 +165,8 @@ TEST(StressProfile, Table) {
 // --- Whole poems ----------------------------------------------------------------
 
 CLineEndings PoemEndings(const char* utf8) {
-  InitPoemSizes();
   CPoem poem;
-  EXPECT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
+  EXPECT_FALSE(poem.ReadText(CTextLines(W(utf8))).IsRefused());
   AnalysePoem(poem);
   return AnalyseEndings(poem);
 }

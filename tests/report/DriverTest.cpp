@@ -4,7 +4,7 @@
 #include "common/LineSource.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -14,18 +14,16 @@ namespace {
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitPoemSizes();
     for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,
                                    &CSettings::m_syllmake, &CSettings::m_stress}) {
       g_Settings.*option = 1;
     }
   }
   static void Read(CPoem& poem, const std::string& utf8) {
-    CRecordingSink sink;
-    ASSERT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
+    ASSERT_FALSE(poem.ReadText(CTextLines(W(utf8))).IsRefused());
   }
 
-  CGlobalStateGuard m_guard;
+  CSettingsGuard m_guard;
 };
 
 // The analysis gives the state the worked example supposes, so the real

@@ -132,8 +132,7 @@ std::string WorkedExampleLongPage() {
 
 void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,
               int stresses, const std::string& footUtf8, int recognised, int sameStresses) {
-  CRecordingSink sink;
-  ASSERT_EQ(poem.ReadText(CTextLines(W(utf8))), 1);
+  ASSERT_FALSE(poem.ReadText(CTextLines(W(utf8))).IsRefused());
   ASSERT_EQ(static_cast<std::size_t>(poem.m_verseCount), results.size());
   poem.m_lineResults.clear();
   for (const CFakeResult& fake : results) {

@@ -2,7 +2,7 @@
 
 #include "ReportPage.h"
 #include "common/LineSource.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -28,7 +28,7 @@ class ReportTest : public ::testing::Test {
   }
   void SetUp() override { SetOptions(1, 1, 1, 1, 1); }
 
-  CGlobalStateGuard m_guard;
+  CSettingsGuard m_guard;
   CPoem m_poem;
 };
 
@@ -276,8 +276,7 @@ TEST(AppendCell, Runs) {
 TEST(GetMaxSyllableCount, LongestLineVerseOrNot) {
   CPoem poem;
   EXPECT_EQ(poem.GetMaxSyllableCount(), 0);
-  CRecordingSink sink;
-  ASSERT_EQ(poem.ReadText(CTextLines(W("Вод*а\n* * *\nТум*ан леж*ит он\nЛун*а\nРек*а"))), 1);
+  ASSERT_FALSE(poem.ReadText(CTextLines(W("Вод*а\n* * *\nТум*ан леж*ит он\nЛун*а\nРек*а"))).IsRefused());
   EXPECT_EQ(poem.GetMaxSyllableCount(), 5);
 }
 

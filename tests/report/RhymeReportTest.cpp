@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportPage.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 using namespace report_page;
@@ -23,7 +23,7 @@ class RhymeReportTest : public ::testing::Test {
     g_Settings.m_rhyme = 0;
   }
 
-  CGlobalStateGuard m_guard;
+  CSettingsGuard m_guard;
   CPoem m_poem;
 };
 

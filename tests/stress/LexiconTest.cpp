@@ -20,6 +20,7 @@
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "support/PlacementRun.h"
 #include "support/ScriptedAsker.h"
 #include "verse/Poem.h"
 
@@ -34,16 +35,17 @@ const CStressOptions kNoQuestions{false, true};
 
 class LexiconTest : public ::testing::Test {
  protected:
+  CPlacementRun m_run;
   void SetUp() override {
-    g_StressDatabase.Clear();
-    g_StressDatabase.m_path.clear();
-    g_StopAsking = 0;
+    m_run.m_dictionary.Clear();
+    m_run.m_dictionary.m_path.clear();
+    m_run.m_questions.stopped = false;
     g_Settings.m_strdlg = 1;
   }
-  void TearDown() override { g_StressDatabase.Clear(); }
+  void TearDown() override { m_run.m_dictionary.Clear(); }
 
-  static std::string Place(const std::string& utf8, const CStressOptions& options = kNoQuestions) {
-    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(Cp1251FromUtf8(utf8)), options);
+  std::string Place(const std::string& utf8, const CStressOptions& options = kNoQuestions) {
+    const std::vector<std::string> lines = m_run.PlaceText(CTextLines(Cp1251FromUtf8(utf8)), options);
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       text += (i > 0 ? "\n" : "") + Utf8FromCp1251(lines[i]);
@@ -76,9 +78,8 @@ std::vector<std::string> MarkedWords(const std::string& cp1251) {
 
 // Foot and number of feet of each stanza position.
 std::vector<std::pair<int, int>> Metre(const std::string& cp1251) {
-  InitPoemSizes();
   CPoem poem;
-  if (poem.ReadText(CTextLines(cp1251)) == 0) {
+  if (poem.ReadText(CTextLines(cp1251)).IsRefused()) {
     return {};
   }
   AnalysePoem(poem);
@@ -178,17 +179,17 @@ TEST_F(LexiconTest, TheMetreStressesAWordTheLexiconLacks) {
 }
 
 TEST_F(LexiconTest, UserMarksAndTheDictionaryWinOverTheLexicon) {
-  g_StressDatabase.AddWord(W("м*олоко"), CStressOptions{});
+  m_run.m_dictionary.AddWord(W("м*олоко"), m_run.Questions(CStressOptions{}));
   EXPECT_EQ(Place("молоко и вод*е"), "м*олоко и вод*е");
   // A mark that repeats the lexicon is not learnt; one that differs is.
-  g_StressDatabase.Clear();
+  m_run.m_dictionary.Clear();
   EXPECT_EQ(Place("вод*а м*олоко"), "вод*а м*олоко");
-  ASSERT_EQ(g_StressDatabase.GetEntries().size(), 1U);
-  EXPECT_EQ(g_StressDatabase.GetEntries()[0].m_marked, W("м*олоко"));
+  ASSERT_EQ(m_run.m_dictionary.GetEntries().size(), 1U);
+  EXPECT_EQ(m_run.m_dictionary.GetEntries()[0].m_marked, W("м*олоко"));
 }
 
 TEST_F(LexiconTest, AsksOnlyAboutUncertainWordsWithTheGuessChosen) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   const CStressOptions ask{true, true};
   // An ordinary poem of sixteen lines, marks removed.
   std::string poem;
@@ -223,8 +224,8 @@ TEST_F(LexiconTest, ComposedPoemsKeepTheirWordsAndMetres) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(entry.path(), bytes));
     const std::string truth = Cp1251FromUtf8(bytes);
-    g_StressDatabase.Clear();
-    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(RemoveStressMarks(truth)), kNoQuestions);
+    m_run.m_dictionary.Clear();
+    const std::vector<std::string> lines = m_run.PlaceText(CTextLines(RemoveStressMarks(truth)), kNoQuestions);
     std::string placed;
     for (const std::string& line : lines) {
       placed += line + "\r\n";
@@ -254,7 +255,7 @@ TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
       W("а"), W("о"), W("ё"), W("Ё"), W("к"), W("р"),    W("т"),     W("и"),     W("я"),          W("ы"), W("ь"),
       "-",    "*",    " ",    ",",    "x",    W("мама"), W("глаза"), W("стоят"), W("кракозябра"), W("и"), W("не")};
   std::mt19937 random(7);
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   for (int round = 0; round < 300; ++round) {
     std::vector<std::string> lines;
     const int count = 1 + static_cast<int>(random() % 8);
@@ -273,14 +274,14 @@ TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
     for (std::size_t l = 0; l < lines.size(); ++l) {
       text += (l > 0 ? "\n" : "") + lines[l];
     }
-    const std::vector<std::string> placed = PlaceStressesInText(CTextLines(text), options, nullptr, &guessed);
+    const std::vector<std::string> placed = m_run.PlaceText(CTextLines(text), options, &guessed);
     ASSERT_EQ(placed.size(), lines.size());
     ASSERT_EQ(guessed.size(), lines.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
       // Marks change; so does the rest of a word only by losing marks.
       EXPECT_EQ(RemoveStressMarks(placed[l]), RemoveStressMarks(lines[l])) << Utf8FromCp1251(lines[l]);
     }
-    g_StopAsking = 0;
-    g_StressDatabase.Clear();
+    m_run.m_questions.stopped = false;
+    m_run.m_dictionary.Clear();
   }
 }

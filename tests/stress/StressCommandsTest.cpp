@@ -17,16 +17,18 @@
 #include "common/Letters.h"
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class StressCommandsTest : public testing::Test {
  protected:
-  void SetUp() override { CGlobalStateGuard::Reset(); }
-  void TearDown() override { CGlobalStateGuard::Reset(); }
+  CPlacementRun m_run;
+  void SetUp() override { CSettingsGuard::Reset(); }
+  void TearDown() override { CSettingsGuard::Reset(); }
 
   int Run(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args,
           const std::string& input = "") {
@@ -195,7 +197,7 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
   for (const Case& c : cases) {
     list += std::string(c.line) + "\n";
     SCOPED_TRACE(c.line);
-    CGlobalStateGuard::Reset();  // a process of its own each time
+    CSettingsGuard::Reset();  // a process of its own each time
     ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("one.txt")}, std::string(c.line) + "\n"), 0);
     if (*c.reason == '\0') {
       EXPECT_EQ(ReadBytes(Path("one.txt")), StringToLower(W(c.line)) + "\r\n");
@@ -206,7 +208,7 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
     }
     std::filesystem::remove(Path("one.txt"));
   }
-  CGlobalStateGuard::Reset();
+  CSettingsGuard::Reset();
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, list), 0);
   EXPECT_EQ(m_out.str(),
             "read 11, added 3, merged 0, skipped 8 (1 without a stress mark, 0 outside cp1251, 4 not one word, 3 with "
@@ -241,9 +243,9 @@ TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
   const std::string dict = Path("StressData.txt");
   WriteBytes(dict, W("м*оре\r\n"));
   CStressDatabase window;
-  window.Load(dict, RuleOptions());
+  window.Load(dict, m_run.Questions(RuleOptions()));
   std::string word = W("Пол*е");
-  window.PlaceStress(word, RuleOptions());  // learnt from the text
+  window.PlaceStress(word, m_run.Questions(RuleOptions()));  // learnt from the text
 
   std::string list;
   std::vector<std::string> imported;
@@ -258,7 +260,7 @@ TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
   EXPECT_NE(m_out.str().find("added 68"), std::string::npos) << m_out.str();
 
   std::string other = W("Р*ека");
-  window.PlaceStress(other, RuleOptions());  // the next placement run learns one more
+  window.PlaceStress(other, m_run.Questions(RuleOptions()));  // the next placement run learns one more
   ASSERT_TRUE(window.Save());
   const std::string saved = ReadBytes(dict);
   std::set<std::string> lines;
@@ -278,11 +280,11 @@ TEST_F(StressCommandsTest, DictionaryProblemsAreSaid) {
     CFileLock other;
     std::error_code error;
     ASSERT_TRUE(other.Acquire(Path("dict.txt.lock"), std::chrono::milliseconds(0), error));
-    g_StressDatabase.m_lockTimeout = std::chrono::milliseconds(50);
+    // The command's dictionary waits as long as any program's does.
     EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, "р*ека\n"), 2);
     EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("dict.txt") +
                                ": another program held its lock " + Path("dict.txt.lock") +
-                               " for 50 ms; nothing was written\n");
+                               " for 5 s; nothing was written\n");
     EXPECT_EQ(ReadBytes(Path("dict.txt")), W("м*оре\r\n"));
   }
   // Not a file: said, and the list is not imported.

@@ -10,16 +10,18 @@
 #include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class StressDatabaseTest : public testing::Test {
  protected:
-  void SetUp() override { CGlobalStateGuard::Reset(); }
-  void TearDown() override { CGlobalStateGuard::Reset(); }
+  CPlacementRun m_run;
+  void SetUp() override { CSettingsGuard::Reset(); }
+  void TearDown() override { CSettingsGuard::Reset(); }
 
   // The entries as UTF-8 lines.
   static std::vector<std::string> Entries(const CStressDatabase& db) {
@@ -39,7 +41,7 @@ TEST_F(StressDatabaseTest, LoadsAndSavesTheExampleFile) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, ReadBytes(StressData("three-words.txt")));
   CStressDatabase db;
-  db.Load(path, RuleOptions());
+  db.Load(path, m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок", "молок*о", "м*оре"}));
   ASSERT_TRUE(db.Save());
   const std::string expected = ReadBytes(StressData("three-words.expected"));
@@ -53,39 +55,38 @@ TEST_F(StressDatabaseTest, LoadAcceptsAnyCaseOrderAndLineEnd) {
   const auto path = m_dir.Path() / "words.txt";
   WriteBytes(path, ReadBytes(StressData("messy.txt")));
   CStressDatabase db;
-  db.Load(path, RuleOptions());
+  db.Load(path, m_run.Questions(RuleOptions()));
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(path), ReadBytes(StressData("messy.expected")));
 }
 
-TEST_F(StressDatabaseTest, LoadReadsTheCurrentDirectory) {
-  const auto previous = std::filesystem::current_path();
-  WriteBytes(m_dir.Path() / "StressData.txt", ReadBytes(StressData("three-words.txt")));
-  std::filesystem::current_path(m_dir.Path());
+TEST_F(StressDatabaseTest, LoadFromBytesReadsAsTheFile) {
+  const std::string bytes = ReadBytes(StressData("three-words.txt"));
+  WriteBytes(m_dir.Path() / "StressData.txt", bytes);
+  CStressDatabase file;
+  file.Load(m_dir.Path() / "StressData.txt", nullptr);
   CStressDatabase db;
-  db.Load(RuleOptions());
-  std::filesystem::current_path(previous);
+  db.LoadBytes(bytes, nullptr);
   EXPECT_EQ(db.GetEntries().size(), 3U);
-  EXPECT_EQ(std::filesystem::path(db.m_path), m_dir.Path() / "StressData.txt");
+  EXPECT_EQ(db.GetFileBytes(), file.GetFileBytes());
+  EXPECT_TRUE(db.m_path.empty());
 }
 
 TEST_F(StressDatabaseTest, UnreadableFileKeepsTheEntriesWithoutAMessage) {
-  CRecordingSink sink;
   CStressDatabase db;
-  db.AddWord(W("м*оре"), RuleOptions());
-  db.Load(m_dir.Path() / "missing.txt", RuleOptions());
+  db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+  db.Load(m_dir.Path() / "missing.txt", m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
-  db.Load(m_dir.Path(), RuleOptions());
+  db.Load(m_dir.Path(), m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
-  EXPECT_TRUE(sink.m_messages.empty());
 }
 
 TEST_F(StressDatabaseTest, LoadReplacesTheEntries) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, W("р*ека\r\n"));
   CStressDatabase db;
-  db.AddWord(W("м*оре"), RuleOptions());
-  db.Load(path, RuleOptions());
+  db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+  db.Load(path, m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"р*ека"}));
 }
 
@@ -93,21 +94,21 @@ TEST_F(StressDatabaseTest, EmptyDictionaryNeverTouchesTheFile) {
   const auto path = m_dir.Path() / "StressData.txt";
   WriteBytes(path, "old");
   CStressDatabase db;
-  db.Load(m_dir.Path() / "StressData.txt", RuleOptions());
+  db.Load(m_dir.Path() / "StressData.txt", m_run.Questions(RuleOptions()));
   db.Clear();
   EXPECT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(path), "old");
 
   CStressDatabase fresh;
-  fresh.Load(m_dir.Path() / "none.txt", RuleOptions());
+  fresh.Load(m_dir.Path() / "none.txt", m_run.Questions(RuleOptions()));
   EXPECT_TRUE(fresh.Save());
   EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "none.txt"));
 }
 
 TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
   CStressDatabase db;
-  db.Load(m_dir.Path() / "no-such-folder" / "StressData.txt", RuleOptions());
-  db.AddWord(W("м*оре"), RuleOptions());
+  db.Load(m_dir.Path() / "no-such-folder" / "StressData.txt", m_run.Questions(RuleOptions()));
+  db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   EXPECT_FALSE(db.Save());
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре"}));
   EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path()));
@@ -122,7 +123,7 @@ TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
 TEST_F(StressDatabaseTest, AddWordKeepsTheEntriesSorted) {
   CStressDatabase db;
   for (const char* word : {"ж*ук", "ёж*ик", "*ель", "ъ*ять", "ь*ять", "ы*ять", "м*ор", "м*оре", "Н*ЕТ", "нет"}) {
-    db.AddWord(W(word), RuleOptions());
+    db.AddWord(W(word), m_run.Questions(RuleOptions()));
   }
   EXPECT_EQ(Entries(db),
             (std::vector<std::string>{"*ель", "ёж*ик", "ж*ук", "м*ор", "м*оре", "н*ет", "ы*ять", "ь*ять", "ъ*ять"}));
@@ -150,12 +151,12 @@ TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.second);
-    CScriptedAsker asker;
+    CScriptedAsker asker(m_run.m_questions);
     asker.m_forms = c.answers;
     g_Settings.m_strdlg = c.strdlg;
     CStressDatabase db;
-    db.AddWord(W(c.first), RuleOptions());
-    db.AddWord(W(c.second), RuleOptions());
+    db.AddWord(W(c.first), m_run.Questions(RuleOptions()));
+    db.AddWord(W(c.second), m_run.Questions(RuleOptions()));
     EXPECT_EQ(Entries(db), std::vector<std::string>{U(W(c.expected))});
     const std::vector<std::string> question{"form " + W(c.first) + " " + StringToLower(W(c.second))};
     EXPECT_EQ(asker.m_asked, c.asked ? question : std::vector<std::string>{});
@@ -163,42 +164,42 @@ TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
 }
 
 TEST_F(StressDatabaseTest, DecliningEndsTheFormQuestionsToo) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_forms = {2};
-  g_StopAsking = 1;
+  m_run.m_questions.stopped = true;
   CStressDatabase db;
-  db.AddWord(W("з*амок"), RuleOptions());
-  db.AddWord(W("зам*ок"), RuleOptions());
+  db.AddWord(W("з*амок"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("зам*ок"), m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок"}));
   EXPECT_TRUE(asker.m_asked.empty());
-  g_StopAsking = 0;
+  m_run.m_questions.stopped = false;
 }
 
 TEST_F(StressDatabaseTest, TheFormQuestionCanStopTheRun) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_forms = {kTrueStressStop, 2};
   CStressDatabase db;
-  db.AddWord(W("з*амок"), RuleOptions());
-  db.AddWord(W("зам*ок"), RuleOptions());
-  db.AddWord(W("м*ука"), RuleOptions());
-  db.AddWord(W("мук*а"), RuleOptions());
+  db.AddWord(W("з*амок"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("зам*ок"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("м*ука"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("мук*а"), m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*амок", "м*ука"}));
   EXPECT_EQ(asker.Count("form"), 1);
-  EXPECT_EQ(g_StopAsking, 1);
-  g_StopAsking = 0;
+  EXPECT_TRUE(m_run.m_questions.stopped);
+  m_run.m_questions.stopped = false;
 }
 
 TEST_F(StressDatabaseTest, WithoutAnAskerAConflictCountsAsClosed) {
   CStressDatabase db;
-  db.AddWord(W("з*амок"), RuleOptions());
-  db.AddWord(W("зам*ок"), RuleOptions());
+  db.AddWord(W("з*амок"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("зам*ок"), m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"*з*амок"}));
 }
 
 TEST_F(StressDatabaseTest, WordsWithoutMarksAreNotLearnt) {
   CStressDatabase db;
-  db.AddWord(W("море"), RuleOptions());
-  db.AddWord("", RuleOptions());
+  db.AddWord(W("море"), m_run.Questions(RuleOptions()));
+  db.AddWord("", m_run.Questions(RuleOptions()));
   EXPECT_TRUE(db.GetEntries().empty());
 }
 
@@ -242,31 +243,31 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
     CStressDatabase one;
     CStressDatabase batch;
     for (const std::string& word : before) {
-      one.AddWord(word, RuleOptions());
-      batch.AddWord(word, RuleOptions());
+      one.AddWord(word, m_run.Questions(RuleOptions()));
+      batch.AddWord(word, m_run.Questions(RuleOptions()));
     }
     std::vector<std::string> oneAsked;
     {
-      CScriptedAsker asker;
+      CScriptedAsker asker(m_run.m_questions);
       asker.m_forms = answers;
-      g_StopAsking = 0;
+      m_run.m_questions.stopped = false;
       for (const std::string& word : words) {
-        one.AddWord(word, RuleOptions());
+        one.AddWord(word, m_run.Questions(RuleOptions()));
       }
       oneAsked = asker.m_asked;
     }
-    CScriptedAsker asker;
+    CScriptedAsker asker(m_run.m_questions);
     asker.m_forms = answers;
-    g_StopAsking = 0;
+    m_run.m_questions.stopped = false;
     const std::size_t oldCount = batch.GetEntries().size();
-    const CStressDatabase::CAddCounts counts = batch.AddWords(words, RuleOptions());
+    const CStressDatabase::CAddCounts counts = batch.AddWords(words, m_run.Questions(RuleOptions()));
     EXPECT_EQ(batch.GetFileBytes(), one.GetFileBytes());
     EXPECT_EQ(asker.m_asked, oneAsked);
     EXPECT_EQ(counts.added, batch.GetEntries().size() - oldCount);
     const auto marked =
         std::count_if(words.begin(), words.end(), [](const std::string& w) { return HasStressMark(w); });
     EXPECT_EQ(counts.added + counts.merged + counts.refused, static_cast<std::size_t>(marked));
-    g_StopAsking = 0;
+    m_run.m_questions.stopped = false;
     for (std::size_t i = 1; i < batch.GetEntries().size(); ++i) {
       EXPECT_LT(CompareWords(batch.GetEntries()[i - 1].m_plain, batch.GetEntries()[i].m_plain), 0);
     }
@@ -278,30 +279,30 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
 TEST_F(StressDatabaseTest, PlaceStressKeepsTheWordsOwnCase) {
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.AddWord(W("м*оре"), RuleOptions());
-  db.AddWord(W("кто-т*о"), RuleOptions());
+  db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("кто-т*о"), m_run.Questions(RuleOptions()));
   for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
            {"Море", "М*оре"}, {"МОРЕ", "М*ОРЕ"}, {"мОрЕ", "м*ОрЕ"}, {"кто-то", "кто-т*о"}, {"моря", "моря"}}) {
     std::string word = W(in);
-    db.PlaceStress(word, RuleOptions());
+    db.PlaceStress(word, m_run.Questions(RuleOptions()));
     EXPECT_EQ(U(word), out) << in;
   }
 }
 
 TEST_F(StressDatabaseTest, PlaceStressAsksAboutAnAmbiguousWordAndLearnsNothing) {
   CStressDatabase db;
-  db.AddWord(W("з*ам*ок"), RuleOptions());
-  CScriptedAsker asker;
+  db.AddWord(W("з*ам*ок"), m_run.Questions(RuleOptions()));
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {4};
   std::string word = W("Замок");
-  db.PlaceStress(word, RuleOptions());
+  db.PlaceStress(word, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(word), "Зам*ок");
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("Замок")}));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*ам*ок"}));
 
   g_Settings.m_strdlg = 0;
   std::string again = W("замок");
-  db.PlaceStress(again, RuleOptions());
+  db.PlaceStress(again, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(again), "замок");
   EXPECT_EQ(asker.m_asked.size(), 1U);
 }
@@ -323,25 +324,25 @@ TEST_F(StressDatabaseTest, PlaceStressOfAnUnknownWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expectedWord);
-    CScriptedAsker asker;
+    CScriptedAsker asker(m_run.m_questions);
     asker.m_letters = c.letters;
     g_Settings.m_strdlg = c.strdlg;
-    g_StopAsking = c.stopAsking;
+    m_run.m_questions.stopped = c.stopAsking != 0;
     CStressDatabase db;
-    db.AddWord(W("м*оре"), RuleOptions());
+    db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
     std::string word = W("Река");
-    db.PlaceStress(word, RuleOptions());
+    db.PlaceStress(word, m_run.Questions(RuleOptions()));
     EXPECT_EQ(U(word), c.expectedWord);
     EXPECT_EQ(Entries(db), c.expectedEntries);
   }
 }
 
 TEST_F(StressDatabaseTest, PlaceStressLearnsAWordTheUserMarked) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   CStressDatabase db;
-  db.AddWord(W("м*оре"), RuleOptions());
+  db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   std::string word = W("Мол*око");
-  db.PlaceStress(word, RuleOptions());
+  db.PlaceStress(word, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(word), "Мол*око");
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"мол*око", "м*оре"}));
   EXPECT_TRUE(asker.m_asked.empty());
@@ -352,12 +353,37 @@ TEST_F(StressDatabaseTest, KeyThatDiffersOnlyInOtherBytesIsNotFound) {
   // by its own bytes.
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.AddWord(W("м*о-ре"), RuleOptions());
-  db.AddWord(W("мо?р*е"), RuleOptions());
+  db.AddWord(W("м*о-ре"), m_run.Questions(RuleOptions()));
+  db.AddWord(W("мо?р*е"), m_run.Questions(RuleOptions()));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*о-ре"}));
   std::string word = W("мо?ре");
-  db.PlaceStress(word, RuleOptions());
+  db.PlaceStress(word, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(word), "мо?ре");
+}
+
+}  // namespace
+
+namespace {
+
+// A dictionary over a base reads the base, learns into its own entries and
+// leaves the base as it was.
+TEST(StressDatabaseOverBase, LearnsWithoutChangingTheBase) {
+  CStressDatabase base;
+  base.LoadBytes(W("м*оре\r\nр*ека\r\n"), nullptr);
+  const std::string before = base.GetFileBytes();
+  CStressDatabase own(&base);
+  std::string word = W("Море");
+  own.PlaceStress(word, nullptr);
+  EXPECT_EQ(U(word), "М*оре");
+  CStressQuestions closed;  // no asker: a conflict counts as both forms
+  own.AddWord(W("рек*а"), &closed);
+  own.AddWord(W("тум*ан"), nullptr);
+  ASSERT_NE(own.Find(W("река")), nullptr);
+  EXPECT_TRUE(own.Find(W("река"))->IsAmbiguous());
+  ASSERT_NE(own.Find(W("туман")), nullptr);
+  EXPECT_EQ(base.GetFileBytes(), before);
+  EXPECT_EQ(base.Find(W("туман")), nullptr);
+  EXPECT_EQ(own.GetEntries().size(), 2U);
 }
 
 }  // namespace

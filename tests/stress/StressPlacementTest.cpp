@@ -10,23 +10,25 @@
 #include "common/StopAsking.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class StressPlacementTest : public testing::Test {
  protected:
+  CPlacementRun m_run;
   void SetUp() override {
-    CGlobalStateGuard::Reset();
-    g_StressDatabase.Load(m_dir.Path() / "StressData.txt", RuleOptions());
+    CSettingsGuard::Reset();
+    m_run.m_dictionary.Load(m_dir.Path() / "StressData.txt", m_run.Questions(RuleOptions()));
   }
-  void TearDown() override { CGlobalStateGuard::Reset(); }
+  void TearDown() override { CSettingsGuard::Reset(); }
 
   // One placement run over a UTF-8 text, lines joined with CR LF.
-  static std::string Run(const std::string& utf8) {
-    const std::vector<std::string> lines = PlaceStressesInText(CTextLines(W(utf8)), RuleOptions());
+  std::string Run(const std::string& utf8) {
+    const std::vector<std::string> lines = m_run.PlaceText(CTextLines(W(utf8)), RuleOptions());
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       text += (i > 0 ? "\r\n" : "") + lines[i];
@@ -39,7 +41,7 @@ class StressPlacementTest : public testing::Test {
 
 TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
+  m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   struct Case {
     const char* in;
     const char* out;
@@ -78,31 +80,31 @@ TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
   };
   for (const Case& c : cases) {
     std::string word = W(c.in);
-    PlaceStressInWord(word, RuleOptions());
+    m_run.PlaceWord(word, RuleOptions());
     EXPECT_EQ(U(word), c.out) << c.in;
   }
-  EXPECT_EQ(g_StressDatabase.GetEntries().size(), 2U);  // мол*око was learnt
+  EXPECT_EQ(m_run.m_dictionary.GetEntries().size(), 2U);  // мол*око was learnt
 
   // Every one of the unstressed words, with a mark before it or after it.
   for (const char* unstressed : {"но", "на", "не", "ни", "до", "по", "под", "за", "из", "со", "ли", "же", "от"}) {
     for (const std::string& marked : {"*" + W(unstressed), W(unstressed) + "*"}) {
       std::string word = marked;
-      PlaceStressInWord(word, RuleOptions());
+      m_run.PlaceWord(word, RuleOptions());
       EXPECT_EQ(U(word), unstressed) << U(marked);
     }
   }
   // Two-letter words with one vowel that are not among them take the mark.
   for (const auto& [in, out] : {std::pair{"во", "в*о"}, {"об", "*об"}, {"ну", "н*у"}}) {
     std::string word = W(in);
-    PlaceStressInWord(word, RuleOptions());
+    m_run.PlaceWord(word, RuleOptions());
     EXPECT_EQ(U(word), out) << in;
   }
 }
 
 TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
-  g_StressDatabase.AddWord(W("кто-т*о"), RuleOptions());
+  m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+  m_run.m_dictionary.AddWord(W("кто-т*о"), m_run.Questions(RuleOptions()));
   struct Case {
     const char* in;
     const char* out;
@@ -119,7 +121,7 @@ TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
   };
   for (const Case& c : cases) {
     std::string line = W(c.in);
-    PlaceStressesInLine(line, RuleOptions());
+    m_run.PlaceLine(line, RuleOptions());
     EXPECT_EQ(U(line), c.out) << c.in;
   }
 }
@@ -132,7 +134,7 @@ TEST_F(StressPlacementTest, TextKeepsItsLines) {
 }
 
 TEST_F(StressPlacementTest, QuestionsComeInTextOrderAndTheDictionaryIsSaved) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {2, 2, 4};
   EXPECT_EQ(Run("Река и поле,\r\nгора, река"), "Р*ека и п*оле,\r\nгор*а, р*ека");
   EXPECT_EQ(asker.m_asked,
@@ -143,16 +145,16 @@ TEST_F(StressPlacementTest, QuestionsComeInTextOrderAndTheDictionaryIsSaved) {
   // A question from outside a placement run has no line.
   std::string word = W("вода");
   asker.m_letters = {4};
-  AskStress(word);
+  AskStress(word, m_run.m_questions);
   EXPECT_EQ(asker.m_places.back(), "");
 }
 
 TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {-1, 2};
   EXPECT_EQ(Run("река поле гора"), "река поле гора");
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("река")}));
-  EXPECT_EQ(g_StopAsking, 1);
+  EXPECT_TRUE(m_run.m_questions.stopped);
 
   asker.m_asked.clear();
   EXPECT_EQ(Run("поле"), "п*оле");
@@ -160,8 +162,8 @@ TEST_F(StressPlacementTest, DecliningStopsTheRunButNotTheNext) {
 }
 
 TEST_F(StressPlacementTest, DecliningEndsEveryQuestionOfTheRun) {
-  g_StressDatabase.AddWord(W("з*амок"), RuleOptions());
-  CScriptedAsker asker;
+  m_run.m_dictionary.AddWord(W("з*амок"), m_run.Questions(RuleOptions()));
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {-1};
   asker.m_forms = {2};
   EXPECT_EQ(Run("река зам*ок"), "река зам*ок");
@@ -173,7 +175,7 @@ TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
   g_Settings.m_strdlg = 0;
   Run("мой дом");
   EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "StressData.txt"));
-  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
+  m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   Run("мой дом");
   EXPECT_EQ(ReadBytes(m_dir.Path() / "StressData.txt"), W("м*оре\r\n"));
 }
@@ -193,25 +195,24 @@ TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
   expectedHead += "   ";
   ASSERT_EQ(head.size(), 255U);
   const std::string tail = W("молоко и мой дом") + std::string(300, '.') + W(" сад");
-  const std::vector<std::string> lines =
-      PlaceStressesInText(CTextLines(head + tail + "\r\n" + W("лес")), RuleOptions());
+  const std::vector<std::string> lines = m_run.PlaceText(CTextLines(head + tail + "\r\n" + W("лес")), RuleOptions());
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[0], expectedHead + tail);
   EXPECT_EQ(U(lines[1]), "л*ес");
 
   // A line of one word longer than the buffer stays as it was.
   const std::string giant(400, static_cast<char>(0xEE));
-  EXPECT_EQ(PlaceStressesInText(CTextLines(giant), RuleOptions()), std::vector<std::string>{giant});
+  EXPECT_EQ(m_run.PlaceText(CTextLines(giant), RuleOptions()), std::vector<std::string>{giant});
 }
 
 TEST_F(StressPlacementTest, CharactersOutsideCp1251ComeBackInPlace) {
   g_Settings.m_strdlg = 0;
-  g_StressDatabase.AddWord(W("м*оре"), RuleOptions());
+  m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   // An emoji, a Latin letter with a diacritic, an accent after a consonant
   // (it splits the word) and one after a vowel (a stress mark).
   const std::string original = "Море 🌊 и café,\nм\u0301ой дом — мо\u0301й";
   const CLosslessText lossless = Cp1251FromUtf8Lossless(original);
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(lossless.text), RuleOptions());
+  const std::vector<std::string> lines = m_run.PlaceText(CTextLines(lossless.text), RuleOptions());
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     placed += (i > 0 ? "\n" : "") + lines[i];

@@ -12,8 +12,9 @@
 #include "common/FileLock.h"
 #include "common/Settings.h"
 #include "stress/StressDatabase.h"
-#include "support/GlobalState.h"
+#include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
+#include "support/SettingsGuard.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -22,8 +23,9 @@ namespace {
 
 class StressSharingTest : public testing::Test {
  protected:
-  void SetUp() override { CGlobalStateGuard::Reset(); }
-  void TearDown() override { CGlobalStateGuard::Reset(); }
+  CPlacementRun m_run;
+  void SetUp() override { CSettingsGuard::Reset(); }
+  void TearDown() override { CSettingsGuard::Reset(); }
 
   fs::path File() const { return m_dir / "StressData.txt"; }
 
@@ -76,18 +78,19 @@ TEST(ClassifyDictionaryWord, Cases) {
 }
 
 TEST_F(StressSharingTest, RefusedWordsAreNeverLearnt) {
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   CStressDatabase db;
   for (const char* word : {"ст*рела", "дорога*", "*", "12*34", "м*оре и гора", "дия*", "*з*амок"}) {
-    db.AddWord(W(word), RuleOptions());
+    db.AddWord(W(word), m_run.Questions(RuleOptions()));
   }
-  const CStressDatabase::CAddCounts counts = db.AddWords({W("ст*рела"), W("р*ека"), W("*"), W("река")}, RuleOptions());
+  const CStressDatabase::CAddCounts counts =
+      db.AddWords({W("ст*рела"), W("р*ека"), W("*"), W("река")}, m_run.Questions(RuleOptions()));
   EXPECT_EQ(counts.added, 1U);
   EXPECT_EQ(counts.refused, 2U);
   // Placement learns what the user marked only when the check accepts it.
   for (const char* marked : {"Стрел*а*", "Ст*рела", "стрел*а"}) {
     std::string word = W(marked);
-    db.PlaceStress(word, RuleOptions());
+    db.PlaceStress(word, m_run.Questions(RuleOptions()));
     EXPECT_EQ(U(word), marked);
   }
   EXPECT_EQ(db.GetFileBytes(), Lines({"р*ека", "стрел*а"}));
@@ -99,12 +102,12 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
   WriteBytes(File(), file);
   g_Settings.m_strdlg = 0;
   CStressDatabase db;
-  db.Load(File(), RuleOptions());
+  db.Load(File(), m_run.Questions(RuleOptions()));
   EXPECT_EQ(db.GetEntries().size(), 6U);
   for (const auto& [in, out] : std::vector<std::pair<const char*, const char*>>{
            {"Стрела", "Стрела"}, {"дорога", "дорога"}, {"море", "м*оре"}, {"замок", "замок"}}) {
     std::string word = W(in);
-    db.PlaceStress(word, RuleOptions());
+    db.PlaceStress(word, m_run.Questions(RuleOptions()));
     EXPECT_EQ(U(word), out) << in;
   }
   // Saved as they stand, while nothing replaced them.
@@ -113,10 +116,10 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
 
   // The user's answer for such a word takes its place without a form question.
   g_Settings.m_strdlg = 1;
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {4};
   std::string word = W("Стрела");
-  db.PlaceStress(word, RuleOptions());
+  db.PlaceStress(word, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(word), "Стр*ела");
   EXPECT_EQ(asker.m_asked, std::vector<std::string>{"letter " + W("Стрела")});
   ASSERT_TRUE(db.Save());
@@ -130,12 +133,12 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
   g_Settings.m_strdlg = 0;
   CStressDatabase first;
   CStressDatabase second;
-  first.Load(File(), RuleOptions());
-  second.Load(File(), RuleOptions());
-  first.AddWord(W("з*амок"), RuleOptions());
-  first.AddWord(W("р*ека"), RuleOptions());
-  second.AddWord(W("зам*ок"), RuleOptions());
-  second.AddWord(W("п*оле"), RuleOptions());
+  first.Load(File(), m_run.Questions(RuleOptions()));
+  second.Load(File(), m_run.Questions(RuleOptions()));
+  first.AddWord(W("з*амок"), m_run.Questions(RuleOptions()));
+  first.AddWord(W("р*ека"), m_run.Questions(RuleOptions()));
+  second.AddWord(W("зам*ок"), m_run.Questions(RuleOptions()));
+  second.AddWord(W("п*оле"), m_run.Questions(RuleOptions()));
   EXPECT_TRUE(first.HasUnsavedWords());
 
   ASSERT_TRUE(first.Save());
@@ -152,7 +155,7 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
   EXPECT_EQ(first.GetFileBytes(), ReadBytes(File()));
 
   // An answer given later wins again, and so does making a word ambiguous.
-  first.AddWord(W("з*ам*ок"), RuleOptions());
+  first.AddWord(W("з*ам*ок"), m_run.Questions(RuleOptions()));
   ASSERT_TRUE(first.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"*зам*ок", "м*оре", "п*оле", "р*ека"}));
 }
@@ -160,8 +163,8 @@ TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
 TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   WriteBytes(File(), Lines({"м*оре", "р*ека"}));
   CStressDatabase db;
-  db.Load(File(), RuleOptions());
-  db.AddWord(W("п*оле"), RuleOptions());
+  db.Load(File(), m_run.Questions(RuleOptions()));
+  db.AddWord(W("п*оле"), m_run.Questions(RuleOptions()));
   // Meanwhile another program removes a word, changes one and adds one,
   // writing its lines in any order and case.
   WriteBytes(File(), W("Р*ЕКА\r\nл*уг\nмор*е\r\n"));
@@ -169,17 +172,17 @@ TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   EXPECT_EQ(ReadBytes(File()), Lines({"л*уг", "мор*е", "п*оле", "р*ека"}));
   // The file gone: the words this dictionary learnt make it anew.
   fs::remove(File());
-  db.AddWord(W("в*олны"), RuleOptions());
+  db.AddWord(W("в*олны"), m_run.Questions(RuleOptions()));
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"в*олны"}));
 }
 
 TEST_F(StressSharingTest, ChangesSettledWhileLoadingReachTheFile) {
   WriteBytes(File(), Lines({"з*амок", "зам*ок", "м*оре"}));
-  CScriptedAsker asker;
+  CScriptedAsker asker(m_run.m_questions);
   asker.m_forms = {2};
   CStressDatabase db;
-  db.Load(File(), RuleOptions());
+  db.Load(File(), m_run.Questions(RuleOptions()));
   EXPECT_TRUE(db.HasUnsavedWords());
   ASSERT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(File()), Lines({"зам*ок", "м*оре"}));
@@ -188,8 +191,8 @@ TEST_F(StressSharingTest, ChangesSettledWhileLoadingReachTheFile) {
 TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
   WriteBytes(File(), Lines({"м*оре"}));
   CStressDatabase db;
-  db.Load(File(), RuleOptions());
-  db.AddWord(W("р*ека"), RuleOptions());
+  db.Load(File(), m_run.Questions(RuleOptions()));
+  db.AddWord(W("р*ека"), m_run.Questions(RuleOptions()));
   db.m_lockTimeout = std::chrono::milliseconds(50);
   {
     CFileLock other;
@@ -204,8 +207,8 @@ TEST_F(StressSharingTest, LockHeldTooLongIsReportedAndNothingIsLost) {
     // Reached through a link, the file has the same lock.
     fs::create_symlink(File(), m_dir / "link.txt");
     CStressDatabase linked;
-    linked.Load(m_dir / "link.txt", RuleOptions());
-    linked.AddWord(W("п*оле"), RuleOptions());
+    linked.Load(m_dir / "link.txt", m_run.Questions(RuleOptions()));
+    linked.AddWord(W("п*оле"), m_run.Questions(RuleOptions()));
     linked.m_lockTimeout = std::chrono::milliseconds(10);
     EXPECT_EQ(linked.GetLockPath(), db.GetLockPath());
     EXPECT_FALSE(linked.Save());
@@ -253,8 +256,8 @@ TEST_F(StressSharingTest, FileThatCannotBeReadIsNeverWrittenOver) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     CStressDatabase db;
-    db.AddWord(W("м*оре"), RuleOptions());
-    db.Load(c.path, RuleOptions());
+    db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
+    db.Load(c.path, m_run.Questions(RuleOptions()));
     EXPECT_EQ(db.GetFileProblem(), c.problem);
     EXPECT_EQ(db.GetEntries().size(), 1U);  // the entries stay as they were
     EXPECT_EQ(db.Save(), c.problem == CStressDatabase::EFileProblem::None);
@@ -272,14 +275,14 @@ TEST_F(StressSharingTest, FileWithoutReadPermissionIsNeverWrittenOver) {
     // Permissions do not stop root: load as nobody.
     fs::permissions(m_dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
     ASSERT_EQ(seteuid(65534), 0);
-    db.Load(File(), RuleOptions());
+    db.Load(File(), m_run.Questions(RuleOptions()));
     ASSERT_EQ(seteuid(0), 0);
   } else {
-    db.Load(File(), RuleOptions());
+    db.Load(File(), m_run.Questions(RuleOptions()));
   }
   EXPECT_EQ(db.GetFileProblem(), CStressDatabase::EFileProblem::Unreadable);
   EXPECT_EQ(db.GetFileError(), std::errc::permission_denied);
-  db.AddWord(W("р*ека"), RuleOptions());
+  db.AddWord(W("р*ека"), m_run.Questions(RuleOptions()));
   EXPECT_FALSE(db.Save());
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));

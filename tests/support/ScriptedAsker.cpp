@@ -1,5 +1,11 @@
 #include "support/ScriptedAsker.h"
 
+CScriptedAsker::~CScriptedAsker() {
+  if (m_questions != nullptr && m_questions->asker == this) {
+    m_questions->asker = nullptr;
+  }
+}
+
 int CScriptedAsker::AskLetter(const std::string& word, int preset) {
   m_presets.push_back(preset);
   m_asked.push_back("letter " + word);

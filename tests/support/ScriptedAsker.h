@@ -11,7 +11,12 @@
 // declines the letter question and closes the form question (answer 3).
 class CScriptedAsker : public CStressAsker {
  public:
-  CScriptedAsker() : m_scope(*this) {}
+  CScriptedAsker() = default;
+  // Answers the questions of a run for as long as it lives.
+  explicit CScriptedAsker(CStressQuestions& questions) : m_questions(&questions) { questions.asker = this; }
+  ~CScriptedAsker() override;
+  CScriptedAsker(const CScriptedAsker&) = delete;
+  CScriptedAsker& operator=(const CScriptedAsker&) = delete;
   int AskLetter(const std::string& word, int preset) override;
   // The presets offered with the letter questions, in order.
   std::vector<int> m_presets;
@@ -28,6 +33,6 @@ class CScriptedAsker : public CStressAsker {
   int Count(const std::string& kind) const;
 
  private:
-  CScopedStressAsker m_scope;
+  CStressQuestions* m_questions = nullptr;
   std::string m_place;
 };

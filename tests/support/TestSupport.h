@@ -13,12 +13,8 @@ std::string U(const std::string& cp1251);
 // Records every message instead of showing it.
 class CRecordingSink : public CMessageSink {
  public:
-  CRecordingSink() : m_scope(*this) {}
   void ShowMessage(const std::string& caption, const std::string& text) override {
     m_messages.emplace_back(caption, text);
   }
   std::vector<std::pair<std::string, std::string>> m_messages;  // caption, text (cp1251)
-
- private:
-  CScopedMessageSink m_scope;
 };

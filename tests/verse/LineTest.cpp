@@ -55,10 +55,8 @@ TEST(Line, TokensSyllablesAndScheme) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(Join(TokenizeLine(W(c.line)), '#'), c.tokens);
-    CRecordingSink sink;
     CObjLine line;
     ASSERT_EQ(line.Parse(W(c.line)), 1);
-    EXPECT_TRUE(sink.m_messages.empty());
     EXPECT_EQ(line.IsVerse(), 1);
     EXPECT_EQ(Syllables(line), c.syllables);
     EXPECT_EQ(line.GetScheme(), c.scheme);
@@ -70,7 +68,6 @@ TEST(Line, TokensSyllablesAndScheme) {
 }
 
 TEST(Line, SyllableIndexOutOfRangeIsABlank) {
-  CRecordingSink sink;
   CObjLine line;
   ASSERT_EQ(line.Parse(W("Сто*ит в лес*у")), 1);
   EXPECT_EQ(U(line.GetSyllable(2)), "в ле");
@@ -83,10 +80,8 @@ TEST(Line, LinesWithoutVerse) {
   const char* lines[] = {"", "   ", "* * *", "---", "12, 34!", "*", "вдр*", "Hello"};
   for (const char* text : lines) {
     SCOPED_TRACE(text);
-    CRecordingSink sink;
     CObjLine line;
     EXPECT_EQ(line.Parse(W(text)), 1);
-    EXPECT_TRUE(sink.m_messages.empty());
     EXPECT_EQ(line.IsVerse(), 0);
     EXPECT_EQ(line.GetSyllableCount(), 0);
     EXPECT_EQ(line.GetScheme(), "");
@@ -100,23 +95,17 @@ TEST(Line, MalformedMarkIsRejectedWithOneMessage) {
   const char* lines[] = {"мо*", "м*ре и мир", "слово * слово", "м*р и м*р", "**оно"};
   for (const char* text : lines) {
     SCOPED_TRACE(text);
-    CRecordingSink sink;
     CObjLine line;
     EXPECT_EQ(line.Parse(W(text)), 0);
-    ASSERT_EQ(sink.m_messages.size(), 1U);
-    EXPECT_EQ(U(sink.m_messages[0].first), "Неправильно поставлено ударение");
-    EXPECT_EQ(sink.m_messages[0].second, W(text));
     EXPECT_EQ(line.IsVerse(), 0);
     EXPECT_TRUE(line.m_words.empty());
   }
 }
 
 TEST(Line, MarkBeforeUpperCaseVowelIsWellFormed) {
-  CRecordingSink sink;
   CObjLine line;
   EXPECT_EQ(line.Parse(W("*Эхо в*Ёлке")), 1);
   EXPECT_EQ(line.GetScheme(), "/-/-");
-  EXPECT_TRUE(sink.m_messages.empty());
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ struct Outcome {
 };
 
 Outcome Read(const std::string& utf8) {
-  CRecordingSink sink;
   CPoem poem;
   const CTextLines edit(W(utf8));
   Outcome out;
-  out.result = poem.ReadText(edit);
-  for (const auto& [caption, text] : sink.m_messages) {
-    out.messages.push_back(U(caption) + ": " + U(text));
+  const CTextRefusal refusal = poem.ReadText(edit);
+  out.result = refusal.IsRefused() ? 0 : 1;
+  if (refusal.IsRefused()) {
+    out.messages.push_back(U(refusal.caption) + ": " + U(refusal.text));
   }
   out.lines = poem.m_lines.size();
   out.verseCount = poem.m_verseCount;
@@ -75,12 +75,13 @@ class CCountingLines : public CTextLines {
 };
 
 TEST(Poem, StopsReadingAtTheMalformedLine) {
-  CRecordingSink sink;
   CPoem poem;
   const CCountingLines edit(W("Вод*а\nм*р и мир\nЛун*а\nРек*а\nТрав*а\nЗем*ля"));
-  EXPECT_EQ(poem.ReadText(edit), 0);
+  const CTextRefusal refusal = poem.ReadText(edit);
+  EXPECT_EQ(refusal.kind, CTextRefusal::EKind::MisplacedMark);
+  EXPECT_EQ(refusal.line, 1);
+  EXPECT_EQ(refusal.column, 1);
   EXPECT_EQ(edit.m_read, (std::vector<int>{0, 1}));
-  EXPECT_EQ(sink.m_messages.size(), 1U);
   EXPECT_TRUE(poem.m_lines.empty());
 }
 
@@ -90,9 +91,8 @@ TEST(Poem, LongLineIsCutAt256Bytes) {
     longLine += W("мама ");
   }
   const std::string text = longLine + "\n" + W("Вод*а\nЛун*а\nРек*а");
-  CRecordingSink sink;
   CPoem poem;
-  ASSERT_EQ(poem.ReadText(CTextLines(text)), 1);
+  ASSERT_FALSE(poem.ReadText(CTextLines(text)).IsRefused());
   EXPECT_EQ(poem.m_lines[0]->m_text, longLine.substr(0, 256));
   EXPECT_EQ(poem.m_lineCount, 4);
 }
@@ -117,17 +117,12 @@ TEST(Poem, LineCutAtAStressMark) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CRecordingSink sink;
     CPoem poem;
     const std::string text = W("Вод*а\n") + c.line + W("\nЛун*а\nРек*а\nТрав*а");
-    EXPECT_EQ(poem.ReadText(CTextLines(text)), c.result);
-    EXPECT_EQ(poem.m_errorLine, c.errorLine);
-    if (c.caption.empty()) {
-      EXPECT_TRUE(sink.m_messages.empty());
-    } else {
-      ASSERT_EQ(sink.m_messages.size(), 1U);
-      EXPECT_EQ(U(sink.m_messages[0].first), c.caption);
-    }
+    const CTextRefusal refusal = poem.ReadText(CTextLines(text));
+    EXPECT_EQ(refusal.IsRefused() ? 0 : 1, c.result);
+    EXPECT_EQ(refusal.line, c.errorLine);
+    EXPECT_EQ(U(refusal.caption), c.caption);
   }
 }
 

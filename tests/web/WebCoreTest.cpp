@@ -5,7 +5,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Settings.h"
-#include "support/GlobalState.h"
+#include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 #include "web/WebCore.h"
 
@@ -13,8 +13,6 @@ namespace {
 
 class WebCoreTest : public testing::Test {
  protected:
-  void SetUp() override { SetWebScratchFolder(m_dir.Path()); }
-
   // The placed text as the page joins it, and its picked-out words.
   static std::string Joined(const CWebPlacement& placement, std::string* pickedOut = nullptr) {
     std::string text;
@@ -30,8 +28,7 @@ class WebCoreTest : public testing::Test {
     return text;
   }
 
-  CGlobalStateGuard m_guard;
-  CTempDir m_dir;
+  CSettingsGuard m_guard;
 };
 
 TEST_F(WebCoreTest, CheckGivesTheReportOrTheMessage) {

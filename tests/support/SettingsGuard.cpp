@@ -1,0 +1,10 @@
+#include "support/SettingsGuard.h"
+
+CSettingsGuard::CSettingsGuard() : m_saved(g_Settings) { Reset(); }
+
+CSettingsGuard::~CSettingsGuard() {
+  Reset();
+  g_Settings = m_saved;
+}
+
+void CSettingsGuard::Reset() { g_Settings = CSettings(); }
