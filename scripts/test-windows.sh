@@ -47,12 +47,18 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
+for _ in $(seq 1 100); do
+  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+  sleep 0.1
+done
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  "$wine" wineboot -i >/dev/null 2>&1
+  # A new prefix: its first start may report a failure of a service it does not need.
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  test -f "$WINEPREFIX/system.reg" || { echo "cannot create the Wine prefix $WINEPREFIX" >&2; exit 1; }
 fi
 # One Wine server for every process of the checks below.
 /usr/lib/wine/wineserver -p
-"$wine" cmd /c exit 0 >/dev/null 2>&1
+"$wine" cmd /c exit 0 >/dev/null 2>&1 || true
 
 step "core tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j2
