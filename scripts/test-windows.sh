@@ -47,12 +47,18 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
+for _ in $(seq 1 100); do
+  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+  sleep 0.1
+done
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  "$wine" wineboot -i >/dev/null 2>&1
+  # A new prefix: its first start may report a failure of a service it does not need.
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  test -f "$WINEPREFIX/system.reg" || { echo "cannot create the Wine prefix $WINEPREFIX" >&2; exit 1; }
 fi
 # One Wine server for every process of the checks below.
 /usr/lib/wine/wineserver -p
-"$wine" cmd /c exit 0 >/dev/null 2>&1
+"$wine" cmd /c exit 0 >/dev/null 2>&1 || true
 
 step "core tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j2
@@ -164,8 +170,6 @@ step "installer, silently into the Wine prefix"
 user=$("$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
 installed=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Ritmovid
 "$wine" "$setup" /S
-/usr/lib/wine/wineserver -w
-/usr/lib/wine/wineserver -p
 for file in ritmovid.exe ritmovid-cli.exe uninstall.exe README.txt LICENSE.txt LEXICON-LICENSE.txt; do
   test -f "$installed/$file" || { echo "not installed: $file" >&2; exit 1; }
 done
@@ -206,8 +210,9 @@ if ((failed > 0)); then
   echo "the window's Result.htm differs from the tool's" >&2
   exit 1
 fi
-# Alt+F4 closes it, keeping the poem.
-xdotool windowfocus --sync "$id"
+# Alt+F4 closes it, keeping the poem. Without a window manager Wine takes the
+# window for the active one only after a click.
+xdotool mousemove --window "$id" 200 200 click 1
 xdotool key alt+F4
 for _ in $(seq 1 300); do
   kill -0 "$window" 2>/dev/null || break
@@ -220,10 +225,12 @@ fi
 cmp "$appdata/Poem.txt" examples/iamb.txt
 
 step "uninstaller"
+# The uninstaller runs on as a copy of itself: wait for the files to go.
 "$wine" "$installed/uninstall.exe" /S
-/usr/lib/wine/wineserver -w
-sleep 1
-/usr/lib/wine/wineserver -w
+for _ in $(seq 1 300); do
+  [[ -e $installed/uninstall.exe ]] || break
+  sleep 0.1
+done
 if [[ -e $installed/ritmovid.exe || -e $installed/ritmovid-cli.exe || -e $installed/uninstall.exe ]]; then
   echo "the uninstaller left the programs" >&2
   exit 1

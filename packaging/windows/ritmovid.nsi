@@ -2,7 +2,7 @@
 ; %LOCALAPPDATA%\Programs\Ritmovid, with a Start menu entry, the licences and
 ; an uninstaller in the system's list of programs.
 ; makensis -DVERSION=1.0 -DSTAGE=folder-with-the-files -DOUTFILE=setup.exe ritmovid.nsi
-Unicode true
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !ifndef VERSION

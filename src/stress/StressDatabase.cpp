@@ -85,6 +85,20 @@ std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
   return entries;
 }
 
+// Whether bytes are the lines of the entries, each marked word and CR LF.
+bool FileBytesEqual(const std::vector<CStressEntry>& entries, std::string_view bytes) {
+  std::size_t at = 0;
+  for (const CStressEntry& entry : entries) {
+    const std::string& word = entry.m_marked;
+    if (bytes.size() - at < word.size() + 2 || bytes.compare(at, word.size(), word) != 0 ||
+        bytes[at + word.size()] != '\r' || bytes[at + word.size() + 1] != '\n') {
+      return false;
+    }
+    at += word.size() + 2;
+  }
+  return at == bytes.size();
+}
+
 // The lines of the file: each entry's marked word and CR LF.
 std::string FileBytes(const std::vector<CStressEntry>& entries) {
   std::size_t size = 0;
@@ -121,6 +135,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
 
 void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* questions) {
   m_path = Utf8FromPath(path);
+  m_stamp = CFileStamp();
   m_unreadable = false;
   m_problem = EFileProblem::None;
   m_error.clear();
@@ -131,12 +146,39 @@ void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* 
   }
   Clear();
   std::vector<CStressEntry> entries = EntriesOfLines(bytes);
-  bytes = std::string();
   AddEntries(m_entries, std::move(entries), EAddMode::Load, questions);
+  if (!HasUnsavedWords() && FileBytesEqual(m_entries, bytes)) {
+    StampFile();
+  }
+}
+
+void CStressDatabase::StampFile() {
+  std::error_code error;
+  const std::filesystem::path path = PathFromUtf8(m_path);
+  m_stamp.size = std::filesystem::file_size(path, error);
+  if (!error) {
+    m_stamp.time = std::filesystem::last_write_time(path, error);
+  }
+  m_stamp.normal = !error;
+}
+
+bool CStressDatabase::FileUnchanged() const {
+  if (!m_stamp.normal) {
+    return false;
+  }
+  std::error_code error;
+  const std::filesystem::path path = PathFromUtf8(m_path);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size != m_stamp.size) {
+    return false;
+  }
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
+  return !error && time == m_stamp.time;
 }
 
 void CStressDatabase::LoadBytes(std::string_view bytes, CStressQuestions* questions) {
   m_path.clear();
+  m_stamp = CFileStamp();
   m_unreadable = false;
   m_problem = EFileProblem::None;
   m_error.clear();
@@ -192,6 +234,9 @@ bool CStressDatabase::Save() {
   if (!lock.Acquire(GetLockPath(), m_lockTimeout, error)) {
     return Fail(error == std::errc::timed_out ? EFileProblem::Busy : EFileProblem::WriteFailed, error);
   }
+  if (!HasUnsavedWords() && FileUnchanged()) {
+    return true;  // the file already says all this
+  }
   std::string bytes;
   EFileProblem problem = EFileProblem::None;
   if (!ReadDictionary(path, bytes, problem, error) && problem != EFileProblem::None) {
@@ -226,6 +271,9 @@ bool CStressDatabase::Save() {
 
   std::string file = FileBytes(m_entries);
   if (!learned && (file == bytes || m_entries.empty())) {
+    if (!m_entries.empty()) {
+      StampFile();
+    }
     return true;  // the file already says all this
   }
   bytes = std::string();
@@ -236,6 +284,7 @@ bool CStressDatabase::Save() {
   for (CStressEntry& entry : m_entries) {
     entry.m_learned = false;
   }
+  StampFile();
   m_problem = EFileProblem::None;
   m_error.clear();
   return true;

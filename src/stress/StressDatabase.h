@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -131,4 +132,16 @@ class CStressDatabase {
   EFileProblem m_problem = EFileProblem::None;
   std::error_code m_error;
   bool m_unreadable = false;  // the file at m_path exists and is not to be written over
+  // The file as the last Load or Save left it, when its bytes were exactly
+  // those of the entries: a save with nothing learnt finds it unchanged by its
+  // size and time and has nothing to write.
+  struct CFileStamp {
+    bool normal = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+  };
+  CFileStamp m_stamp;
+  // Notes the file at m_path as holding exactly the entries.
+  void StampFile();
+  bool FileUnchanged() const;
 };
