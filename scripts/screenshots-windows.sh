@@ -17,7 +17,11 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-[[ -f $WINEPREFIX/system.reg ]] || "$wine" wineboot -i >/dev/null 2>&1
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  # The server writes the prefix's registry files when it exits.
+  /usr/lib/wine/wineserver -w
+fi
 /usr/lib/wine/wineserver -p
 
 user=$("$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')

@@ -54,6 +54,8 @@ done
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   # A new prefix: its first start may report a failure of a service it does not need.
   "$wine" wineboot -i >/dev/null 2>&1 || true
+  # The server writes the prefix's registry files when it exits.
+  /usr/lib/wine/wineserver -w
   test -f "$WINEPREFIX/system.reg" || { echo "cannot create the Wine prefix $WINEPREFIX" >&2; exit 1; }
 fi
 # One Wine server for every process of the checks below.
