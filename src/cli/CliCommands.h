@@ -22,6 +22,10 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io);
 extern const CCliCommand kScanCommand;
 int RunScan(const std::vector<std::string>& args, CCliIo& io);
 
+// TableCommand.cpp
+extern const CCliCommand kTableCommand;
+int RunTable(const std::vector<std::string>& args, CCliIo& io);
+
 // StressCommands.cpp
 extern const CCliCommand kPlaceCommand;
 extern const CCliCommand kStripCommand;
