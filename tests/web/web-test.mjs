@@ -404,7 +404,7 @@ async function main() {
       const moved = [];
       for (const vowel of [0, 1]) {
         await clickVowel(page, 'Кувырдоля', vowel);
-        moved.push(await page.evaluate(() => window.ritmovidTimes.move));
+        moved.push(await page.evaluate(() => window.ritmovidTimes));
         const poem = await poemValue(page);
         const marked = vowel === 0 ? 'К*увырдоля' : 'Кув*ырдоля';
         expectEqual(poem.split(marked).length - 1, 10, 'live: the mark moves in every stanza (vowel ' + vowel + ')');
@@ -422,8 +422,10 @@ async function main() {
         await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
         return performance.now() - started;
       });
-      console.log('speed: a moved mark in 40 lines, placement, marks and report updated in ' +
-                  moved.map((t) => t.toFixed(1)).join(' and ') + ' ms; click to next frame ' + painted.toFixed(1) + ' ms');
+      console.log('speed: a moved mark in 40 lines, marks and report updated in ' +
+                  moved.map((t) => t.move.toFixed(1) + ' ms (check ' + t.check.toFixed(1) + ', report into the page ' +
+                                    t.show.toFixed(1) + ')').join(' and ') +
+                  '; click to the next frame drawn ' + painted.toFixed(1) + ' ms');
 
       const shown = {poem: await poemValue(page), picked: await pickedOut(page), report: await reportText(page)};
       await page.reload();
