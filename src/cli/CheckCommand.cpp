@@ -52,6 +52,9 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
+  if (!line.args.Has("place")) {
+    WarnUnmarkedLines(text, io);
+  }
   const std::string report = CheckPoem(poem, settings);
   poem.Clear();
 

@@ -125,8 +125,6 @@ bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text
     CStressDatabase dictionary;
     LoadCheckDictionary(dictionary);
     text = PlaceBeforeCheck(dictionary, text, guessed);
-  } else {
-    WarnUnmarkedLines(text, io);
   }
   return true;
 }

@@ -52,7 +52,7 @@ std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::strin
 void WarnUnmarkedLines(const std::string& text, CCliIo& io);
 
 // The poem of check and scan: read and decoded, then placed with --place
-// (PlaceBeforeCheck) or checked for unmarked lines (WarnUnmarkedLines). False,
-// with the error written, when it cannot be read.
+// (PlaceBeforeCheck). False, with the error written, when it cannot be read.
+// Without --place the caller warns of unmarked lines once the poem is taken.
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
                          std::vector<std::vector<std::string>>* guessed);
