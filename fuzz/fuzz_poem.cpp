@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   CSettings options = g_Settings;
-  options.m_rhyme = static_cast<int>(size % 2);
+  options.m_showRhymes = static_cast<int>(size % 2);
   const std::string report = poem.Analyse(options);
   if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
     std::abort();

@@ -175,9 +175,18 @@
     store(kPoemKey, text);
   }
 
-  function check() {
-    const started = performance.now();
-    const result = core.check(poemText(), currentOptions());
+  // offer: before a check of lines without any mark, offer to place the
+  // marks first, as the window does.
+  function check(offer) {
+    let started = performance.now();
+    let result = core.check(poemText(), currentOptions(), offer === true);
+    if (result.unmarked > 0) {
+      if (confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
+        place();
+      }
+      started = performance.now();
+      result = core.check(poemText(), currentOptions(), false);
+    }
     const checked = performance.now();
     if (!result.ok) {
       $('report').replaceChildren();
@@ -437,7 +446,7 @@
     core.prepare();
     buildOptions();
     showDictionaryCount(loadDictionary());
-    $('check').addEventListener('click', check);
+    $('check').addEventListener('click', () => check(true));
     $('place').addEventListener('click', place);
     $('strip').addEventListener('click', strip);
     $('share').addEventListener('click', share);
@@ -448,7 +457,7 @@
     $('poem').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
         event.preventDefault();
-        check();
+        check(true);
       }
     });
     $('marks').addEventListener('click', onMarksClick);

@@ -1,12 +1,13 @@
 // ritmovid-cli check: the window's rhythm check, writing the report to a file.
 #include <iostream>
 
+#include "app/RhythmCheck.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
-#include "verse/Poem.h"
+#include "stress/StressDatabase.h"
 
 namespace {
 
@@ -41,18 +42,27 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
 
-  std::string text;
-  if (!ReadPoemForAnalysis(line, io, text, nullptr)) {
+  std::optional<CEditorText> poem;
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
     return kExitUsage;
   }
-
-  CPoem poem;
-  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
-    PrintMessage(io.err, refusal.caption, refusal.text);
+  const bool place = line.args.Has("place");
+  std::string text = poem->Cp1251();
+  if (place) {
+    CStressDatabase dictionary;
+    LoadCheckDictionary(dictionary);
+    text = PlaceBeforeCheck(dictionary, text, nullptr);
+  }
+  const CTextLines lines(text);
+  CRhythmCheck check = CheckRhythm(lines, settings, !place);
+  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
+    // Not asked here: said, and the text checked as it stands.
+    WarnUnmarkedLines(check.unmarkedLines, io);
+    check = CheckRhythm(lines, settings, false);
+  }
+  if (check.result == CRhythmCheck::EResult::Refused) {
+    PrintMessage(io.err, check.refusal.caption, check.refusal.text);
     return kExitRefused;
   }
-  const std::string report = poem.Analyse(settings);
-  poem.Clear();
-
-  return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;
+  return WriteNamedOutput(line.args.Value("output", "Result.htm"), check.report, io) ? kExitOk : kExitUsage;
 }

@@ -1,6 +1,7 @@
 // Drives the web page in headless Chromium: the report of a shared link and of
-// the check button against ritmovid-cli check, placing marks and teaching the
-// page's dictionary by a click, and the page's speed.
+// the check button against ritmovid-cli check, the offer to place the marks
+// before a check, placing marks and teaching the page's dictionary by a click,
+// and the page's speed.
 //   node web-test.mjs --site DIR --cli PATH [--shots DIR]
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -319,6 +320,37 @@ async function main() {
       expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\nрек*а\r\n',
                   'a loaded file adds its words, its own forms first');
       fs.rmSync(folder, {recursive: true, force: true});
+      await page.close();
+    }
+
+    // A check of lines without any mark offers to place the marks first, as the window does.
+    {
+      const page = await openPage(browser, base);
+      const asked = [];
+      let accept = false;
+      page.on('dialog', async (dialog) => {
+        asked.push(dialog.type() + ': ' + dialog.message());
+        await (accept ? dialog.accept() : dialog.dismiss());
+      });
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kShot);
+      await page.click('#check');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      expectEqual(asked.join(' | '),
+                  'confirm: В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?',
+                  'unmarked lines: the check asks first, in the window\'s words');
+      expectEqual(await poemValue(page), kShot, 'declined: the poem stays as it was');
+      const asIs = await pageText(page, cliCheck(kShot).report);
+      expectEqual(await reportText(page), asIs.text, 'declined: the report of the poem as it stands');
+
+      accept = true;
+      await page.click('#check');
+      expectEqual(asked.length, 2, 'asked again at the next check');
+      const placed = cliPlaceDictionary(kShot).text;
+      expectEqual(await poemValue(page), placed, 'accepted: the marks of ritmovid-cli place --no-ask');
+      const checked = await pageText(page, cliCheck(placed).report);
+      expectEqual(await reportText(page), checked.text, 'accepted: the report of the placed poem');
+      await page.click('#check');
+      expectEqual(asked.length, 2, 'a marked poem is checked without a question');
       await page.close();
     }
 
