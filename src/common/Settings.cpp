@@ -36,7 +36,7 @@ std::vector<const COptionField*> CSettings::Rows() {
   for (const COptionField& field : kOptions) {
     rows.push_back(&field);
   }
-  std::ranges::sort(rows, {}, &COptionField::row);
+  std::sort(rows.begin(), rows.end(), [](const COptionField* a, const COptionField* b) { return a->row < b->row; });
   return rows;
 }
 
