@@ -1,5 +1,6 @@
 #include "app/RhythmCheck.h"
 
+#include "report/HtmlReport.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
@@ -18,7 +19,7 @@ CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, boo
     check.result = CRhythmCheck::EResult::Refused;
     return check;
   }
-  check.report = poem.Analyse(options);
+  check.report = CheckPoem(poem, options);
   poem.Clear();
   return check;
 }

@@ -11,6 +11,7 @@
 #include "common/LineSource.h"
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"

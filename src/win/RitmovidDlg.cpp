@@ -24,6 +24,7 @@
 #include "common/TextFile.h"
 #include "common/WinError.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
