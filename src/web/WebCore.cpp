@@ -164,6 +164,10 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
 
 void WebPrepare() { CLexicon::Get(); }
 
+int WebUnmarkedLines(std::string_view poem) {
+  return CountUnmarkedLines(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
+}
+
 std::string WebStrip(std::string_view poem) {
   const CLosslessText text = Cp1251FromUtf8Lossless(poem);
   return Utf8FromCp1251Lossless(RemoveStressMarks(text.text), text.unmapped);
