@@ -246,6 +246,7 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   }
   AddMobileStress(word, vowels, answer.stresses);
   AddVerbStress(word, vowels, answer.stresses);
+  AddPastReflexiveStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
@@ -296,6 +297,31 @@ void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>
       return;
     }
     return;
+  }
+}
+
+void CLexicon::AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A reflexive past stressed on its ending (сорвался, прервалась, as the
+  // older norm has it) is as often said with the stress before the л
+  // (сорвался, прервалась): either may stand.
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"лся", "лась", "лось", "лись"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  if (vowels < 2 || std::find(stresses.begin(), stresses.end(), vowels) == stresses.end()) {
+    return;
+  }
+  for (const std::string& ending : endings) {
+    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
+        IsVowel(word[word.size() - ending.size() - 1]) != 0) {
+      if (std::find(stresses.begin(), stresses.end(), vowels - 1) == stresses.end()) {
+        stresses.push_back(vowels - 1);
+      }
+      return;
+    }
   }
 }
 

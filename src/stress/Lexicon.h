@@ -61,6 +61,8 @@ class CLexicon {
   // Adds both stresses of a present form of a verb whose infinitive ends in a
   // stressed -ить, -ать, -еть.
   void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
+  // Adds the stress before the л of a reflexive past stressed on its ending.
+  static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 

@@ -279,7 +279,12 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
-    for (int s = 1; s <= static_cast<int>(w.vowels.size()); ++s) {
+    // The reflexive -ся of a present or an infinitive is never stressed.
+    static const std::string tsya = Cp1251FromUtf8("тся");
+    static const std::string shsya = Cp1251FromUtf8("шься");
+    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
+                                                                      : static_cast<int>(w.vowels.size());
+    for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
       }
