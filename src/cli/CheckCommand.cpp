@@ -6,6 +6,8 @@
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -47,6 +49,11 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   CPoem poem;
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  if (line.args.Has("place")) {
+    poem.m_yoReading = &yo;
+  }
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;

@@ -15,6 +15,8 @@
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/LineEndings.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "verse/Poem.h"
 
@@ -150,6 +152,11 @@ CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
     text = PlaceBeforeCheck(*place, text, &guessed);
   }
   CPoem poem;
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  if (place != nullptr) {
+    poem.m_yoReading = &yo;
+  }
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     outcome.status = kExitRefused;
     outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
@@ -281,6 +288,10 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   CPoem poem;
+  const CLexiconYoReading yo(CLexicon::Get());
+  if (place) {
+    poem.m_yoReading = &yo;
+  }
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;

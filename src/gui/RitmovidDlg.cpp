@@ -34,6 +34,7 @@
 #include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -260,6 +261,9 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
   }
   CPoem poem;
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  poem.m_yoReading = &yo;
   const CEditLines lines(m_edit->document()->toRawText());
   if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
     m_messageSink.ShowMessage(refusal.caption, refusal.text);

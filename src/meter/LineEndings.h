@@ -22,10 +22,13 @@ class CLineEndings {
 };
 
 // Of a poem read by ReadText and analysed (m_lineResults and m_stanzaSizes in place).
-// Lines separated by lines that are not verse are stanzas of their own.
+// Lines separated by lines that are not verse are stanzas of their own. The
+// rhymes read ё where the poem's m_yoReading, when set, says so.
 CLineEndings AnalyseEndings(const CPoem& poem);
 
 // Of lines as typed (cp1251), without the metre analysis and without a
 // message for a misplaced mark (such a line rhymes with nothing): rhyme
-// letters and clausulae only. verse receives, per line, 1 for a verse line.
-CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse);
+// letters and clausulae only. verse receives, per line, 1 for a verse line;
+// yo, when given, reads ё as GetRhymeEnding does.
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse,
+                             const CYoReading* yo = nullptr);

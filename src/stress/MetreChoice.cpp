@@ -175,10 +175,12 @@ bool GivesStressToPreposition(const std::string& preposition, const std::string&
   };
   static const std::vector<std::pair<std::string, std::vector<std::string>>> table = [] {
     const CPhrases phrases[] = {
-        {"на", "берег бок борт воду год гору голову день дом душу зиму ногу ноги нос ночь пол поле море руку руки "
-               "сторону спину смех стену уши плечи щеку щёку"},
-        {"за", "берег борт воду год город гору голову день дом душу зиму ногу ноги нос ночь море руку руки спину "
-               "уши ухо щеку щёку"},
+        {"на",
+         "берег бок борт воду год гору голову день дом душу зиму ногу ноги нос ночь пол поле море руку руки "
+         "сторону спину смех стену уши плечи щеку щёку"},
+        {"за",
+         "берег борт воду год город гору голову день дом душу зиму ногу ноги нос ночь море руку руки спину "
+         "уши ухо щеку щёку"},
         {"по", "полю морю лесу носу боку полу лбу уху двое трое"},
         {"под", "гору ноги нос руку руки вечер бок"},
         {"из", "дому лесу виду носу"},
@@ -348,7 +350,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
     const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
-                                                                      : static_cast<int>(w.vowels.size());
+                                                                     : static_cast<int>(w.vowels.size());
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);

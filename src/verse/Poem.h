@@ -8,6 +8,7 @@
 #include "meter/DolnikSearch.h"
 #include "meter/LineAnalysisRes.h"
 #include "meter/ObjSizeCounter.h"
+#include "meter/YoReading.h"
 #include "verse/ObjLine.h"
 #include "verse/TextRefusal.h"
 
@@ -50,6 +51,9 @@ class CPoem {
   std::vector<CObjSizeCounter> m_stanzaSizes;  // empty: no stanza table
   int m_recognised = 0;
   int m_sameStresses = 0;
+  // Which stressed е the rhymes read as ё (the lexicon's, after placement with
+  // it); nullptr: none. The caller owns it.
+  const CYoReading* m_yoReading = nullptr;
   // Dolnik search work left for this analysis; each FitDolnik takes its share.
   std::int64_t m_dolnikBudget = CDolnikSearch::kPoemBudget;
 };

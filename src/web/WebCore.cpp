@@ -8,6 +8,7 @@
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 #include "stress/StressPlacement.h"
@@ -94,6 +95,9 @@ const std::vector<CWebOption>& WebOptions() {
 CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
   CWebCheck result;
   CPoem text;
+  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  text.m_yoReading = &yo;
   if (const CTextRefusal refusal = text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
       refusal.IsRefused()) {
     result.caption = Utf8FromCp1251(refusal.caption);
