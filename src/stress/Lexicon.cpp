@@ -247,6 +247,7 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   AddMobileStress(word, vowels, answer.stresses);
   AddVerbStress(word, vowels, answer.stresses);
   AddPastReflexiveStress(word, vowels, answer.stresses);
+  AddShortAdjectiveStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
@@ -321,6 +322,47 @@ void CLexicon::AddPastReflexiveStress(std::string_view word, int vowels, std::ve
         stresses.push_back(vowels - 1);
       }
       return;
+    }
+  }
+}
+
+void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
+  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
+  // its last vowel or the one before it, by the adjective and the time of the
+  // verse (зелен and зелён, молод and молод): either may stand.
+  const int first = stresses[0];
+  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
+    return;
+  }
+  static const std::string kSoftSign = Cp1251FromUtf8("ь");
+  static const std::string kShortI = Cp1251FromUtf8("й");
+  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
+    return;
+  }
+  static const std::vector<std::pair<std::string, std::string>> endings = [] {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [full, feminine] : {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"},
+                                          std::pair{"ий", "яя"}}) {
+      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
+    }
+    return list;
+  }();
+  const auto known = [this](const std::string& form) { return Find(form) != nullptr || FindYo(form) != nullptr; };
+  // The stem of the full form: the word itself, or without the vowel that
+  // only the short form has (холоден, холодный).
+  std::vector<std::string> stems = {std::string(word)};
+  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
+    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
+  }
+  for (const std::string& stem : stems) {
+    for (const auto& [full, feminine] : endings) {
+      if (known(stem + full) && known(stem + feminine)) {
+        const int other = first == vowels ? vowels - 1 : vowels;
+        if (std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
+          stresses.push_back(other);
+        }
+        return;
+      }
     }
   }
 }

@@ -63,6 +63,8 @@ class CLexicon {
   void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
   // Adds the stress before the л of a reflexive past stressed on its ending.
   static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
+  // Adds the other stress of a short masculine adjective: its last vowel or the one before.
+  void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 

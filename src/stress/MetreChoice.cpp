@@ -225,9 +225,9 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
   } else if (w.source != ESource::kUncertain && w.source != ESource::kOneVowel) {
     return;
   }
-  if (std::find(w.candidates.begin(), w.candidates.end(), 0) == w.candidates.end()) {
-    w.candidates.push_back(0);
-  }
+  // The stress on the preposition comes right after the word's likeliest own.
+  std::erase(w.candidates, 0);
+  w.candidates.insert(w.candidates.begin() + (w.candidates.empty() ? 0 : 1), 0);
   w.leaning = true;
 }
 
