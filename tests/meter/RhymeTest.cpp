@@ -153,8 +153,8 @@ TEST(Rhyme, ReadsTheYoItIsTold) {
       // восход : раст*ет is растёт: exact once the ё is known.
       {"Вст*ал над р*екою восх*од,", "И в п*оле р*ожь раст*ет.", "exact", "approximate"},
       {"И в п*оле р*ожь раст*ет.", "Вст*ал над р*екою восх*од,", "exact", "approximate"},
-      // The same е then no longer rhymes with an е.
-      {"Г*орит над р*екой св*ет,", "И в п*оле р*ожь раст*ет.", "none", "exact"},
+      // The same е then rhymes with an е only as an е that may be ё.
+      {"Г*орит над р*екой св*ет,", "И в п*оле р*ожь раст*ет.", "approximate", "exact"},
       // Capitals and a mark of the user's are read alike; other words keep their е.
       {"Вст*ал над р*екою восх*од,", "РАСТ*ЕТ", "exact", "approximate"},
       {"Г*орит над р*екой св*ет,", "Д*ал отв*ет", "exact", "exact"},
@@ -173,8 +173,8 @@ TEST(Rhyme, ReadsTheYoItIsTold) {
 
   // The scheme of a whole poem reads it too.
   std::vector<int> verse;
-  const std::vector<std::string> lines = {W("Вст*ал над р*екою восх*од,"), W("Л*ес прох*ладен и т*их,"),
-                                          W("И в п*оле р*ожь раст*ет,"), W("И в*етер в п*оле ст*их.")};
+  const std::vector<std::string> lines = {W("Вст*ал над р*екою восх*од,"), W("Вод*а беж*ит,"),
+                                          W("И в п*оле р*ожь раст*ет,"), W("Лун*а гор*ит.")};
   const CLineEndings read = FindLineEndings(lines, verse, &yo);
   EXPECT_EQ(read.m_rhymeScheme, "ABAB");
   ASSERT_EQ(read.m_rhymePairs.size(), 2u);

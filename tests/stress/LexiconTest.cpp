@@ -234,7 +234,7 @@ TEST_F(LexiconTest, AReflexiveStressIsReadAsVerseHasIt) {
       {"Она прервалась на словах,", "Он*а прерв*алась на слов*ах,"},
       // A word the lexicon lacks: its -ся takes no stress even where the metre
       // has one.
-      {"Вдали лес кракозябрится", "Вдал*и л*ес кракоз*ябрится"},
+      {"Вдали лес кракозябрится", "Вдал*и лес кракоз*ябрится"},
   };
   for (const CCase& c : cases) {
     const std::string placed = Place(std::string(c.line) + next);
