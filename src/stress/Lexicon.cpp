@@ -248,6 +248,7 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   AddVerbStress(word, vowels, answer.stresses);
   AddPastReflexiveStress(word, vowels, answer.stresses);
   AddShortAdjectiveStress(word, vowels, answer.stresses);
+  AddMobilePastStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
@@ -341,8 +342,8 @@ void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::v
   }
   static const std::vector<std::pair<std::string, std::string>> endings = [] {
     std::vector<std::pair<std::string, std::string>> list;
-    for (const auto& [full, feminine] : {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"},
-                                          std::pair{"ий", "яя"}}) {
+    for (const auto& [full, feminine] :
+         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
       list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
     }
     return list;
@@ -363,6 +364,61 @@ void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::v
         }
         return;
       }
+    }
+  }
+}
+
+void CLexicon::AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // The past of дать, брать, звать, жить, пить, лить, начать, -нять and a
+  // few more verbs with a prefix moves its stress between the root and the
+  // prefix (начал and начал, принял and принял, прожили and прожили), except
+  // in the feminine.
+  static const std::vector<std::string> roots = [] {
+    std::vector<std::string> list;
+    for (const char* r :
+         {"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"}) {
+      list.push_back(Cp1251FromUtf8(r));
+    }
+    return list;
+  }();
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"", "о", "и"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  for (const std::string& ending : endings) {
+    if (!word.ends_with(ending)) {
+      continue;
+    }
+    const std::string_view form = word.substr(0, word.size() - ending.size());
+    for (const std::string& root : roots) {
+      if (form.size() <= root.size() || !form.ends_with(root)) {
+        continue;
+      }
+      static const std::vector<std::string> prefixes = [] {
+        std::vector<std::string> list;
+        for (const char* p : {"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
+                              "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"}) {
+          list.push_back(Cp1251FromUtf8(p));
+        }
+        return list;
+      }();
+      const std::string_view prefix = form.substr(0, form.size() - root.size());
+      if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) {
+        return;
+      }
+      const int rootVowel = vowels - (ending.empty() ? 0 : 1);
+      if (rootVowel < 2) {
+        return;
+      }
+      const int first = stresses[0];
+      const int other = first == rootVowel ? rootVowel - 1 : first == rootVowel - 1 ? rootVowel : 0;
+      if (other > 0 && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
+        stresses.push_back(other);
+      }
+      return;
     }
   }
 }

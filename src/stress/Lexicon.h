@@ -65,6 +65,8 @@ class CLexicon {
   static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // Adds the other stress of a short masculine adjective: its last vowel or the one before.
   void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
+  // Adds the prefix's stress to a past of a verb whose past stress moves onto its prefix, or the root's.
+  static void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 

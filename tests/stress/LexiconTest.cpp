@@ -222,7 +222,7 @@ TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
   }
 }
 
-TEST_F(LexiconTest, AReflexiveStressIsReadAsVerseHasIt) {
+TEST_F(LexiconTest, FormsOfTwoNormsAreLeftToTheMetre) {
   const char* const next = "\nИ день над нами догорал.";
   struct CCase {
     const char* line;
@@ -232,6 +232,11 @@ TEST_F(LexiconTest, AReflexiveStressIsReadAsVerseHasIt) {
       // The lexicon's сорвалс*я yields to the metre's сорв*ался.
       {"Он вдруг сорвался и ушёл,", "Он вдр*уг сорв*ался и уш*ёл,"},
       {"Она прервалась на словах,", "Он*а прерв*алась на слов*ах,"},
+      // A short adjective: the lexicon's мол*од yields to the iamb.
+      {"Он был когда-то молод, смел,", "Он б*ыл когд*а-то м*олод, см*ел,"},
+      // A past whose stress moves onto the prefix: нач*ал or н*ачал by the line.
+      {"Он начал петь, и лес затих,", "Он н*ачал п*еть, и л*ес зат*их,"},
+      {"Он всё начал опять с нуля,", "Он вс*ё нач*ал оп*ять с нул*я,"},
       // A word the lexicon lacks: its -ся takes no stress even where the metre
       // has one.
       {"Вдали лес кракозябрится", "Вдал*и лес кракоз*ябрится"},
