@@ -6,6 +6,7 @@
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "verse/Poem.h"
@@ -49,16 +50,13 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   }
 
   CPoem poem;
-  // After placement with the lexicon the rhymes read the ё it restored.
-  const CLexiconYoReading yo(CLexicon::Get());
-  if (line.args.Has("place")) {
-    poem.m_yoReading = &yo;
-  }
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
-  const std::string report = poem.Analyse(settings);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const std::string report = CheckPoem(poem, settings, line.args.Has("place") ? &yo : nullptr);
   poem.Clear();
 
   return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;

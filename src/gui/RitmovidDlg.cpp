@@ -33,6 +33,7 @@
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
@@ -261,9 +262,6 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
   }
   CPoem poem;
-  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  poem.m_yoReading = &yo;
   const CEditLines lines(m_edit->document()->toRawText());
   if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
     m_messageSink.ShowMessage(refusal.caption, refusal.text);
@@ -273,7 +271,9 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  const std::string report = poem.Analyse(g_Settings);
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const std::string report = CheckPoem(poem, g_Settings, &yo);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(QLatin1String(kReportName));

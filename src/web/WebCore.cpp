@@ -7,6 +7,7 @@
 #include "common/LineSource.h"
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
@@ -95,16 +96,15 @@ const std::vector<CWebOption>& WebOptions() {
 CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
   CWebCheck result;
   CPoem text;
-  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  text.m_yoReading = &yo;
   if (const CTextRefusal refusal = text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
       refusal.IsRefused()) {
     result.caption = Utf8FromCp1251(refusal.caption);
     result.message = Utf8FromCp1251(refusal.text);
     return result;
   }
-  result.report = Utf8FromCp1251(text.Analyse(options));
+  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  result.report = Utf8FromCp1251(CheckPoem(text, options, &yo));
   text.Clear();
   result.ok = true;
   return result;
