@@ -441,7 +441,7 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
       for (const int c : w.candidates) {
         int points = 0;
         if (w.leaning && offset > 0) {
-          points += Points(c == 0 ? '/' : '-', PatternAt(foot, offset - 1));
+          points += SyllablePoints(c == 0 ? '/' : '-', PatternAt(foot, offset - 1));
         }
         for (std::size_t s = 0; s < syllables; ++s) {
           const bool stressed = static_cast<int>(s) + 1 == c;
