@@ -4,7 +4,8 @@
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
-CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, bool offerPlacement) {
+CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, bool offerPlacement,
+                         const CYoReading* yo) {
   CRhythmCheck check;
   if (offerPlacement) {
     check.unmarkedLines = CountUnmarkedLines(lines);
@@ -19,7 +20,7 @@ CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, boo
     check.result = CRhythmCheck::EResult::Refused;
     return check;
   }
-  check.report = CheckPoem(poem, options);
+  check.report = CheckPoem(poem, options, yo);
   poem.Clear();
   return check;
 }

@@ -6,6 +6,7 @@
 
 class CLineSource;
 class CSettings;
+class CYoReading;
 
 // What a rhythm check gives the front end: the offer to place the marks
 // first, the refusal of the text with its place, or the report.
@@ -24,4 +25,6 @@ struct CRhythmCheck {
 // Checks the rhythm of the lines with the options of the report. With
 // offerPlacement a text with lines of two or more syllables and no mark
 // stops at PlaceFirst.
-CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, bool offerPlacement);
+// yo, when given, tells the rhymes which unmarked "е" are "ё".
+CRhythmCheck CheckRhythm(const CLineSource& lines, const CSettings& options, bool offerPlacement,
+                         const CYoReading* yo = nullptr);

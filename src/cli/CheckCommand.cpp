@@ -7,6 +7,8 @@
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -54,11 +56,14 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     text = PlaceBeforeCheck(dictionary, text, nullptr);
   }
   const CTextLines lines(text);
-  CRhythmCheck check = CheckRhythm(lines, settings, !place);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const CYoReading* reading = place ? &yo : nullptr;
+  CRhythmCheck check = CheckRhythm(lines, settings, !place, reading);
   if (check.result == CRhythmCheck::EResult::PlaceFirst) {
     // Not asked here: said, and the text checked as it stands.
     WarnUnmarkedLines(check.unmarkedLines, io);
-    check = CheckRhythm(lines, settings, false);
+    check = CheckRhythm(lines, settings, false, reading);
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
     PrintMessage(io.err, check.refusal.caption, check.refusal.text);

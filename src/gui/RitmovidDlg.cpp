@@ -38,6 +38,7 @@
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -249,7 +250,9 @@ CStressQuestions* CRitmovidDlg::Questions(CStressQuestions& questions) {
 
 void CRitmovidDlg::OnCheckRhythm() {
   std::optional<CEditorText> lines(std::in_place, PoemUtf8(m_edit));
-  CRhythmCheck check = CheckRhythm(*lines, g_Settings, true);
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  CRhythmCheck check = CheckRhythm(*lines, g_Settings, true, &yo);
   if (check.result == CRhythmCheck::EResult::PlaceFirst) {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
                          QStringLiteral("В некоторых строках не стоит ни одного ударения. "
@@ -263,7 +266,7 @@ void CRitmovidDlg::OnCheckRhythm() {
       OnPlaceStresses();
       lines.emplace(PoemUtf8(m_edit));
     }
-    check = CheckRhythm(*lines, g_Settings, false);
+    check = CheckRhythm(*lines, g_Settings, false, &yo);
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
     m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);

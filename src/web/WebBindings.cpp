@@ -36,9 +36,8 @@ val Options() {
 }
 
 // options: an object of the options' keys, true for on; a missing key keeps
-// the option's default. offer: a poem with unmarked lines is not checked, and
-// "unmarked" says how many there are.
-val Check(const std::string& poem, const val& options, bool offer) {
+// the option's default.
+val Check(const std::string& poem, const val& options) {
   CSettings settings;
   for (const COptionField& option : CSettings::Fields()) {
     const val value = options[option.key];
@@ -46,10 +45,9 @@ val Check(const std::string& poem, const val& options, bool offer) {
       settings.SetOn(option, value.as<bool>());
     }
   }
-  const CWebCheck check = WebCheck(poem, settings, offer);
+  const CWebCheck check = WebCheck(poem, settings);
   val result = val::object();
   result.set("ok", val(check.ok));
-  result.set("unmarked", val(check.unmarkedLines));
   result.set("report", val(check.report));
   result.set("caption", val(check.caption));
   result.set("message", val(check.message));
@@ -87,6 +85,8 @@ val ReadDictionary(const val& file, const val& current) {
 
 val Strip(const std::string& poem) { return val(WebStrip(poem)); }
 
+int UnmarkedLines(const std::string& poem) { return WebUnmarkedLines(poem); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ritmovid) {
@@ -96,5 +96,6 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("teach", &Teach);
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
+  emscripten::function("unmarkedLines", &UnmarkedLines);
   emscripten::function("prepare", &WebPrepare);
 }

@@ -13,6 +13,7 @@
 #include "common/TextEncoding.h"
 #include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 #include "stress/StressPlacement.h"
@@ -85,7 +86,10 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
 
 CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement) {
   CWebCheck result;
-  const CRhythmCheck check = CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement);
+  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const CRhythmCheck check =
+      CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement, &yo);
   switch (check.result) {
     case CRhythmCheck::EResult::PlaceFirst:
       result.unmarkedLines = check.unmarkedLines;
@@ -146,6 +150,10 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
 }
 
 void WebPrepare() { CLexicon::Get(); }
+
+int WebUnmarkedLines(std::string_view poem) {
+  return CountUnmarkedLines(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
+}
 
 std::string WebStrip(std::string_view poem) {
   const CEditorText text(poem);
