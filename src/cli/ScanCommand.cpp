@@ -15,6 +15,8 @@
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
 #include "report/JsonReport.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -76,7 +78,10 @@ CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
   if (place == nullptr) {
     outcome.unmarkedLines = CountUnmarkedLines(CTextLines(text));
   }
-  outcome.json = BuildJsonReport(poem, AnalysePoem(poem), place != nullptr ? &guessed : nullptr);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  outcome.json = BuildJsonReport(poem, AnalysePoem(poem, true, place != nullptr ? &yo : nullptr),
+                                 place != nullptr ? &guessed : nullptr);
   return outcome;
 }
 
@@ -193,9 +198,10 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     return kExitRefused;
   }
   if (!place) {
-    WarnUnmarkedLines(text, io);
+    WarnUnmarkedLines(CountUnmarkedLines(CTextLines(text)), io);
   }
-  io.out << BuildJsonReport(poem, AnalysePoem(poem), place ? &guessed : nullptr) << '\n';
+  const CLexiconYoReading yo(CLexicon::Get());
+  io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr) << '\n';
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");
