@@ -82,7 +82,7 @@ TEST_F(DriverTest, EndingsOnlyWhenAskedFor) {
   EXPECT_EQ(analysis.m_endings.m_rhymeScheme.size(), 4u);
   EXPECT_EQ(analysis.m_endings.m_clausulae.size(), 4u);
   for (const int rhyme : {0, 1}) {
-    g_Settings.m_rhyme = rhyme;
+    g_Settings.m_showRhymes = rhyme;
     EXPECT_EQ(CheckPoem(poem, g_Settings), BuildHtmlReport(poem, analysis, g_Settings)) << rhyme;
   }
 }
