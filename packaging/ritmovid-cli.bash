@@ -22,6 +22,10 @@ _ritmovid_cli() {
       mapfile -t COMPREPLY < <(compgen -W "utf-8 cp1251" -- "$cur")
       return
       ;;
+    --accents)
+      mapfile -t COMPREPLY < <(compgen -W "star acute" -- "$cur")
+      return
+      ;;
   esac
 
   local options
@@ -29,7 +33,7 @@ _ritmovid_cli() {
     check) options="-o --settings --place --encoding --help" ;;
     scan) options="-j --place --files-from --encoding --help" ;;
     table) options="-j --place --files-from --summary --encoding --help" ;;
-    place) options="-o --dict --settings --no-ask --ask --no-lexicon --encoding --help" ;;
+    place) options="-o --dict --settings --no-ask --ask --no-lexicon --accents --encoding --help" ;;
     strip) options="-o --encoding --help" ;;
     dict)
       if ((cword == 2)); then

@@ -10,6 +10,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "cli/Console.h"
+#include "common/Accents.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr std::string_view kPlaceSynopsis =
-    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--no-lexicon] [--encoding utf-8|cp1251]";
+    "place POEM [-o OUT] [--dict FILE] [--settings FILE] [--no-ask] [--ask] [--no-lexicon] [--accents star|acute]"
+    " [--encoding utf-8|cp1251]";
 
 constexpr std::string_view kPlaceDescription =
     "Places the stress marks (\"*\" before the stressed vowel) in POEM (a file, or -\n"
@@ -51,7 +53,10 @@ constexpr std::string_view kPlaceDescription =
     "  --ask     ask even without a terminal, reading the answers from standard\n"
     "            input line by line (POEM must then be a file)\n"
     "  --no-lexicon  rules and StressData.txt only: every word of one vowel is\n"
-    "            marked, and an unknown word is asked about or stays unmarked\n";
+    "            marked, and an unknown word is asked about or stays unmarked\n"
+    "  --accents acute  write the marks as books print them, a combining acute\n"
+    "            accent (U+0301) after the stressed vowel, in UTF-8 whatever the\n"
+    "            encoding read; star (the default) writes \"*\" before the vowel\n";
 
 constexpr std::string_view kStripSynopsis = "strip POEM [-o OUT] [--encoding utf-8|cp1251]";
 
@@ -336,15 +341,20 @@ const CCliCommand kDictCommand{"dict", kDictSynopsis, RunDict};
 
 int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},   {"dict", "", true},
-                                           {"settings", "", true}, {"no-ask", "", false},    {"ask", "", false},
-                                           {"encoding", "", true}, {"no-lexicon", "", false}};
+  const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},    {"dict", "", true},
+                                           {"settings", "", true}, {"no-ask", "", false},     {"ask", "", false},
+                                           {"encoding", "", true}, {"no-lexicon", "", false}, {"accents", "", true}};
   if (const int status =
           ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription), "place takes one POEM", io, line);
       status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
+  const std::string accents = parsed.Value("accents", "star");
+  if (accents != "star" && accents != "acute") {
+    PrintError(io, "--accents takes star or acute, not " + accents);
+    return kExitUsage;
+  }
   const CTextEncoding encoding = line.encoding;
   const std::string& name = parsed.Positional()[0];
   if (parsed.Has("ask") && (parsed.Has("no-ask") || name == "-")) {
@@ -377,7 +387,9 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (placement.dictionaryProblem) {
     PrintError(io, DictionaryProblem(dictionary));
   }
-  if (!WriteNamedOutput(parsed.Value("output", "-"), text->Encode(placement.lines), io)) {
+  const std::string placed =
+      accents == "acute" ? AcutesFromStars(text->Restore(placement.lines)) : text->Encode(placement.lines);
+  if (!WriteNamedOutput(parsed.Value("output", "-"), placed, io)) {
     return kExitUsage;
   }
   return placement.saved && loaded ? kExitOk : kExitUsage;
