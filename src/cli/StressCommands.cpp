@@ -457,7 +457,7 @@ int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
   if (!ReadToolText(parsed.Positional()[0], encoding, io, text)) {
     return kExitUsage;
   }
-  const std::string stripped = RemoveStressMarks(text.lossless.text);
+  const std::string stripped = RemoveMarks(text.lossless.text);
   return WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, stripped), io) ? kExitOk : kExitUsage;
 }
 

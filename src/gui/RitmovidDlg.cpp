@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "common/Cp1251.h"
+#include "common/Letters.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
 #include "gui/AboutDlg.h"
@@ -357,7 +358,7 @@ void CRitmovidDlg::OnRemoveStresses() {
   std::vector<std::string> result;
   result.reserve(static_cast<std::size_t>(lines.GetLineCount()));
   for (const CLosslessText& line : lines.GetLines()) {
-    result.push_back(RemoveStressMarks(line.text));
+    result.push_back(RemoveMarks(line.text));
   }
   ReplaceText(lines.Restore(result));
 }

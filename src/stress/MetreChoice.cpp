@@ -12,15 +12,12 @@
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/UnstressedWords.h"
+#include "verse/WordRules.h"
 
 namespace {
 
 // The weight of a word of several possible stresses in the choice of the metre.
 constexpr double kOpenWeight = 0.5;
-
-constexpr char kLowerYo = static_cast<char>(0xB8);
-constexpr char kUpperYo = static_cast<char>(0xA8);
 
 // Where the stress of a word came from.
 enum class ESource {
@@ -45,8 +42,6 @@ struct CWord {
   bool settled = false;         // the metre gave one clear answer
   bool learn = false;           // an answer of the user may be learnt
 };
-
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Tells the asker where the word of the next question stands.
 void SetWordPlace(CStressAsker* asker, const std::string& line, const CWord& w) {
@@ -190,10 +185,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  std::size_t yo = w.plain.find(kLowerYo);
-  if (yo == std::string::npos) {
-    yo = w.plain.find(kUpperYo);
-  }
+  const std::size_t yo = FindStressedYo(w.plain);
   const std::string lower = StringToLower(w.plain);
   if (yo != std::string::npos) {
     w.source = ESource::kCertain;
@@ -405,16 +397,6 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
 }
 
 }  // namespace
-
-bool IsUnstressedByRule(const std::string& plain) {
-  if (plain.size() < 2) {
-    return true;
-  }
-  if (IsUnstressedWord(StringToLower(plain))) {
-    return true;
-  }
-  return HasVowel(plain) == 0;
-}
 
 void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
                            std::vector<std::vector<std::string>>* guessed) {

@@ -122,7 +122,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
   }
   bool letter = false;
   for (const char c : word) {
-    if (IsLetter(c, 1, 1) == 0) {
+    if (!IsWordChar(c)) {
       return EDictionaryWord::NotOneWord;
     }
     letter = letter || IsLetter(c, 0, 0) != 0;

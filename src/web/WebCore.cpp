@@ -22,8 +22,6 @@ class CUserFormWins : public CStressAsker {
   int AskTrueStress(const std::string&, const std::string&) override { return 2; }
 };
 
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
-
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
 
@@ -59,7 +57,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
     if (word) {
       segment.kind = KindOf(piece, guessed);
       segment.text = Utf8FromCp1251(piece);
-      ordinal += RemoveStressMarks(piece).size();
+      ordinal += RemoveMarks(piece).size();
     } else {
       for (const char c : piece) {
         if (c == '?' && next < unmapped.size() && unmapped[next].ordinal == ordinal) {
@@ -165,5 +163,5 @@ void WebPrepare() { CLexicon::Get(); }
 
 std::string WebStrip(std::string_view poem) {
   const CLosslessText text = Cp1251FromUtf8Lossless(poem);
-  return Utf8FromCp1251Lossless(RemoveStressMarks(text.text), text.unmapped);
+  return Utf8FromCp1251Lossless(RemoveMarks(text.text), text.unmapped);
 }

@@ -379,7 +379,7 @@ void CRitmovidDlg::OnRemoveStresses() {
   std::vector<std::string> result;
   result.reserve(static_cast<std::size_t>(lines.GetLineCount()));
   for (const CLosslessText& line : lines.GetLines()) {
-    result.push_back(RemoveStressMarks(line.text));
+    result.push_back(RemoveMarks(line.text));
   }
   ReplaceText(lines.Restore(result));
 }
