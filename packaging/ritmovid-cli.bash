@@ -4,7 +4,7 @@ _ritmovid_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="check scan place strip dict"
+  local commands="check scan table place strip dict"
   if ((cword == 1)); then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -14,7 +14,7 @@ _ritmovid_cli() {
     -j)
       return
       ;;
-    -o | --dict | --settings)
+    -o | --dict | --settings | --files-from)
       _filedir
       return
       ;;
@@ -27,7 +27,8 @@ _ritmovid_cli() {
   local options
   case ${words[1]} in
     check) options="-o --settings --place --encoding --help" ;;
-    scan) options="-j --place --encoding --help" ;;
+    scan) options="-j --place --files-from --encoding --help" ;;
+    table) options="-j --place --files-from --summary --encoding --help" ;;
     place) options="-o --dict --settings --no-ask --ask --no-lexicon --encoding --help" ;;
     strip) options="-o --encoding --help" ;;
     dict)

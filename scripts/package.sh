@@ -52,6 +52,7 @@ export SOURCE_DATE_EPOCH
 doc=$root/usr/share/doc/ritmovid
 mkdir -p "$doc"
 cp packaging/copyright "$doc/copyright"
+cp docs/scan.schema.json "$doc/scan.schema.json"
 gzip -9n -c packaging/changelog >"$doc/changelog.gz"
 gzip -9n "$root"/usr/share/man/man1/*.1
 

@@ -1,7 +1,9 @@
 #include "cli/CliCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "common/Archive.h"
 #include "common/LineSource.h"
@@ -24,7 +26,8 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
     return kExitOk;
   }
   const std::size_t operands = line.args.Positional().size();
-  if (operands == 0 || (operands > 1 && !manyOperands)) {
+  const bool listed = manyOperands && line.args.Has("files-from");
+  if ((operands == 0 && !listed) || (operands > 1 && !manyOperands)) {
     PrintError(io, operandError);
     io.err << usage;
     return kExitUsage;
@@ -35,6 +38,21 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
     return kExitUsage;
   }
   return -1;
+}
+
+bool ParseJobs(const CCliArgs& args, CCliIo& io, unsigned& threads) {
+  threads = std::max(1U, std::thread::hardware_concurrency());
+  if (!args.Has("jobs")) {
+    return true;
+  }
+  const std::string& value = args.Value("jobs");
+  if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(value) < 1) {
+    PrintError(io, "-j takes a number of threads from 1 to 9999, not " + value);
+    return false;
+  }
+  threads = static_cast<unsigned>(std::stoi(value));
+  return true;
 }
 
 bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {

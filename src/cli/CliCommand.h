@@ -19,9 +19,14 @@ class CStressDatabase;
 // Parses the arguments of a command that takes one operand (or, with
 // manyOperands, one or more). Returns -1 when the command goes on; otherwise
 // the exit status, with the usage printed for --help and the error and the
-// usage for wrong arguments.
+// usage for wrong arguments. A command with many operands may have none when
+// it reads their names with --files-from.
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands = false);
+
+// -j N of scan and table into threads: N from 1 to 9999, by default the
+// number of processor cores. False, with the error written, for anything else.
+bool ParseJobs(const CCliArgs& args, CCliIo& io, unsigned& threads);
 
 // The options into settings: from --settings FILE when given (false, with an
 // error line, when it cannot be read), else from Settings.dat in the current

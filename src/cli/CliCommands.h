@@ -29,6 +29,10 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io);
 // verse line gets a "guessed" list.
 std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed = nullptr);
 
+// TableCommand.cpp
+extern const CCliCommand kTableCommand;
+int RunTable(const std::vector<std::string>& args, CCliIo& io);
+
 // StressCommands.cpp
 extern const CCliCommand kPlaceCommand;
 extern const CCliCommand kStripCommand;

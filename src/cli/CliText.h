@@ -18,6 +18,8 @@ struct CCliIo {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // Whether err is a terminal that may show the progress of a long run.
+  bool progress = false;
 };
 
 // The largest input the tool reads, far above any poem or word list; a larger

@@ -13,3 +13,5 @@ void PrepareStandardStreams();
 // Whether standard input and standard output are both a terminal (a person
 // answers the questions).
 bool StandardStreamsAreTerminal();
+// Whether standard error is a terminal (a person watches the progress).
+bool StandardErrorIsTerminal();

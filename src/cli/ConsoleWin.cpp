@@ -40,4 +40,6 @@ void PrepareStandardStreams() {
   SetConsoleCP(CP_UTF8);
 }
 
+bool StandardErrorIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
+
 bool StandardStreamsAreTerminal() { return IsConsole(STD_INPUT_HANDLE) && IsConsole(STD_OUTPUT_HANDLE); }

@@ -1,6 +1,5 @@
 // ritmovid-cli scan: the analysis of a poem as one line of JSON.
 #include <algorithm>
-#include <atomic>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/PoemBatch.h"
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
 #include "common/TextFile.h"
@@ -22,13 +22,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kSynopsis = "scan POEM... [-j N] [--place] [--encoding utf-8|cp1251]";
+constexpr std::string_view kSynopsis =
+    "scan POEM|FOLDER... [--files-from LIST] [-j N] [--place] [--encoding utf-8|cp1251]";
 
 constexpr std::string_view kDescription =
     "Analyses POEM (a file, or - for standard input) and prints the analysis as\n"
     "one line of JSON (UTF-8) on standard output.\n"
     "\n"
-    "With more than one POEM it prints one line per poem, in the order given:\n"
+    "With more than one POEM, a FOLDER (every *.txt file below it, sorted) or\n"
+    "--files-from LIST (file names one per line, - for standard input), it prints\n"
+    "one line per poem, in the order given:\n"
     "  {\"file\":POEM,\"result\":the analysis}   or\n"
     "  {\"file\":POEM,\"error\":the message scan of that poem alone prints}\n"
     "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
@@ -38,7 +41,9 @@ constexpr std::string_view kDescription =
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt (each poem on its own); every verse line\n"
     "        then lists under \"guessed\" the words whose stress came from a guess or\n"
-    "        from the metre\n";
+    "        from the metre\n"
+    "  --files-from LIST  read more file names from LIST\n"
+    "Progress is shown on standard error when it is a terminal.\n";
 
 // rhyme is the line's character of the rhyme scheme; guessed, when given, the
 // words of the line whose stress was guessed.
@@ -189,32 +194,7 @@ std::string ErrorJson(std::string message) {
   return Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Scans every file on up to threads threads; the outcomes keep the files' order.
-std::vector<CScanOutcome> ScanFiles(const std::vector<std::string>& names, CTextEncoding encoding,
-                                    const CStandardInput& standardInput, unsigned threads,
-                                    const CStressDatabase* place) {
-  std::vector<CScanOutcome> outcomes(names.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < names.size(); i = next++) {
-      outcomes[i] = ScanFile(names[i], encoding, standardInput, place);
-    }
-  };
-  threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(names.size(), 1)));
-  std::vector<std::thread> pool;
-  pool.reserve(threads - 1);
-  for (unsigned t = 1; t < threads; ++t) {
-    pool.emplace_back(work);
-  }
-  work();
-  for (std::thread& thread : pool) {
-    thread.join();
-  }
-  return outcomes;
-}
-
-int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
-  const std::vector<std::string>& names = line.args.Positional();
+int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, unsigned threads, CCliIo& io) {
   // Standard input can be read once only: before the threads start.
   CStandardInput standardInput;
   if (std::find(names.begin(), names.end(), "-") != names.end()) {
@@ -226,19 +206,21 @@ int RunBatch(const CCommandLine& line, unsigned threads, CCliIo& io) {
   if (place) {
     LoadCheckDictionary(dictionary);
   }
-  std::vector<CScanOutcome> outcomes =
-      ScanFiles(names, line.encoding, standardInput, threads, place ? &dictionary : nullptr);
   int status = kExitOk;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const CScanOutcome& outcome = outcomes[i];
-    io.out << "{\"file\":" << ErrorJson(names[i]);
-    if (outcome.status == kExitOk) {
-      io.out << ",\"result\":" << outcome.json << "}\n";
-    } else {
-      io.out << ",\"error\":" << ErrorJson(outcome.error) << "}\n";
-    }
-    status = std::max(status, outcome.status);
-  }
+  CBatchProgress progress(io.err, io.progress, names.size());
+  RunInOrder<CScanOutcome>(
+      names.size(), threads,
+      [&](std::size_t i) { return ScanFile(names[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
+      [&](std::size_t i, CScanOutcome& outcome) {
+        io.out << "{\"file\":" << ErrorJson(names[i]);
+        if (outcome.status == kExitOk) {
+          io.out << ",\"result\":" << outcome.json << "}\n";
+        } else {
+          io.out << ",\"error\":" << ErrorJson(outcome.error) << "}\n";
+        }
+        status = std::max(status, outcome.status);
+        progress.Done(i + 1);
+      });
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");
@@ -253,25 +235,27 @@ const CCliCommand kScanCommand{"scan", kSynopsis, RunScan};
 
 int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
-  const std::vector<CCliOption> options = {
-      {"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true}, {"place", "", false}};
-  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription), "scan takes one POEM or more",
-                                      io, line, true);
+  const std::vector<CCliOption> options = {{"help", "-h", false},
+                                           {"encoding", "", true},
+                                           {"jobs", "-j", true},
+                                           {"place", "", false},
+                                           {"files-from", "", true}};
+  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription),
+                                      "scan takes one POEM or FOLDER or more, or --files-from LIST", io, line, true);
       status >= 0) {
     return status;
   }
-  unsigned threads = std::max(1U, std::thread::hardware_concurrency());
-  if (line.args.Has("jobs")) {
-    const std::string& value = line.args.Value("jobs");
-    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(value) < 1) {
-      PrintError(io, "-j takes a number of threads from 1 to 9999, not " + value);
-      return kExitUsage;
-    }
-    threads = static_cast<unsigned>(std::stoi(value));
+  unsigned threads = 0;
+  if (!ParseJobs(line.args, io, threads)) {
+    return kExitUsage;
   }
-  if (line.args.Positional().size() > 1) {
-    return RunBatch(line, threads, io);
+  std::vector<std::string> names;
+  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, names)) {
+    return kExitUsage;
+  }
+  // One poem named alone prints its analysis bare; a list or a folder is a batch.
+  if (names.size() != 1 || names != line.args.Positional()) {
+    return RunBatch(line, names, threads, io);
   }
 
   std::string text;

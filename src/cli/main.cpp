@@ -12,7 +12,8 @@
 namespace {
 
 // The commands, in the order the usage lists them.
-const CCliCommand* const kCommands[] = {&kCheckCommand, &kScanCommand, &kPlaceCommand, &kStripCommand, &kDictCommand};
+const CCliCommand* const kCommands[] = {&kCheckCommand, &kScanCommand, &kPlaceCommand,
+                                        &kStripCommand, &kDictCommand, &kTableCommand};
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: ritmovid-cli COMMAND [ARGS]\n\nCommands:\n";
@@ -30,7 +31,7 @@ void PrintUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   PrepareStandardStreams();
   std::ios::sync_with_stdio(false);
-  CCliIo io{std::cin, std::cout, std::cerr};
+  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal()};
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   if (args.empty()) {
     PrintUsage(std::cerr);

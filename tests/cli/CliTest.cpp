@@ -232,14 +232,15 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
   };
   const Case cases[] = {
       {"no poem", RunCheck, {}, kExitUsage, "check takes one POEM"},
-      {"no poem to scan", RunScan, {}, kExitUsage, "scan takes one POEM or more"},
+      {"no poem to scan", RunScan, {}, kExitUsage, "scan takes one POEM or FOLDER or more"},
       {"threads not a number", RunScan, {"poem.txt", "-j", "x"}, kExitUsage, "-j takes a number of threads"},
       {"no threads", RunScan, {"poem.txt", "poem.txt", "-j", "0"}, kExitUsage, "-j takes a number of threads"},
       {"unknown option", RunCheck, {"poem.txt", "--colour"}, kExitUsage, "unknown option --colour"},
       {"option without value", RunCheck, {"poem.txt", "-o"}, kExitUsage, "option -o needs a value"},
       {"unknown encoding", RunScan, {"poem.txt", "--encoding", "koi8-r"}, kExitUsage, "unknown encoding koi8-r"},
       {"missing poem", RunCheck, {"nothing.txt"}, kExitUsage, "cannot read nothing.txt"},
-      {"poem is a folder", RunScan, {"folder"}, kExitUsage, "cannot read folder"},
+      {"poem is a folder", RunCheck, {"folder"}, kExitUsage, "cannot read folder"},
+      {"folder without poems", RunScan, {"folder"}, kExitUsage, "no *.txt file in the folder folder"},
       {"missing settings", RunCheck, {"poem.txt", "--settings", "none.dat"}, kExitUsage, "cannot read none.dat"},
       {"settings is a folder", RunCheck, {"poem.txt", "--settings", "folder"}, kExitUsage, "cannot read folder"},
       {"unwritable output", RunCheck, {"poem.txt", "-o", "folder"}, kExitUsage, "cannot write folder"},

@@ -109,6 +109,7 @@ TEST(ScanBatch, ExitStatusAndErrors) {
   WriteBytes(dir / "good.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
   WriteBytes(dir / "short.txt", "Вод*а беж*ит\n");
   fs::create_directory(dir / "folder");
+  WriteBytes(dir / "folder/inner.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
   WriteBytes(dir / "nul.txt", std::string("ab\0", 3));
   struct Case {
     std::vector<std::string> args;
@@ -123,9 +124,7 @@ TEST(ScanBatch, ExitStatusAndErrors) {
       {{"short.txt", "missing.txt"},
        kExitUsage,
        R"({"file":"missing.txt","error":"ritmovid-cli: cannot read missing.txt: No such file or directory"})"},
-      {{"good.txt", "folder", "-j", "2"},
-       kExitUsage,
-       R"({"file":"folder","error":"ritmovid-cli: cannot read folder: Is a directory"})"},
+      {{"good.txt", "folder", "-j", "2"}, kExitOk, R"({"file":"folder/inner.txt","result":)"},
       {{"nul.txt", "good.txt", "nul.txt"},
        kExitUsage,
        R"({"file":"nul.txt","error":"ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte 2); a poem is read as UTF-8 or cp1251"})"},
@@ -134,7 +133,8 @@ TEST(ScanBatch, ExitStatusAndErrors) {
     const CRun run = Scan(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[1];
     if (!c.lastLine.empty()) {
-      EXPECT_TRUE(run.out.ends_with(c.lastLine + "\n")) << run.out;
+      const std::size_t last = run.out.rfind('\n', run.out.size() - 2);
+      EXPECT_EQ(run.out.substr(last == std::string::npos ? 0 : last + 1, c.lastLine.size()), c.lastLine) << run.out;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Accents.h"
 #include "common/Cp1251.h"
 
 namespace {
@@ -87,6 +88,25 @@ TEST(Cp1251, LosslessSurvivesAddedAndRemovedMarks) {
   edited.insert(edited.begin() + 2, '*');
   edited.erase(edited.find('*', 5), 1);
   EXPECT_EQ(Utf8FromCp1251Lossless(edited, t.unmapped), "з✓*амок ✗ море ?");
+}
+
+// Marks written as acute accents read back as the same marks.
+TEST(Cp1251, AcutesFromStars) {
+  const struct {
+    const char* stars;
+    const char* acutes;
+  } cases[] = {
+      {"м*оре", "мо\xCC\x81ре"},
+      {"*Эхо и *Ёлка, *я", "Э\xCC\x81хо и Ё\xCC\x81лка, я\xCC\x81"},
+      {"*** вод*а*", "*** вода\xCC\x81*"},  // a star before no vowel stays
+      {"*м*", "*м*"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string acutes = AcutesFromStars(c.stars);
+    EXPECT_EQ(acutes, c.acutes) << c.stars;
+    EXPECT_EQ(Utf8FromCp1251(Cp1251FromUtf8(acutes)), c.stars) << c.stars;
+  }
 }
 
 }  // namespace

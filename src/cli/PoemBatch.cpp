@@ -1,0 +1,132 @@
+#include "cli/PoemBatch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "common/PathText.h"
+
+namespace {
+
+bool IsTextFile(const std::filesystem::path& path) {
+  std::string extension = Utf8FromPath(path.extension());
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".txt";
+}
+
+// Every *.txt below folder, sorted by their paths' bytes, so that a run gives
+// the same order on every machine.
+bool AddFolder(const std::string& folder, CCliIo& io, std::vector<std::string>& files) {
+  std::vector<std::string> found;
+  std::error_code error;
+  const auto options = std::filesystem::directory_options::skip_permission_denied;
+  std::filesystem::recursive_directory_iterator it(PathFromUtf8(folder), options, error);
+  for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && IsTextFile(it->path())) {
+      found.push_back(Utf8FromPath(it->path()));
+    }
+  }
+  if (error) {
+    PrintError(io, "cannot read the folder " + folder + ": " + error.message());
+    return false;
+  }
+  if (found.empty()) {
+    PrintError(io, "no *.txt file in the folder " + folder);
+    return false;
+  }
+  std::sort(found.begin(), found.end());
+  files.insert(files.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  return true;
+}
+
+std::string Clock(double seconds) {
+  const long total = static_cast<long>(seconds + 0.5);
+  std::ostringstream out;
+  if (total >= 3600) {
+    out << total / 3600 << ':' << (total / 60 % 60 < 10 ? "0" : "") << total / 60 % 60;
+  } else {
+    out << total / 60;
+  }
+  out << ':' << (total % 60 < 10 ? "0" : "") << total % 60;
+  return out.str();
+}
+
+}  // namespace
+
+bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
+                      std::vector<std::string>& files) {
+  for (const std::string& operand : operands) {
+    std::error_code error;
+    if (operand != "-" && std::filesystem::is_directory(PathFromUtf8(operand), error)) {
+      if (!AddFolder(operand, io, files)) {
+        return false;
+      }
+    } else {
+      files.push_back(operand);
+    }
+  }
+  if (listFile.empty()) {
+    return true;
+  }
+  if (listFile == "-" && std::find(files.begin(), files.end(), "-") != files.end()) {
+    PrintError(io, "standard input cannot hold both the list of files and a poem");
+    return false;
+  }
+  std::string bytes;
+  if (!ReadNamedInput(listFile, true, io, bytes)) {
+    return false;
+  }
+  std::istringstream list(bytes);
+  std::string name;
+  while (std::getline(list, name)) {
+    if (!name.empty() && name.back() == '\r') {
+      name.pop_back();
+    }
+    if (name.empty()) {
+      continue;
+    }
+    if (name == "-") {
+      PrintError(io, "the list of files names standard input");
+      return false;
+    }
+    files.push_back(name);
+  }
+  return true;
+}
+
+CBatchProgress::CBatchProgress(std::ostream& err, bool enabled, std::size_t total)
+    : m_err(err), m_enabled(enabled && total > 1), m_total(total), m_start(std::chrono::steady_clock::now()) {}
+
+CBatchProgress::~CBatchProgress() {
+  if (m_enabled && m_width > 0) {
+    m_err << '\r' << std::string(m_width, ' ') << '\r' << std::flush;
+  }
+}
+
+void CBatchProgress::Done(std::size_t done) {
+  if (!m_enabled) {
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (done < m_total && m_width > 0 && now - m_shown < std::chrono::milliseconds(100)) {
+    return;
+  }
+  m_shown = now;
+  const double spent = std::chrono::duration<double>(now - m_start).count();
+  std::ostringstream line;
+  line << done << " of " << m_total << " poems";
+  if (done > 0 && done < m_total) {
+    line << ", " << Clock(spent / static_cast<double>(done) * static_cast<double>(m_total - done)) << " left";
+  }
+  std::string text = line.str();
+  const std::size_t width = text.size();
+  if (width < m_width) {
+    text += std::string(m_width - width, ' ');
+  }
+  m_width = std::max(m_width, width);
+  m_err << '\r' << text << std::flush;
+}

@@ -1,0 +1,243 @@
+// ritmovid-cli table: one row of tab-separated values per poem, or the counts
+// of metres and rhyme schemes over a corpus.
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/CliCommand.h"
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+#include "cli/PoemBatch.h"
+#include "common/Cp1251.h"
+#include "common/LineSource.h"
+#include "meter/AnalysisDriver.h"
+#include "meter/LineEndings.h"
+#include "meter/MetreFormula.h"
+#include "stress/StressDatabase.h"
+#include "verse/Poem.h"
+
+namespace {
+
+constexpr std::string_view kSynopsis =
+    "table POEM|FOLDER... [--files-from LIST] [--summary] [-j N] [--place] [--encoding utf-8|cp1251]";
+
+constexpr std::string_view kDescription =
+    "Analyses every POEM (a file, or - for standard input), every *.txt file below\n"
+    "each FOLDER and every file named in LIST (one per line, - for standard input),\n"
+    "and prints one row of tab-separated values per poem, after a header row:\n"
+    "  file      the poem's file name\n"
+    "  lines     the verse lines analysed\n"
+    "  metre     the stanza's metre as readers of prosody write it (Я4, Х5, Д3,\n"
+    "            Аф3, Ан2, Дк4; Я6-5 for positions that alternate), - when the\n"
+    "            rhythm was not recognised\n"
+    "  scheme    the rhyme scheme of the typical stanza (AbAb: a capital for a\n"
+    "            feminine ending, ' for a dactylic one, x for a line without rhyme)\n"
+    "  endings   its endings (м masculine, ж feminine, д dactylic, гд beyond)\n"
+    "  fit       the percentage of verse lines with the syllables the metre asks\n"
+    "            for, - when the rhythm was not recognised\n"
+    "  guessed   with --place, the words whose stress came from a guess or from\n"
+    "            the metre, separated by spaces\n"
+    "  error     why the poem was refused or could not be read; empty otherwise\n"
+    "Exits with 0 when every poem was analysed, 1 when any was refused, 2 when any\n"
+    "file could not be read.\n"
+    "  --summary  print instead how many poems have each metre and each scheme\n"
+    "        (rows: what, value, poems), most frequent first\n"
+    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
+    "        output is the same for every N\n"
+    "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
+    "        without saving StressData.txt\n"
+    "  --files-from LIST  read more file names from LIST\n"
+    "Progress is shown on standard error when it is a terminal.\n";
+
+struct CRow {
+  int status = kExitOk;
+  int lines = 0;
+  std::string metre;
+  std::string scheme;
+  std::string endings;
+  std::string fit;
+  std::string guessed;
+  std::string error;
+};
+
+// A value for one cell: no tab and no line break inside.
+std::string Cell(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+void Analyse(CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
+  AnalysePoem(poem);
+  const CLineEndings endings = AnalyseEndings(poem);
+  std::vector<int> blockStarts;
+  int verse = 0;
+  bool gap = false;
+  for (const auto& line : poem.m_lines) {
+    if (line->IsVerse() == 0) {
+      gap = verse > 0;
+      continue;
+    }
+    if (gap || verse == 0) {
+      blockStarts.push_back(verse);
+    }
+    gap = false;
+    ++verse;
+  }
+  row.lines = static_cast<int>(poem.m_lineResults.size());
+  if (poem.m_recognised != 0) {
+    std::vector<CFootFeet> positions;
+    for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+      positions.push_back({position.m_foot, position.m_stresses});
+    }
+    row.metre = Utf8FromCp1251(StanzaFormula(positions));
+    int fitting = 0;
+    for (const CLineAnalysisRes& result : poem.m_lineResults) {
+      fitting += result.m_corrected.empty() ? 1 : 0;
+    }
+    row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
+  } else {
+    row.metre = "-";
+    row.fit = "-";
+  }
+  const CStanzaRhymes rhymes =
+      TypicalStanzaRhymes(endings.m_rhymeScheme, endings.m_clausulae, blockStarts, poem.m_stanzaLength);
+  row.scheme = rhymes.scheme;
+  row.endings = Utf8FromCp1251(rhymes.endings);
+  if (guessed != nullptr) {
+    for (const std::vector<std::string>& words : *guessed) {
+      for (const std::string& word : words) {
+        row.guessed += (row.guessed.empty() ? "" : " ") + Utf8FromCp1251(word);
+      }
+    }
+  }
+  poem.m_lineResults.clear();
+}
+
+CRow TableRow(const std::string& name, CTextEncoding encoding, const std::string& standardInput,
+              const CStressDatabase* place) {
+  CRow row;
+  std::string bytes;
+  std::string message;
+  std::istringstream none;
+  if (name == "-") {
+    bytes = standardInput;
+  } else if (!ReadCheckedInput(name, true, none, bytes, message)) {
+    row.status = kExitUsage;
+    row.error = message;
+    return row;
+  }
+  std::string text = DecodeText(bytes, encoding);
+  std::vector<std::vector<std::string>> guessed;
+  if (place != nullptr) {
+    text = PlaceBeforeCheck(*place, text, &guessed);
+  }
+  CPoem poem;
+  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
+    row.status = kExitRefused;
+    row.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text);
+    return row;
+  }
+  Analyse(poem, place != nullptr ? &guessed : nullptr, row);
+  return row;
+}
+
+// The counts of --summary.
+struct CSummary {
+  std::size_t poems = 0;
+  std::size_t refused = 0;
+  std::map<std::string, int> metres;
+  std::map<std::string, int> schemes;
+
+  void Add(const CRow& row) {
+    ++poems;
+    if (row.status != kExitOk) {
+      ++refused;
+      return;
+    }
+    ++metres[row.metre];
+    ++schemes[row.scheme];
+  }
+};
+
+void PrintSummary(const CSummary& summary, std::ostream& out) {
+  out << "what\tvalue\tpoems\n";
+  out << "poems\t\t" << summary.poems << '\n';
+  out << "refused\t\t" << summary.refused << '\n';
+  const auto print = [&out](const char* what, const std::map<std::string, int>& counts) {
+    std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [value, count] : sorted) {
+      out << what << '\t' << Cell(value) << '\t' << count << '\n';
+    }
+  };
+  print("metre", summary.metres);
+  print("scheme", summary.schemes);
+}
+
+}  // namespace
+
+const CCliCommand kTableCommand{"table", kSynopsis, RunTable};
+
+int RunTable(const std::vector<std::string>& args, CCliIo& io) {
+  CCommandLine line;
+  const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true},
+                                           {"place", "", false},  {"summary", "", false}, {"files-from", "", true}};
+  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription),
+                                      "table takes one POEM or FOLDER or more, or --files-from LIST", io, line, true);
+      status >= 0) {
+    return status;
+  }
+  unsigned threads = 0;
+  if (!ParseJobs(line.args, io, threads)) {
+    return kExitUsage;
+  }
+  std::vector<std::string> files;
+  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files)) {
+    return kExitUsage;
+  }
+  std::string standardInput;
+  if (std::find(files.begin(), files.end(), "-") != files.end() && !ReadNamedInput("-", true, io, standardInput)) {
+    return kExitUsage;
+  }
+  CStressDatabase dictionary;
+  const bool place = line.args.Has("place");
+  if (place) {
+    LoadCheckDictionary(dictionary);
+  }
+  const bool summary = line.args.Has("summary");
+  CSummary counts;
+  int status = kExitOk;
+  if (!summary) {
+    io.out << "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n";
+  }
+  CBatchProgress progress(io.err, io.progress, files.size());
+  RunInOrder<CRow>(
+      files.size(), threads,
+      [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
+      [&](std::size_t i, CRow& row) {
+        status = std::max(status, row.status);
+        if (summary) {
+          counts.Add(row);
+        } else {
+          io.out << Cell(files[i]) << '\t' << row.lines << '\t' << Cell(row.metre) << '\t' << Cell(row.scheme) << '\t'
+                 << Cell(row.endings) << '\t' << row.fit << '\t' << Cell(row.guessed) << '\t'
+                 << Cell(row.error.empty() || row.error.back() != '\n' ? row.error
+                                                                       : row.error.substr(0, row.error.size() - 1))
+                 << '\n';
+        }
+        progress.Done(i + 1);
+      });
+  if (summary) {
+    PrintSummary(counts, io.out);
+  }
+  io.out.flush();
+  if (!io.out) {
+    PrintError(io, "cannot write standard output");
+    return kExitUsage;
+  }
+  return status;
+}

@@ -1,0 +1,137 @@
+// Many poems at once: folders and lists of files for scan and table, the
+// table's rows and summary, and the progress on a terminal.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/CliCommands.h"
+#include "cli/CliText.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CRun Tool(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args,
+          const std::string& input = {}, bool progress = false) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CCliIo io{in, out, err, progress};
+  const int status = command(args, io);
+  return {status, out.str(), err.str()};
+}
+
+// Iambic tetrameter, feminine and masculine lines alternating.
+const char* const kQuatrain =
+    "Над р*ечкой т*ихой в*ечер т*ает,\n"
+    "Зак*ат гор*ит над с*онной мгл*ой,\n"
+    "И пт*ица п*есню допев*ает,\n"
+    "И т*ень лож*ится над вод*ой.\n";
+
+// A corpus: poems in nested folders, a file that is not a poem, and one refused.
+void WriteCorpus(const CTempDir& dir) {
+  fs::create_directories(dir / "corpus/b/inner");
+  fs::create_directories(dir / "corpus/a");
+  WriteBytes(dir / "corpus/b/inner/two.txt", kQuatrain);
+  WriteBytes(dir / "corpus/a/one.TXT", kQuatrain);
+  WriteBytes(dir / "corpus/a/notes.md", "not a poem");
+  WriteBytes(dir / "corpus/b/short.txt", "Вод*а беж*ит\n");
+}
+
+TEST(Corpus, FolderAndListGiveTheSameBatchAsTheFilesNamed) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  const std::vector<std::string> files = {"corpus/a/one.TXT", "corpus/b/inner/two.txt", "corpus/b/short.txt"};
+  const CRun named = Tool(RunScan, files);
+  ASSERT_EQ(named.status, kExitRefused);
+  EXPECT_EQ(Tool(RunScan, {"corpus"}).out, named.out);
+  WriteBytes(dir / "list.txt", "corpus/a/one.TXT\r\n\ncorpus/b/inner/two.txt\ncorpus/b/short.txt\n");
+  EXPECT_EQ(Tool(RunScan, {"--files-from", "list.txt"}).out, named.out);
+  EXPECT_EQ(Tool(RunScan, {"--files-from", "-"}, ReadBytes(dir / "list.txt")).out, named.out);
+  // Operands first, then the list.
+  WriteBytes(dir / "rest.txt", "corpus/b/inner/two.txt\ncorpus/b/short.txt\n");
+  EXPECT_EQ(Tool(RunScan, {"corpus/a/one.TXT", "--files-from", "rest.txt", "-j", "3"}).out, named.out);
+  // A folder of one poem is still a batch.
+  EXPECT_EQ(Tool(RunScan, {"corpus/b/inner"}).out.rfind("{\"file\":", 0), 0U);
+}
+
+TEST(Corpus, ListErrors) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  WriteBytes(dir / "dash.txt", "corpus/a/one.TXT\n-\n");
+  fs::create_directory(dir / "empty");
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--files-from", "missing.txt"}, "ritmovid-cli: cannot read missing.txt"},
+      {{"--files-from", "dash.txt"}, "ritmovid-cli: the list of files names standard input\n"},
+      {{"-", "--files-from", "-"}, "ritmovid-cli: standard input cannot hold both"},
+      {{"empty"}, "ritmovid-cli: no *.txt file in the folder empty\n"},
+      {{}, "ritmovid-cli: scan takes one POEM or FOLDER or more, or --files-from LIST\n"},
+  };
+  for (const auto& c : cases) {
+    const CRun run = Tool(RunScan, c.args);
+    EXPECT_EQ(run.status, kExitUsage) << c.error;
+    EXPECT_EQ(run.err.rfind(c.error, 0), 0U) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Corpus, TableRowsForAnyNumberOfThreads) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  const std::string expected =
+      "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n"
+      "corpus/a/one.TXT\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
+      "corpus/b/inner/two.txt\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
+      "corpus/b/short.txt\t0\t\t\t\t\t\tОшибка: В тексте должно быть не менее четырех строк\n"
+      "missing.txt\t0\t\t\t\t\t\tcannot read missing.txt: No such file or directory\n";
+  for (const char* threads : {"1", "2", "5"}) {
+    const CRun run = Tool(RunTable, {"corpus", "missing.txt", "-j", threads});
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, expected) << threads;
+  }
+}
+
+TEST(Corpus, TablePlacesAndListsTheGuessedWords) {
+  const CTempDir dir(true);
+  std::string unmarked = kQuatrain;
+  std::erase(unmarked, '*');
+  WriteBytes(dir / "poem.txt", unmarked);
+  const CRun run = Tool(RunTable, {"--place", "poem.txt"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("poem.txt\t4\tЯ4\tAbAb\tжмжм\t100\t"), std::string::npos) << run.out;
+}
+
+TEST(Corpus, SummaryCountsMetresAndSchemes) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  const CRun run = Tool(RunTable, {"--summary", "corpus"});
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out,
+            "what\tvalue\tpoems\n"
+            "poems\t\t3\n"
+            "refused\t\t1\n"
+            "metre\tЯ4\t2\n"
+            "scheme\tAbAb\t2\n");
+}
+
+TEST(Corpus, ProgressOnlyOnATerminal) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  EXPECT_EQ(Tool(RunTable, {"corpus"}, {}, false).err, "");
+  const CRun shown = Tool(RunTable, {"corpus"}, {}, true);
+  EXPECT_NE(shown.err.find("\r3 of 3 poems"), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.back(), '\r');  // wiped at the end
+  EXPECT_EQ(Tool(RunTable, {"corpus"}).out, shown.out);
+}
+
+}  // namespace
