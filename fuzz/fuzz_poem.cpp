@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "meter/LineEndings.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CSettings options = g_Settings;
   options.m_rhyme = static_cast<int>(size % 2);
-  const std::string report = poem.Analyse(options);
-  if (!report.ends_with("</html>\r\n") || !poem.m_lineResults.empty()) {
+  const std::string report = CheckPoem(poem, options);
+  if (!report.ends_with("</html>\r\n")) {
     std::abort();
   }
   return 0;

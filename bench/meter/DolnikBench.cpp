@@ -11,8 +11,8 @@
 
 #include "DolnikPositions.h"
 #include "DolnikReference.h"
+#include "meter/DolnikFitter.h"
 #include "meter/DolnikSearch.h"
-#include "verse/Poem.h"
 
 namespace {
 
@@ -168,12 +168,12 @@ void BM_Poem(benchmark::State& state) {
   }
   double slowest = 0.0;
   for (auto _ : state) {
-    CPoem poem;
+    CDolnikFitter fitter;
     for (const auto& schemes : set) {
       const auto start = std::chrono::steady_clock::now();
       int stresses = 0;
       std::string pattern;
-      benchmark::DoNotOptimize(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern));
+      benchmark::DoNotOptimize(fitter.Fit(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern));
       const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
       slowest = std::max(slowest, elapsed.count());
     }

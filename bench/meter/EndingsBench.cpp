@@ -24,13 +24,13 @@ void Run(benchmark::State& state, bool analysis, bool endings) {
     state.SkipWithError("the poem was refused");
     return;
   }
-  AnalysePoem(poem);
+  CPoemAnalysis metre = AnalysePoem(poem, false);
   for (auto _ : state) {
     if (analysis) {
-      AnalysePoem(poem);
+      metre = AnalysePoem(poem, false);
     }
     if (endings) {
-      const CLineEndings result = AnalyseEndings(poem);
+      const CLineEndings result = AnalyseEndings(poem, metre);
       benchmark::DoNotOptimize(result.m_rhymeScheme.data());
     }
   }

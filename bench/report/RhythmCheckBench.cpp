@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "support/BenchPoems.h"
 #include "verse/Poem.h"
 
@@ -30,7 +31,7 @@ void BM_RhythmCheck(benchmark::State& state) {
       state.SkipWithError("the poem was refused");
       break;
     }
-    const std::string report = poem.Analyse(g_Settings);
+    const std::string report = CheckPoem(poem, g_Settings);
     bytes = report.size();
     benchmark::DoNotOptimize(report.data());
   }
@@ -48,9 +49,9 @@ void BM_BuildReport(benchmark::State& state) {
     state.SkipWithError("the poem was refused");
     return;
   }
-  AnalysePoem(poem);
+  const CPoemAnalysis analysis = AnalysePoem(poem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(poem.BuildReport(g_Settings));
+    benchmark::DoNotOptimize(BuildHtmlReport(poem, analysis, g_Settings));
   }
   state.SetLabel(kExamples[state.range(0)]);
 }

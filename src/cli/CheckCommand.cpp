@@ -6,6 +6,7 @@
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
+#include "report/HtmlReport.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -51,7 +52,7 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
-  const std::string report = poem.Analyse(settings);
+  const std::string report = CheckPoem(poem, settings);
   poem.Clear();
 
   return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;

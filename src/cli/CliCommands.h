@@ -6,8 +6,6 @@
 
 #include "cli/CliText.h"
 
-class CPoem;
-
 // One command of ritmovid-cli: its name, its synopsis (what follows
 // "ritmovid-cli " in the usage) and what runs it with the arguments after its
 // name, returning the exit status. Each command's file owns its entry.
@@ -23,11 +21,6 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io);
 // ScanCommand.cpp
 extern const CCliCommand kScanCommand;
 int RunScan(const std::vector<std::string>& args, CCliIo& io);
-// Analyses a poem read by ReadText and returns the scan's JSON line (UTF-8,
-// without the line break); the line results are released again.
-// With guessed (the words of each text line whose stress was guessed), every
-// verse line gets a "guessed" list.
-std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed = nullptr);
 
 // TableCommand.cpp
 extern const CCliCommand kTableCommand;

@@ -14,7 +14,7 @@
 #include "common/LineSource.h"
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
-#include "meter/LineEndings.h"
+#include "report/JsonReport.h"
 #include "stress/StressDatabase.h"
 #include "verse/Poem.h"
 
@@ -45,100 +45,6 @@ constexpr std::string_view kDescription =
     "  --files-from LIST  read more file names from LIST\n"
     "Progress is shown on standard error when it is a terminal.\n";
 
-// rhyme is the line's character of the rhyme scheme; guessed, when given, the
-// words of the line whose stress was guessed.
-Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
-              const std::vector<std::string>* guessed) {
-  Json json;
-  json["text"] = Utf8FromCp1251(line.m_text);
-  json["verse"] = result != nullptr;
-  if (result == nullptr) {
-    return json;
-  }
-  Json syllables = Json::array();
-  for (int i = 0; i < line.GetSyllableCount(); ++i) {
-    syllables.push_back(Utf8FromCp1251(line.GetSyllable(i)));
-  }
-  json["syllables"] = std::move(syllables);
-  json["scheme"] = result->m_lineScheme;
-  json["syllableCount"] = result->m_syllableCount;
-  json["foot"] = result->m_foot;
-  json["footName"] = Utf8FromCp1251(result->m_footName);
-  json["stresses"] = result->m_stresses;
-  json["patternLength"] = result->m_patternLength;
-  json["pattern"] = result->m_pattern;
-  json["score"] = result->m_score;
-  json["corrected"] = result->m_corrected;
-  json["clausula"] = clausula;
-  json["rhyme"] = std::string(1, rhyme);
-  if (guessed != nullptr) {
-    Json words = Json::array();
-    for (const std::string& word : *guessed) {
-      words.push_back(Utf8FromCp1251(word));
-    }
-    json["guessed"] = std::move(words);
-  }
-  return json;
-}
-
-}  // namespace
-
-// The analysis of a poem read by ReadText, as the scan command prints it.
-std::string ScanJson(CPoem& poem, const std::vector<std::vector<std::string>>* guessed) {
-  AnalysePoem(poem);
-  const CLineEndings endings = AnalyseEndings(poem);
-  Json json;
-  json["recognised"] = poem.m_recognised != 0;
-  json["sameStresses"] = poem.m_sameStresses != 0;
-  json["stanzaLength"] = poem.m_stanzaLength;
-  Json positions = Json::array();
-  for (std::size_t j = 0; j < poem.m_stanzaSizes.size(); ++j) {
-    const CObjSizeCounter& position = poem.m_stanzaSizes[j];
-    Json entry;
-    entry["foot"] = position.m_foot;
-    entry["footName"] = Utf8FromCp1251(position.m_footName);
-    entry["stresses"] = position.m_stresses;
-    entry["patternLength"] = position.m_patternLength;
-    entry["pattern"] = position.m_pattern;
-    entry["count"] = position.m_count;
-    entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
-    positions.push_back(std::move(entry));
-  }
-  json["positions"] = std::move(positions);
-  Json lines = Json::array();
-  std::size_t k = 0;
-  std::size_t index = 0;
-  static const std::vector<std::string> kNone;
-  for (const auto& line : poem.m_lines) {
-    const bool verse = line->IsVerse() != 0 && k < poem.m_lineResults.size();
-    const std::vector<std::string>* words = nullptr;
-    if (guessed != nullptr) {
-      words = index < guessed->size() ? &(*guessed)[index] : &kNone;
-    }
-    ++index;
-    if (verse) {
-      lines.push_back(LineJson(*line, &poem.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words));
-      ++k;
-    } else {
-      lines.push_back(LineJson(*line, nullptr, -1, '-', words));
-    }
-  }
-  json["lines"] = std::move(lines);
-  json["rhymeScheme"] = endings.m_rhymeScheme;
-  Json pairs = Json::array();
-  for (const CRhymePair& pair : endings.m_rhymePairs) {
-    Json entry;
-    entry["lines"] = {pair.m_first, pair.m_second};
-    entry["kind"] = pair.m_cost == 0 ? "exact" : "approximate";
-    pairs.push_back(std::move(entry));
-  }
-  json["rhymePairs"] = std::move(pairs);
-  poem.m_lineResults.clear();
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-namespace {
-
 // What scan of one poem alone gives: its JSON line, or the message it prints
 // on standard error, with its exit status.
 struct CScanOutcome {
@@ -160,7 +66,7 @@ CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
     outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
     return outcome;
   }
-  outcome.json = ScanJson(poem, place != nullptr ? &guessed : nullptr);
+  outcome.json = BuildJsonReport(poem, AnalysePoem(poem), place != nullptr ? &guessed : nullptr);
   return outcome;
 }
 
@@ -269,7 +175,7 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
-  io.out << ScanJson(poem, place ? &guessed : nullptr) << '\n';
+  io.out << BuildJsonReport(poem, AnalysePoem(poem), place ? &guessed : nullptr) << '\n';
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");

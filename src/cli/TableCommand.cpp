@@ -70,9 +70,9 @@ std::string Cell(std::string text) {
   return text;
 }
 
-void Analyse(CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
-  AnalysePoem(poem);
-  const CLineEndings endings = AnalyseEndings(poem);
+void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
+  const CPoemAnalysis analysis = AnalysePoem(poem);
+  const CLineEndings& endings = analysis.m_endings;
   std::vector<int> blockStarts;
   int verse = 0;
   bool gap = false;
@@ -87,15 +87,15 @@ void Analyse(CPoem& poem, const std::vector<std::vector<std::string>>* guessed, 
     gap = false;
     ++verse;
   }
-  row.lines = static_cast<int>(poem.m_lineResults.size());
-  if (poem.m_recognised != 0) {
+  row.lines = static_cast<int>(analysis.m_lineResults.size());
+  if (analysis.m_recognised) {
     std::vector<CFootFeet> positions;
-    for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+    for (const CObjSizeCounter& position : analysis.m_stanzaSizes) {
       positions.push_back({position.m_foot, position.m_stresses});
     }
     row.metre = Utf8FromCp1251(StanzaFormula(positions));
     int fitting = 0;
-    for (const CLineAnalysisRes& result : poem.m_lineResults) {
+    for (const CLineAnalysisRes& result : analysis.m_lineResults) {
       fitting += result.m_corrected.empty() ? 1 : 0;
     }
     row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
@@ -104,7 +104,7 @@ void Analyse(CPoem& poem, const std::vector<std::vector<std::string>>* guessed, 
     row.fit = "-";
   }
   const CStanzaRhymes rhymes =
-      TypicalStanzaRhymes(endings.m_rhymeScheme, endings.m_clausulae, blockStarts, poem.m_stanzaLength);
+      TypicalStanzaRhymes(endings.m_rhymeScheme, endings.m_clausulae, blockStarts, analysis.m_stanzaLength);
   row.scheme = rhymes.scheme;
   row.endings = Utf8FromCp1251(rhymes.endings);
   if (guessed != nullptr) {
@@ -114,7 +114,6 @@ void Analyse(CPoem& poem, const std::vector<std::vector<std::string>>* guessed, 
       }
     }
   }
-  poem.m_lineResults.clear();
 }
 
 CRow TableRow(const std::string& name, CTextEncoding encoding, const std::string& standardInput,

@@ -34,6 +34,7 @@
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -270,7 +271,7 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  const std::string report = poem.Analyse(g_Settings);
+  const std::string report = CheckPoem(poem, g_Settings);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(QLatin1String(kReportName));

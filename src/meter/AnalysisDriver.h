@@ -1,8 +1,10 @@
 #pragma once
 
+#include "meter/PoemAnalysis.h"
+
 class CPoem;
 
-// Runs the whole analysis of a poem read by ReadText: fits every verse line,
-// finds the stanza and recognises the rhythm. The line results stay in
-// m_lineResults for the caller to read and release.
-void AnalysePoem(CPoem& poem);
+// The whole analysis of a poem read by ReadText: fits every verse line, finds
+// the stanza, recognises the rhythm and, with endings, finds the rhymes and
+// clausulae of the lines and the stress profile of every stanza position.
+CPoemAnalysis AnalysePoem(const CPoem& poem, bool endings = true);

@@ -2,6 +2,7 @@
 
 #include "common/Letters.h"
 #include "meter/Clausula.h"
+#include "meter/PoemAnalysis.h"
 #include "meter/StressProfile.h"
 #include "verse/Poem.h"
 
@@ -28,7 +29,7 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
 
 }  // namespace
 
-CLineEndings AnalyseEndings(const CPoem& poem) {
+CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis) {
   CLineEndings endings;
   std::vector<const std::string*> texts;
   std::vector<int> stanzas;
@@ -40,7 +41,7 @@ CLineEndings AnalyseEndings(const CPoem& poem) {
       gap = !texts.empty();
       continue;
     }
-    if (k == poem.m_lineResults.size()) {
+    if (k == analysis.m_lineResults.size()) {
       break;
     }
     if (gap) {
@@ -48,19 +49,19 @@ CLineEndings AnalyseEndings(const CPoem& poem) {
       gap = false;
     }
     texts.push_back(&line->m_text);
-    endings.m_clausulae.push_back(GetClausula(poem.m_lineResults[k].m_lineScheme));
+    endings.m_clausulae.push_back(GetClausula(analysis.m_lineResults[k].m_lineScheme));
     stanzas.push_back(stanza);
     ++k;
   }
   FindRhymes(texts, stanzas, endings);
 
-  const std::size_t positions = poem.m_stanzaSizes.size();
+  const std::size_t positions = analysis.m_stanzaSizes.size();
   for (std::size_t j = 0; j < positions; ++j) {
     std::vector<const std::string*> lines;
-    for (std::size_t i = j; i < poem.m_lineResults.size(); i += positions) {
-      lines.push_back(&poem.m_lineResults[i].m_lineScheme);
+    for (std::size_t i = j; i < analysis.m_lineResults.size(); i += positions) {
+      lines.push_back(&analysis.m_lineResults[i].m_lineScheme);
     }
-    endings.m_profiles.push_back(GetStressProfile(poem.m_stanzaSizes[j].m_pattern, lines));
+    endings.m_profiles.push_back(GetStressProfile(analysis.m_stanzaSizes[j].m_pattern, lines));
   }
   return endings;
 }

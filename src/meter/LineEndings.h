@@ -6,6 +6,7 @@
 #include "meter/Rhyme.h"
 
 class CPoem;
+class CPoemAnalysis;
 
 // What a poet checks beside the metre: the rhyme letter and the clausula of
 // every verse line, and the stress profile of every stanza position.
@@ -21,9 +22,10 @@ class CLineEndings {
   std::vector<std::vector<int>> m_profiles;
 };
 
-// Of a poem read by ReadText and analysed (m_lineResults and m_stanzaSizes in place).
-// Lines separated by lines that are not verse are stanzas of their own.
-CLineEndings AnalyseEndings(const CPoem& poem);
+// Of a poem read by ReadText and its metre analysis (the line results and the
+// stanza positions). Lines separated by lines that are not verse are stanzas
+// of their own.
+CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis);
 
 // Of lines as typed (cp1251), without the metre analysis and without a
 // message for a misplaced mark (such a line rhymes with nothing): rhyme

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string>
+#include "meter/FootFit.h"
 
-// One fit: a tally entry while the stanza is analysed, then the expected fit of a stanza position.
-class CObjSizeCounter {
+// One fit with the number of lines that have it: a tally entry while the
+// stanza is analysed, then the expected fit of a stanza position.
+class CObjSizeCounter : public CFootFit {
  public:
-  virtual ~CObjSizeCounter() = default;
-
-  int m_patternLength = 0;
-  int m_foot = 0;
-  int m_stresses = 0;
   int m_count = 0;
-  std::string m_pattern;
-  std::string m_footName;
 };

@@ -1,11 +1,15 @@
 // The classical side of the metre analysis: line fitting, stanza structure,
 // rhythm recognition.
+#include "meter/PoemMeter.h"
+
 #include <string>
 #include <vector>
 
+#include "meter/DolnikFitter.h"
+#include "meter/PoemAnalysis.h"
 #include "meter/PoemSize.h"
 #include "meter/StanzaLength.h"
-#include "verse/Poem.h"
+#include "verse/ObjLine.h"
 
 namespace {
 
@@ -21,66 +25,66 @@ int MeanLikeness(const std::vector<CLineAnalysisRes>& results) {
   return sum / static_cast<int>(results.size());
 }
 
-CObjSizeCounter FitOf(const CLineAnalysisRes& res, int count) {
+CObjSizeCounter Tally(const CFootFit& fit, int count) {
   CObjSizeCounter entry;
-  entry.m_patternLength = res.m_patternLength;
-  entry.m_foot = res.m_foot;
-  entry.m_stresses = res.m_stresses;
+  static_cast<CFootFit&>(entry) = fit;
   entry.m_count = count;
-  entry.m_pattern = res.m_pattern;
   return entry;
+}
+
+// The fit of foot with pattern and stresses.
+CFootFit FitOf(int foot, int stresses, const std::string& pattern) {
+  CFootFit fit;
+  fit.m_patternLength = static_cast<int>(RemoveBars(pattern).size());
+  fit.m_foot = foot;
+  fit.m_stresses = stresses;
+  fit.m_pattern = pattern;
+  fit.m_footName = GetFootName(foot);
+  return fit;
 }
 
 }  // namespace
 
-void CPoem::FitLine(const CObjLine& line, CLineAnalysisRes& result) const {
+void FitLine(const CObjLine& line, CLineAnalysisRes& result) {
   result.m_syllableCount = line.GetSyllableCount();
   result.m_lineScheme = line.GetScheme();
   result.m_score = 0;
-  result.m_patternLength = 0;
-  result.m_stresses = 0;
-  result.m_foot = 0;
-  result.m_pattern.clear();
   result.m_corrected.clear();
-  result.m_footName.clear();
+  static_cast<CFootFit&>(result) = CFootFit();
   for (int k = 0; k < g_FootCount; ++k) {
-    const CPoemSize& foot = g_PoemSizes[static_cast<std::size_t>(k)];
     int stresses = 0;
     std::string pattern;
-    const int score = foot.Fit(result.m_lineScheme, stresses, pattern);
+    const int score = g_PoemSizes[static_cast<std::size_t>(k)].Fit(result.m_lineScheme, stresses, pattern);
     if (score > result.m_score) {
       result.m_score = score;
-      result.m_patternLength = static_cast<int>(RemoveBars(pattern).size());
-      result.m_pattern = pattern;
-      result.m_stresses = stresses;
-      result.m_foot = k;
-      result.m_footName = foot.m_name;
+      static_cast<CFootFit&>(result) = FitOf(k, stresses, pattern);
     }
   }
 }
 
-void CPoem::AnalyseStanza() {
-  m_stanzaSizes.clear();
-  const int n = static_cast<int>(m_lineResults.size());
+void AnalyseStanza(CPoemAnalysis& analysis) {
+  std::vector<CLineAnalysisRes>& results = analysis.m_lineResults;
+  analysis.m_stanzaSizes.clear();
+  const int n = static_cast<int>(results.size());
   if (n == 0) {
-    m_stanzaLength = 0;
+    analysis.m_stanzaLength = 0;
     return;
   }
   std::vector<int> counts;
-  counts.reserve(m_lineResults.size());
-  for (const CLineAnalysisRes& res : m_lineResults) {
+  counts.reserve(results.size());
+  for (const CLineAnalysisRes& res : results) {
     counts.push_back(res.m_syllableCount);
   }
-  m_stanzaLength = FindStanzaLength(counts);
-  const int positions = m_stanzaLength;
+  analysis.m_stanzaLength = FindStanzaLength(counts);
+  const int positions = analysis.m_stanzaLength;
 
   // Tally per position; each list starts with a seed copied from line 0, so a
   // tie goes to line 0's fit.
   std::vector<std::vector<CObjSizeCounter>> tallies(static_cast<std::size_t>(positions),
-                                                    std::vector<CObjSizeCounter>{FitOf(m_lineResults[0], 0)});
+                                                    std::vector<CObjSizeCounter>{Tally(results[0], 0)});
   for (int f = 0; f <= n - positions; f += positions) {
     for (int j = 0; j < positions; ++j) {
-      const CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)];
+      const CLineAnalysisRes& line = results[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)];
       std::vector<CObjSizeCounter>& list = tallies[static_cast<std::size_t>(j)];
       bool counted = false;
       for (CObjSizeCounter& entry : list) {
@@ -92,12 +96,12 @@ void CPoem::AnalyseStanza() {
         }
       }
       if (!counted) {
-        list.push_back(FitOf(line, 1));
+        list.push_back(Tally(line, 1));
       }
     }
   }
 
-  m_stanzaSizes.resize(static_cast<std::size_t>(positions));
+  analysis.m_stanzaSizes.resize(static_cast<std::size_t>(positions));
   for (int j = 0; j < positions; ++j) {
     const CObjSizeCounter* kept = nullptr;
     int keptCount = 0;
@@ -107,7 +111,7 @@ void CPoem::AnalyseStanza() {
         keptCount = entry.m_count;
       }
     }
-    CObjSizeCounter& size = m_stanzaSizes[static_cast<std::size_t>(j)];
+    CObjSizeCounter& size = analysis.m_stanzaSizes[static_cast<std::size_t>(j)];
     if (kept != nullptr) {
       size = *kept;
     }
@@ -116,78 +120,64 @@ void CPoem::AnalyseStanza() {
 
   for (int f = 0; f <= n - positions; f += positions) {
     for (int j = 0; j < positions; ++j) {
-      const CObjSizeCounter& size = m_stanzaSizes[static_cast<std::size_t>(j)];
-      CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)];
-      line.m_patternLength = size.m_patternLength;
-      line.m_pattern = size.m_pattern;
-      line.m_stresses = size.m_stresses;
-      line.m_foot = size.m_foot;
-      line.m_footName = GetFootName(size.m_foot);
+      static_cast<CFootFit&>(results[static_cast<std::size_t>(f) + static_cast<std::size_t>(j)]) =
+          analysis.m_stanzaSizes[static_cast<std::size_t>(j)];
     }
   }
 }
 
-void CPoem::AnalyseRhythm() {
-  const int n = static_cast<int>(m_lineResults.size());
-  const int positions = static_cast<int>(m_stanzaSizes.size());
+void AnalyseRhythm(CPoemAnalysis& analysis) {
+  std::vector<CLineAnalysisRes>& results = analysis.m_lineResults;
+  std::vector<CObjSizeCounter>& sizes = analysis.m_stanzaSizes;
+  const int n = static_cast<int>(results.size());
+  const int positions = static_cast<int>(sizes.size());
   if (n == 0 || positions == 0) {
-    m_recognised = 0;
-    m_sameStresses = 0;
+    analysis.m_recognised = false;
+    analysis.m_sameStresses = false;
     return;
   }
 
-  int uniform = 1;
+  bool uniform = true;
   for (int j = 1; j < positions; ++j) {
-    if (m_stanzaSizes[static_cast<std::size_t>(j)].m_foot != m_stanzaSizes[0].m_foot ||
-        m_stanzaSizes[static_cast<std::size_t>(j)].m_stresses != m_stanzaSizes[0].m_stresses) {
-      uniform = 0;
+    if (sizes[static_cast<std::size_t>(j)].m_foot != sizes[0].m_foot ||
+        sizes[static_cast<std::size_t>(j)].m_stresses != sizes[0].m_stresses) {
+      uniform = false;
       break;
     }
   }
 
-  const int mean = MeanLikeness(m_lineResults);
-  const bool classical = (uniform != 0 && mean > 75) || mean > 85;
+  const int mean = MeanLikeness(results);
+  const bool classical = (uniform && mean > 75) || mean > 85;
   if (!classical) {
-    m_dolnikBudget = CDolnikSearch::kPoemBudget;
-    const std::string dolnikName = GetFootName(FOOT_DOLNIK);
+    CDolnikFitter dolnik;
     for (int j = 0; j < positions; ++j) {
       std::vector<std::string> schemes;
       for (int i = j; i < n; i += positions) {
-        schemes.push_back(m_lineResults[static_cast<std::size_t>(i)].m_lineScheme);
+        schemes.push_back(results[static_cast<std::size_t>(i)].m_lineScheme);
       }
       int stresses = 0;
       std::string pattern;
-      const int score = FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern);
-      const int patternLength = static_cast<int>(RemoveBars(pattern).size());
+      const int score = dolnik.Fit(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern);
+      const CFootFit fit = FitOf(FOOT_DOLNIK, stresses, pattern);
       for (int i = j; i < n; i += positions) {
-        CLineAnalysisRes& line = m_lineResults[static_cast<std::size_t>(i)];
+        CLineAnalysisRes& line = results[static_cast<std::size_t>(i)];
         line.m_score = score;
-        line.m_patternLength = patternLength;
-        line.m_pattern = pattern;
-        line.m_stresses = stresses;
-        line.m_foot = FOOT_DOLNIK;
-        line.m_footName = dolnikName;
+        static_cast<CFootFit&>(line) = fit;
       }
-      CObjSizeCounter& size = m_stanzaSizes[static_cast<std::size_t>(j)];
-      size.m_foot = FOOT_DOLNIK;
-      size.m_stresses = stresses;
-      size.m_patternLength = patternLength;
-      size.m_pattern = pattern;
-      size.m_footName = dolnikName;
+      static_cast<CFootFit&>(sizes[static_cast<std::size_t>(j)]) = fit;
     }
   }
 
-  m_sameStresses = 1;
+  analysis.m_sameStresses = true;
   for (int i = 1; i < n; ++i) {
-    if (m_lineResults[static_cast<std::size_t>(i)].m_stresses !=
-        m_lineResults[static_cast<std::size_t>(i - 1)].m_stresses) {
-      m_sameStresses = 0;
+    if (results[static_cast<std::size_t>(i)].m_stresses != results[static_cast<std::size_t>(i - 1)].m_stresses) {
+      analysis.m_sameStresses = false;
     }
   }
 
-  m_recognised = MeanLikeness(m_lineResults) > 75 ? 1 : 0;
-  if (m_recognised != 0) {
-    for (CLineAnalysisRes& line : m_lineResults) {
+  analysis.m_recognised = MeanLikeness(results) > 75;
+  if (analysis.m_recognised) {
+    for (CLineAnalysisRes& line : results) {
       line.LocateError();
     }
   }

@@ -59,8 +59,6 @@ CTextRefusal MisplacedMark(int index, const std::string& line) {
 
 }  // namespace
 
-CPoem::~CPoem() { Clear(); }
-
 CTextRefusal CPoem::ReadText(const CLineSource& edit) {
   Clear();
   m_lineCount = edit.GetLineCount();
@@ -94,10 +92,12 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
   return {};
 }
 
-void CPoem::Clear() {
-  m_lines.clear();
-  if (!m_stanzaSizes.empty()) {
-    m_stanzaSizes.clear();
-    m_stanzaLength = 0;
+void CPoem::Clear() { m_lines.clear(); }
+
+int CPoem::GetMaxSyllableCount() const {
+  int most = 0;
+  for (const auto& line : m_lines) {
+    most = std::max(most, line->GetSyllableCount());
   }
+  return most;
 }

@@ -7,6 +7,7 @@
 #include "common/LineSource.h"
 #include "common/StressAsker.h"
 #include "common/TextEncoding.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
@@ -98,7 +99,7 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
     result.message = Utf8FromCp1251(refusal.text);
     return result;
   }
-  result.report = Utf8FromCp1251(text.Analyse(options));
+  result.report = Utf8FromCp1251(CheckPoem(text, options));
   text.Clear();
   result.ok = true;
   return result;

@@ -20,6 +20,7 @@
 #include "common/TextFile.h"
 #include "common/WinError.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -313,7 +314,7 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  const std::string report = poem.Analyse(g_Settings);
+  const std::string report = CheckPoem(poem, g_Settings);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(kReportName);

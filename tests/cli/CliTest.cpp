@@ -46,7 +46,7 @@ std::string Example(const std::string& name) { return std::string(RITMOVID_EXAMP
 std::string LibraryReport(const std::string& utf8) {
   CPoem poem;
   EXPECT_FALSE(poem.ReadText(CTextLines(DecodeText(utf8, CTextEncoding::Auto))).IsRefused());
-  return poem.Analyse(g_Settings);
+  return CheckPoem(poem, g_Settings);
 }
 
 class CliTest : public ::testing::Test {

@@ -16,6 +16,9 @@
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
+#include "meter/AnalysisDriver.h"
+#include "report/HtmlReport.h"
+#include "report/JsonReport.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 #include "verse/Poem.h"
@@ -90,10 +93,8 @@ CLibraryResult Library(const std::string& name) {
   CLibraryResult result;
   CPoem poem;
   EXPECT_FALSE(poem.ReadText(CTextLines(text)).IsRefused()) << name;
-  result.scan = ScanJson(poem) + "\n";
-  CPoem again;
-  again.ReadText(CTextLines(text));
-  result.report = again.Analyse(CSettings());
+  result.scan = BuildJsonReport(poem, AnalysePoem(poem)) + "\n";
+  result.report = CheckPoem(poem, CSettings());
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/StopAsking.h"
 #include "meter/PoemSize.h"
+#include "report/HtmlReport.h"
 #include "stress/StressDatabase.h"
 #include "support/TestSupport.h"
 #include "verse/Poem.h"
@@ -31,7 +32,7 @@ CCheckResult CheckRhythm(const std::string& text) {
   const CTextRefusal refusal = poem.ReadText(CTextLines(text));
   result.accepted = refusal.IsRefused() ? 0 : 1;
   if (result.accepted == 1) {
-    result.report = poem.Analyse(g_Settings);
+    result.report = CheckPoem(poem, g_Settings);
   }
   result.messages = refusal.caption.empty() ? 0 : 1;
   return result;

@@ -5,6 +5,7 @@
 
 #include "DolnikReference.h"
 #include "MeterFixture.h"
+#include "meter/DolnikFitter.h"
 #include "meter/DolnikSearch.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct Fit {
 
 Fit FitPosition(const std::vector<std::string>& schemes) {
   Fit fit;
-  fit.score = CPoem().FitDolnik(static_cast<int>(schemes.size()), schemes.data(), fit.stresses, fit.pattern);
+  fit.score = CDolnikFitter().Fit(static_cast<int>(schemes.size()), schemes.data(), fit.stresses, fit.pattern);
   return fit;
 }
 
@@ -64,7 +65,7 @@ TEST_F(MeterTest, DolnikExamples) {
 
 TEST_F(MeterTest, DolnikWithoutSchemesLeavesOutputsAlone) {
   Fit fit;
-  fit.score = CPoem().FitDolnik(0, nullptr, fit.stresses, fit.pattern);
+  fit.score = CDolnikFitter().Fit(0, nullptr, fit.stresses, fit.pattern);
   EXPECT_EQ(fit.score, 0);
   EXPECT_EQ(fit.stresses, -1);
   EXPECT_EQ(fit.pattern, "untouched");
@@ -149,23 +150,22 @@ TEST_F(MeterTest, DolnikFitsShareThePoemBudget) {
     }
     schemes.push_back(s);
   }
-  CPoem poem;
-  EXPECT_EQ(poem.m_dolnikBudget, CDolnikSearch::kPoemBudget);
+  EXPECT_EQ(CDolnikFitter().GetBudget(), CDolnikSearch::kPoemBudget);
   const std::int64_t start = 5'000'000;
-  poem.m_dolnikBudget = start;
+  CDolnikFitter fitter(start);
   int stresses = 0;
   std::string pattern;
-  EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
-  EXPECT_LT(poem.m_dolnikBudget, start);
+  EXPECT_GT(fitter.Fit(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
+  EXPECT_LT(fitter.GetBudget(), start);
 
   // A spent budget still leaves each position a lean one: the long position
   // ends early with a whole pattern...
-  poem.m_dolnikBudget = 0;
+  CDolnikFitter spent(0);
   pattern.clear();
-  EXPECT_GT(poem.FitDolnik(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
+  EXPECT_GT(spent.Fit(static_cast<int>(schemes.size()), schemes.data(), stresses, pattern), 0);
   EXPECT_EQ(RemoveBars(pattern).size(), 60u);
-  EXPECT_LT(poem.m_dolnikBudget, 0);
-  EXPECT_GT(poem.m_dolnikBudget, -2 * CDolnikSearch::kLeanBudget);
+  EXPECT_LT(spent.GetBudget(), 0);
+  EXPECT_GT(spent.GetBudget(), -2 * CDolnikSearch::kLeanBudget);
 
   // ...and a position of a few ordinary lines is still exact.
   const std::vector<std::vector<std::string>> ordinary = {
@@ -174,9 +174,9 @@ TEST_F(MeterTest, DolnikFitsShareThePoemBudget) {
       {"-/-/-/-/-/-/-/", "-/-/-/---/-/--", "-/-/-/--//-/-/", "---/---/---/-/"},
   };
   for (const auto& position : ordinary) {
-    poem.m_dolnikBudget = -1;
+    CDolnikFitter overspent(-1);
     const CReferenceDolnik ref = CReferenceDolnikSearch(position).Run();
-    EXPECT_EQ(poem.FitDolnik(static_cast<int>(position.size()), position.data(), stresses, pattern), ref.m_score);
+    EXPECT_EQ(overspent.Fit(static_cast<int>(position.size()), position.data(), stresses, pattern), ref.m_score);
     EXPECT_EQ(pattern, ref.m_pattern);
     EXPECT_EQ(stresses, ref.m_stresses);
   }

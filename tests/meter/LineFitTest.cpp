@@ -12,7 +12,7 @@ CLineAnalysisRes FitScheme(const std::string& scheme) {
   CLineAnalysisRes res;
   res.m_corrected = "stale";
   res.m_footName = "stale";
-  CPoem().FitLine(line, res);
+  FitLine(line, res);
   return res;
 }
 

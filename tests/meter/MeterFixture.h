@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/LineSource.h"
+#include "meter/PoemAnalysis.h"
+#include "meter/PoemMeter.h"
 #include "meter/PoemSize.h"
 #include "support/TestSupport.h"
 #include "verse/Poem.h"
@@ -26,18 +28,18 @@ inline std::string LineOfScheme(const std::string& scheme) {
 }
 
 // A poem of the given schemes, read from text and fitted line by line, ready for AnalyseStanza.
-inline void ReadAndFit(CPoem& poem, const std::vector<std::string>& schemes) {
+inline void ReadAndFit(CPoem& poem, CPoemAnalysis& analysis, const std::vector<std::string>& schemes) {
   std::string text;
   for (const std::string& scheme : schemes) {
     text += LineOfScheme(scheme) + "\n";
   }
   const CTextLines edit(text);
   ASSERT_FALSE(poem.ReadText(edit).IsRefused());
-  poem.m_lineResults.assign(static_cast<std::size_t>(poem.m_verseCount), CLineAnalysisRes{});
+  analysis.m_lineResults.assign(static_cast<std::size_t>(poem.m_verseCount), CLineAnalysisRes{});
   std::size_t k = 0;
   for (const auto& line : poem.m_lines) {
     if (line->IsVerse() != 0) {
-      poem.FitLine(*line, poem.m_lineResults[k++]);
+      FitLine(*line, analysis.m_lineResults[k++]);
     }
   }
 }

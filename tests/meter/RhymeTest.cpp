@@ -167,8 +167,7 @@ TEST(StressProfile, Table) {
 CLineEndings PoemEndings(const char* utf8) {
   CPoem poem;
   EXPECT_FALSE(poem.ReadText(CTextLines(W(utf8))).IsRefused());
-  AnalysePoem(poem);
-  return AnalyseEndings(poem);
+  return AnalysePoem(poem).m_endings;
 }
 
 TEST(LineEndings, SmallPoems) {

@@ -8,54 +8,55 @@ namespace {
 class RhythmTest : public MeterTest {
  protected:
   void Analyse(const std::vector<std::string>& schemes) {
-    ReadAndFit(m_poem, schemes);
-    m_poem.AnalyseStanza();
-    m_poem.AnalyseRhythm();
+    ReadAndFit(m_poem, m_analysis, schemes);
+    AnalyseStanza(m_analysis);
+    AnalyseRhythm(m_analysis);
   }
   std::vector<std::string> Corrected() const {
     std::vector<std::string> out;
-    for (const CLineAnalysisRes& res : m_poem.m_lineResults) {
+    for (const CLineAnalysisRes& res : m_analysis.m_lineResults) {
       out.push_back(res.m_corrected);
     }
     return out;
   }
   std::vector<int> Stresses() const {
     std::vector<int> out;
-    for (const CLineAnalysisRes& res : m_poem.m_lineResults) {
+    for (const CLineAnalysisRes& res : m_analysis.m_lineResults) {
       out.push_back(res.m_stresses);
     }
     return out;
   }
   CPoem m_poem;
+  CPoemAnalysis m_analysis;
 };
 
 TEST_F(RhythmTest, IambWithAShortLine) {
   Analyse({"-/-/-/-/-", "-/-/-/-/", "-/---/-", "-/-/-/-/"});
-  EXPECT_EQ(m_poem.m_stanzaLength, 2);
-  EXPECT_EQ(m_poem.m_recognised, 1);
-  EXPECT_EQ(m_poem.m_sameStresses, 1);
-  EXPECT_EQ(m_poem.m_lineResults[2].m_foot, 0);
-  EXPECT_EQ(m_poem.m_lineResults[2].m_patternLength, 9);
+  EXPECT_EQ(m_analysis.m_stanzaLength, 2);
+  EXPECT_TRUE(m_analysis.m_recognised);
+  EXPECT_TRUE(m_analysis.m_sameStresses);
+  EXPECT_EQ(m_analysis.m_lineResults[2].m_foot, 0);
+  EXPECT_EQ(m_analysis.m_lineResults[2].m_patternLength, 9);
   EXPECT_EQ(Corrected(), (std::vector<std::string>{"", "", "-/---/-/-", ""}));
 }
 
 TEST_F(RhythmTest, TrocheeWithALongLine) {
   Analyse({"/-/-/-/-", "/-/-/-/", "/-/-/--/-", "/-/-/-/"});
-  EXPECT_EQ(m_poem.m_recognised, 1);
-  EXPECT_EQ(U(m_poem.m_stanzaSizes[0].m_footName), "хорей");
+  EXPECT_TRUE(m_analysis.m_recognised);
+  EXPECT_EQ(U(m_analysis.m_stanzaSizes[0].m_footName), "хорей");
   EXPECT_EQ(Corrected(), (std::vector<std::string>{"", "", "/-/-/-/-", ""}));
 }
 
 TEST_F(RhythmTest, MixedFeetBecomeADolnik) {
   Analyse({"/--/-/--/-", "-/--/--/", "/--/-/--/-", "--/-/--/"});
-  EXPECT_EQ(m_poem.m_recognised, 1);
-  EXPECT_EQ(m_poem.m_sameStresses, 0);
+  EXPECT_TRUE(m_analysis.m_recognised);
+  EXPECT_FALSE(m_analysis.m_sameStresses);
   EXPECT_EQ(Stresses(), (std::vector<int>{4, 3, 4, 3}));
   const char* const patterns[] = {"/-|-/|-/|--/|-", "-/|--/|--/"};
   const int scores[] = {100, 89};
-  for (std::size_t i = 0; i < m_poem.m_lineResults.size(); ++i) {
+  for (std::size_t i = 0; i < m_analysis.m_lineResults.size(); ++i) {
     SCOPED_TRACE(i);
-    const CLineAnalysisRes& res = m_poem.m_lineResults[i];
+    const CLineAnalysisRes& res = m_analysis.m_lineResults[i];
     EXPECT_EQ(res.m_foot, FOOT_DOLNIK);
     EXPECT_EQ(U(res.m_footName), "дольник");
     EXPECT_EQ(res.m_pattern, patterns[i % 2]);
@@ -64,40 +65,40 @@ TEST_F(RhythmTest, MixedFeetBecomeADolnik) {
     EXPECT_EQ(res.m_corrected, "");
   }
   for (std::size_t j = 0; j < 2; ++j) {
-    const CObjSizeCounter& size = m_poem.m_stanzaSizes[j];
+    const CObjSizeCounter& size = m_analysis.m_stanzaSizes[j];
     EXPECT_EQ(size.m_foot, FOOT_DOLNIK);
     EXPECT_EQ(U(size.m_footName), "дольник");
     EXPECT_EQ(size.m_pattern, patterns[j]);
     EXPECT_EQ(size.m_stresses, j == 0 ? 4 : 3);
   }
   // The tally's counts are kept: two anapaests at position 0, two amphibrachs at 1.
-  EXPECT_EQ(m_poem.m_stanzaSizes[0].m_count, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_count, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_count, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_count, 2);
 }
 
 TEST_F(RhythmTest, FourFeetAreNotRecognised) {
   Analyse({"/-/-/-/-", "--/--/--/", "-/-/-/-/-", "/--/--/-"});
-  EXPECT_EQ(m_poem.m_recognised, 0);
-  EXPECT_EQ(m_poem.m_stanzaSizes[0].m_pattern, "/--|-/-|--");
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_pattern, "/--|/--|--");
-  EXPECT_EQ(m_poem.m_lineResults[0].m_score, 58);
-  EXPECT_EQ(m_poem.m_lineResults[1].m_score, 71);
+  EXPECT_FALSE(m_analysis.m_recognised);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_pattern, "/--|-/-|--");
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_pattern, "/--|/--|--");
+  EXPECT_EQ(m_analysis.m_lineResults[0].m_score, 58);
+  EXPECT_EQ(m_analysis.m_lineResults[1].m_score, 71);
   EXPECT_EQ(Stresses(), (std::vector<int>{2, 2, 2, 2}));
-  EXPECT_EQ(m_poem.m_sameStresses, 1);
+  EXPECT_TRUE(m_analysis.m_sameStresses);
   EXPECT_EQ(Corrected(), (std::vector<std::string>(4)));
 }
 
-int MeanLikeness(const CPoem& poem) {
+int MeanLikeness(const CPoemAnalysis& analysis) {
   int sum = 0;
-  for (const CLineAnalysisRes& res : poem.m_lineResults) {
+  for (const CLineAnalysisRes& res : analysis.m_lineResults) {
     sum += CompareSchemes(res.m_lineScheme, RemoveBars(res.m_pattern));
   }
-  return sum / static_cast<int>(poem.m_lineResults.size());
+  return sum / static_cast<int>(analysis.m_lineResults.size());
 }
 
-int IsUniform(const CPoem& poem) {
-  for (const CObjSizeCounter& size : poem.m_stanzaSizes) {
-    if (size.m_foot != poem.m_stanzaSizes[0].m_foot || size.m_stresses != poem.m_stanzaSizes[0].m_stresses) {
+int IsUniform(const CPoemAnalysis& analysis) {
+  for (const CObjSizeCounter& size : analysis.m_stanzaSizes) {
+    if (size.m_foot != analysis.m_stanzaSizes[0].m_foot || size.m_stresses != analysis.m_stanzaSizes[0].m_stresses) {
       return 0;
     }
   }
@@ -127,18 +128,19 @@ TEST_F(RhythmTest, Thresholds) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     CPoem poem;
-    ReadAndFit(poem, r.schemes);
-    poem.AnalyseStanza();
-    EXPECT_EQ(IsUniform(poem), r.uniform);
-    EXPECT_EQ(MeanLikeness(poem), r.classicalMean);
-    poem.AnalyseRhythm();
-    for (const CLineAnalysisRes& res : poem.m_lineResults) {
+    CPoemAnalysis analysis;
+    ReadAndFit(poem, analysis, r.schemes);
+    AnalyseStanza(analysis);
+    EXPECT_EQ(IsUniform(analysis), r.uniform);
+    EXPECT_EQ(MeanLikeness(analysis), r.classicalMean);
+    AnalyseRhythm(analysis);
+    for (const CLineAnalysisRes& res : analysis.m_lineResults) {
       EXPECT_EQ(res.m_foot == FOOT_DOLNIK, r.dolnik);
     }
-    EXPECT_EQ(MeanLikeness(poem), r.finalMean);
-    EXPECT_EQ(poem.m_recognised, r.recognised);
+    EXPECT_EQ(MeanLikeness(analysis), r.finalMean);
+    EXPECT_EQ(analysis.m_recognised, r.recognised != 0);
     if (r.recognised == 0) {
-      for (const CLineAnalysisRes& res : poem.m_lineResults) {
+      for (const CLineAnalysisRes& res : analysis.m_lineResults) {
         EXPECT_EQ(res.m_corrected, "");
       }
     }

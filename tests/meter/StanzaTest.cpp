@@ -58,93 +58,92 @@ TEST(StanzaLength, RatingsKeepTheDoubleSum) {
 class StanzaTest : public MeterTest {
  protected:
   void Analyse(const std::vector<std::string>& schemes) {
-    ReadAndFit(m_poem, schemes);
-    m_poem.AnalyseStanza();
+    ReadAndFit(m_poem, m_analysis, schemes);
+    AnalyseStanza(m_analysis);
   }
   CPoem m_poem;
+  CPoemAnalysis m_analysis;
 };
 
 TEST_F(StanzaTest, SeedFromLineZeroWinsTies) {
   // 9, 8, 9, 9: position 1 sees "ямб" over 8 and over 9 once each; the seed is
   // line 0's fit (9 syllables), so line 1 is the one that deviates.
   Analyse({"-/-/-/-/-", "-/-/-/-/", "-/-/-/-/-", "-/-/-/-/-"});
-  ASSERT_EQ(m_poem.m_stanzaLength, 2);
-  ASSERT_EQ(m_poem.m_stanzaSizes.size(), 2u);
-  for (const CObjSizeCounter& size : m_poem.m_stanzaSizes) {
+  ASSERT_EQ(m_analysis.m_stanzaLength, 2);
+  ASSERT_EQ(m_analysis.m_stanzaSizes.size(), 2u);
+  for (const CObjSizeCounter& size : m_analysis.m_stanzaSizes) {
     EXPECT_EQ(size.m_foot, 0);
     EXPECT_EQ(size.m_patternLength, 9);
     EXPECT_EQ(size.m_stresses, 4);
     EXPECT_EQ(size.m_pattern, "-/|-/|-/|-/|-");
     EXPECT_EQ(U(size.m_footName), "ямб");
   }
-  EXPECT_EQ(m_poem.m_stanzaSizes[0].m_count, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_count, 1);
-  for (const CLineAnalysisRes& res : m_poem.m_lineResults) {
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_count, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_count, 1);
+  for (const CLineAnalysisRes& res : m_analysis.m_lineResults) {
     EXPECT_EQ(res.m_patternLength, 9);
     EXPECT_EQ(res.m_pattern, "-/|-/|-/|-/|-");
     EXPECT_EQ(U(res.m_footName), "ямб");
   }
   // The line's own score and scheme are left alone.
-  EXPECT_EQ(m_poem.m_lineResults[1].m_score, 100);
-  EXPECT_EQ(m_poem.m_lineResults[1].m_syllableCount, 8);
+  EXPECT_EQ(m_analysis.m_lineResults[1].m_score, 100);
+  EXPECT_EQ(m_analysis.m_lineResults[1].m_syllableCount, 8);
 }
 
 TEST_F(StanzaTest, MajorityAtEachPosition) {
   // Three stanzas of two lines; position 1 is trochaic twice, iambic once.
   Analyse({"-/-/-/-/", "/-/-/-/-", "-/-/-/-/", "-/-/-/-/", "-/-/-/-/", "/-/-/-/-"});
-  ASSERT_EQ(m_poem.m_stanzaLength, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes[0].m_foot, 0);
-  EXPECT_EQ(m_poem.m_stanzaSizes[0].m_count, 3);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_foot, 1);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_count, 2);
-  EXPECT_EQ(m_poem.m_lineResults[3].m_foot, 1);
-  EXPECT_EQ(m_poem.m_lineResults[3].m_pattern, "/-|/-|/-|/-");
-  EXPECT_EQ(U(m_poem.m_lineResults[3].m_footName), "хорей");
-  EXPECT_EQ(m_poem.m_lineResults[3].m_score, 100);  // its own iambic score
+  ASSERT_EQ(m_analysis.m_stanzaLength, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_foot, 0);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_count, 3);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_foot, 1);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_count, 2);
+  EXPECT_EQ(m_analysis.m_lineResults[3].m_foot, 1);
+  EXPECT_EQ(m_analysis.m_lineResults[3].m_pattern, "/-|/-|/-|/-");
+  EXPECT_EQ(U(m_analysis.m_lineResults[3].m_footName), "хорей");
+  EXPECT_EQ(m_analysis.m_lineResults[3].m_score, 100);  // its own iambic score
 }
 
 TEST_F(StanzaTest, TieAtALaterPositionFallsToLineZerosFit) {
   // Position 1 holds one trochee and one iamb; the iamb is line 0's fit.
   Analyse({"-/-/-/-/", "/-/-/-/-", "-/-/-/-/", "-/-/-/-/"});
-  ASSERT_EQ(m_poem.m_stanzaLength, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_foot, 0);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_count, 1);
-  EXPECT_EQ(m_poem.m_lineResults[1].m_foot, 0);
+  ASSERT_EQ(m_analysis.m_stanzaLength, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_foot, 0);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_count, 1);
+  EXPECT_EQ(m_analysis.m_lineResults[1].m_foot, 0);
 }
 
 TEST_F(StanzaTest, TieWithoutLineZerosFitFallsToTheEarliest) {
   // Position 1: a dactyl in stanza 0, an anapaest in stanza 1, neither is line 0's fit.
   Analyse({"-/-/-/-/", "/--/--/--", "-/-/-/-/", "--/--/--/"});
-  ASSERT_EQ(m_poem.m_stanzaLength, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes[1].m_foot, 2);
-  EXPECT_EQ(m_poem.m_lineResults[3].m_foot, 2);
-  EXPECT_EQ(m_poem.m_lineResults[3].m_pattern, "/--|/--|/--");
+  ASSERT_EQ(m_analysis.m_stanzaLength, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[1].m_foot, 2);
+  EXPECT_EQ(m_analysis.m_lineResults[3].m_foot, 2);
+  EXPECT_EQ(m_analysis.m_lineResults[3].m_pattern, "/--|/--|/--");
 }
 
 TEST_F(StanzaTest, UnfittedLinesAreTallied) {
   // Five lines, one position; three one-syllable lines outvote two iambs.
   Analyse({"/", "-/-/", "/", "-/-/", "/"});
-  ASSERT_EQ(m_poem.m_stanzaLength, 1);
-  ASSERT_EQ(m_poem.m_stanzaSizes.size(), 1u);
-  const CObjSizeCounter& size = m_poem.m_stanzaSizes[0];
+  ASSERT_EQ(m_analysis.m_stanzaLength, 1);
+  ASSERT_EQ(m_analysis.m_stanzaSizes.size(), 1u);
+  const CObjSizeCounter& size = m_analysis.m_stanzaSizes[0];
   EXPECT_EQ(size.m_foot, 0);
   EXPECT_EQ(size.m_patternLength, 0);
   EXPECT_EQ(size.m_stresses, 0);
   EXPECT_EQ(size.m_pattern, "");
   EXPECT_EQ(size.m_count, 3);
   EXPECT_EQ(U(size.m_footName), "ямб");  // the name comes from the table by index
-  EXPECT_EQ(m_poem.m_lineResults[1].m_patternLength, 0);
-  EXPECT_EQ(U(m_poem.m_lineResults[1].m_footName), "ямб");
+  EXPECT_EQ(m_analysis.m_lineResults[1].m_patternLength, 0);
+  EXPECT_EQ(U(m_analysis.m_lineResults[1].m_footName), "ямб");
 }
 
 TEST_F(StanzaTest, RunningTwiceReplacesTheTable) {
   Analyse({"-/-/-/-/", "/-/-/-/-", "-/-/-/-/", "/-/-/-/-"});
-  m_poem.AnalyseStanza();
-  EXPECT_EQ(m_poem.m_stanzaLength, 2);
-  EXPECT_EQ(m_poem.m_stanzaSizes.size(), 2u);
-  m_poem.Clear();
-  EXPECT_TRUE(m_poem.m_stanzaSizes.empty());
-  EXPECT_EQ(m_poem.m_stanzaLength, 0);
+  AnalyseStanza(m_analysis);
+  EXPECT_EQ(m_analysis.m_stanzaLength, 2);
+  EXPECT_EQ(m_analysis.m_stanzaSizes.size(), 2u);
+  EXPECT_EQ(m_analysis.m_stanzaSizes[0].m_count, 2);
 }
 
 }  // namespace

@@ -36,18 +36,19 @@ TEST_F(DriverTest, WorkedExamplesEndToEnd) {
   for (const auto& [text, page] : cases) {
     CPoem poem;
     Read(poem, text);
-    EXPECT_EQ(U(poem.Analyse(g_Settings)), U(page)) << text;
-    EXPECT_TRUE(poem.m_lineResults.empty());
-    EXPECT_EQ(poem.m_stanzaLength, 2);  // the stanza state outlives the call
-    EXPECT_EQ(poem.m_stanzaSizes.size(), 2u);
+    EXPECT_EQ(U(CheckPoem(poem, g_Settings)), U(page)) << text;
+    const CPoemAnalysis analysis = AnalysePoem(poem);
+    EXPECT_EQ(analysis.m_stanzaLength, 2);
+    EXPECT_EQ(analysis.m_stanzaSizes.size(), 2u);
+    EXPECT_EQ(BuildHtmlReport(poem, analysis, g_Settings), page) << text;
   }
 }
 
 TEST_F(DriverTest, RunningTwiceGivesTheSameReport) {
   CPoem poem;
   Read(poem, "Т*учи над п*олем плыв*ут\nВ*етер кач*ает трав*у\nЛ*ес над рек*ою шум*ит он\nН*очь опуск*ается в н*ас");
-  const std::string first = poem.Analyse(g_Settings);
-  EXPECT_EQ(poem.Analyse(g_Settings), first);
+  const std::string first = CheckPoem(poem, g_Settings);
+  EXPECT_EQ(CheckPoem(poem, g_Settings), first);
 }
 
 // Separators and empty lines get no result and do not shift the positions.
@@ -59,15 +60,15 @@ TEST_F(DriverTest, SeparatorsDoNotShiftPositions) {
   CPoem b;
   Read(a, plain);
   Read(b, separated);
-  AnalysePoem(a);
-  AnalysePoem(b);
-  ASSERT_EQ(a.m_lineResults.size(), 6u);
-  ASSERT_EQ(b.m_lineResults.size(), 6u);
-  EXPECT_EQ(a.m_stanzaLength, b.m_stanzaLength);
-  EXPECT_EQ(a.m_recognised, b.m_recognised);
+  const CPoemAnalysis x = AnalysePoem(a);
+  const CPoemAnalysis y = AnalysePoem(b);
+  ASSERT_EQ(x.m_lineResults.size(), 6u);
+  ASSERT_EQ(y.m_lineResults.size(), 6u);
+  EXPECT_EQ(x.m_stanzaLength, y.m_stanzaLength);
+  EXPECT_EQ(x.m_recognised, y.m_recognised);
   for (std::size_t k = 0; k < 6; ++k) {
-    EXPECT_EQ(a.m_lineResults[k].m_pattern, b.m_lineResults[k].m_pattern) << k;
-    EXPECT_EQ(a.m_lineResults[k].m_corrected, b.m_lineResults[k].m_corrected) << k;
+    EXPECT_EQ(x.m_lineResults[k].m_pattern, y.m_lineResults[k].m_pattern) << k;
+    EXPECT_EQ(x.m_lineResults[k].m_corrected, y.m_lineResults[k].m_corrected) << k;
   }
 }
 
@@ -79,9 +80,10 @@ TEST_F(DriverTest, OptionsOffStillAnalyseCompletely) {
   }
   CPoem poem;
   Read(poem, kFourLinesLong);
-  const std::string page = poem.Analyse(g_Settings);
-  EXPECT_EQ(poem.m_recognised, 1);
-  EXPECT_EQ(poem.m_stanzaLength, 2);
+  const std::string page = CheckPoem(poem, g_Settings);
+  const CPoemAnalysis analysis = AnalysePoem(poem);
+  EXPECT_TRUE(analysis.m_recognised);
+  EXPECT_EQ(analysis.m_stanzaLength, 2);
   EXPECT_EQ(page.find(W("слогов")), std::string::npos);
   EXPECT_LT(page.size(), WorkedExampleLongPage().size() / 3);
 }

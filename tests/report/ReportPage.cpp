@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/LineSource.h"
+#include "meter/LineEndings.h"
 #include "support/TestSupport.h"
 
 namespace report_page {
@@ -130,11 +131,11 @@ std::string WorkedExampleLongPage() {
 
 }  // namespace report_page
 
-void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,
-              int stresses, const std::string& footUtf8, int recognised, int sameStresses) {
+void FillPoem(CPoem& poem, CPoemAnalysis& analysis, const std::string& utf8, const std::vector<CFakeResult>& results,
+              int stanzaLength, int stresses, const std::string& footUtf8, int recognised, int sameStresses) {
   ASSERT_FALSE(poem.ReadText(CTextLines(W(utf8))).IsRefused());
   ASSERT_EQ(static_cast<std::size_t>(poem.m_verseCount), results.size());
-  poem.m_lineResults.clear();
+  analysis.m_lineResults.clear();
   for (const CFakeResult& fake : results) {
     CLineAnalysisRes r;
     r.m_syllableCount = fake.syllableCount;
@@ -145,14 +146,20 @@ void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResul
         static_cast<int>(fake.pattern.size() - std::count(fake.pattern.begin(), fake.pattern.end(), '|'));
     r.m_stresses = stresses;
     r.m_footName = W(footUtf8);
-    poem.m_lineResults.push_back(r);
+    analysis.m_lineResults.push_back(r);
   }
-  poem.m_stanzaLength = stanzaLength;
-  poem.m_stanzaSizes.assign(static_cast<std::size_t>(stanzaLength), CObjSizeCounter());
-  for (CObjSizeCounter& position : poem.m_stanzaSizes) {
+  analysis.m_stanzaLength = stanzaLength;
+  analysis.m_stanzaSizes.assign(static_cast<std::size_t>(stanzaLength), CObjSizeCounter());
+  for (CObjSizeCounter& position : analysis.m_stanzaSizes) {
     position.m_stresses = stresses;
     position.m_footName = W(footUtf8);
   }
-  poem.m_recognised = recognised;
-  poem.m_sameStresses = sameStresses;
+  analysis.m_recognised = recognised != 0;
+  analysis.m_sameStresses = sameStresses != 0;
+}
+
+std::string Report(const CPoem& poem, const CPoemAnalysis& analysis, const CSettings& options) {
+  CPoemAnalysis withEndings = analysis;
+  withEndings.m_endings = AnalyseEndings(poem, analysis);
+  return BuildHtmlReport(poem, withEndings, options);
 }

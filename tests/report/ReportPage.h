@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/Settings.h"
+#include "meter/PoemAnalysis.h"
+#include "report/HtmlReport.h"
 #include "verse/Poem.h"
 
 namespace report_page {
@@ -39,7 +41,11 @@ struct CFakeResult {
   std::string corrected = {};
 };
 
-// Reads the poem (UTF-8 lines) and sets its analysis state without running the
-// analysis.
-void FillPoem(CPoem& poem, const std::string& utf8, const std::vector<CFakeResult>& results, int stanzaLength,
-              int stresses, const std::string& footUtf8, int recognised, int sameStresses);
+// Reads the poem (UTF-8 lines) and sets an analysis of it by hand, without
+// running the analysis.
+void FillPoem(CPoem& poem, CPoemAnalysis& analysis, const std::string& utf8, const std::vector<CFakeResult>& results,
+              int stanzaLength, int stresses, const std::string& footUtf8, int recognised, int sameStresses);
+
+// The report page of the poem and the analysis, its endings found from the
+// analysis as it stands.
+std::string Report(const CPoem& poem, const CPoemAnalysis& analysis, const CSettings& options);

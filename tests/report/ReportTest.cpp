@@ -30,12 +30,13 @@ class ReportTest : public ::testing::Test {
 
   CSettingsGuard m_guard;
   CPoem m_poem;
+  CPoemAnalysis m_analysis;
 };
 
 TEST_F(ReportTest, WorkedExampleAllLinesRegular) {
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   const std::string expected = WorkedExamplePage();
-  const std::string page = m_poem.BuildReport(g_Settings);
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
   EXPECT_EQ(U(page), U(expected));
   EXPECT_EQ(page, expected);
   // The opening bytes, literally.
@@ -45,20 +46,21 @@ TEST_F(ReportTest, WorkedExampleAllLinesRegular) {
 }
 
 TEST_F(ReportTest, WorkedExampleSuperfluousSyllable) {
-  FillPoem(m_poem, kFourLinesLong, {kRegular, kRegular, {5, "-/-/-", "-/|-/", "-/-/"}, kRegular}, 2, 2, "ямб", 1, 1);
+  FillPoem(m_poem, m_analysis, kFourLinesLong, {kRegular, kRegular, {5, "-/-/-", "-/|-/", "-/-/"}, kRegular}, 2, 2,
+           "ямб", 1, 1);
   const std::string expected = WorkedExampleLongPage();
-  const std::string page = m_poem.BuildReport(g_Settings);
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
   EXPECT_EQ(U(page), U(expected));
 }
 
 TEST_F(ReportTest, AllOptionsOffShowsOnlyTheLineTable) {
   SetOptions(0, 0, 0, 0, 0);
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   const auto line = [](const std::string& text) { return Row({Cell(text, B), Cell(" ", B), PerChar("4", B)}); };
   const std::string expected =
       Page({Table({Row({Cell(" ", B), Cell("...", Wh), Cell("Слогов", Bl)}), line("Вода бежит"), line("Луна горит"),
                    line("Туман лежит"), line("Река молчит"), Row({Cell(" ", Wh)})})});
-  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(expected));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(expected));
 }
 
 // Each option on its own: what it adds to the page with every other option on.
@@ -80,13 +82,13 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
       {"m_checksize", &CSettings::m_checksize, {metre, PerChar("-/|-/", B)}, {}},
       {"m_error", &CSettings::m_error, {noErrors}, {}},
   };
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     for (const int on : {1, 0}) {
       SetOptions(1, 1, 1, 1, 1);
       g_Settings.*c.member = on;
-      const std::string page = m_poem.BuildReport(g_Settings);
+      const std::string page = Report(m_poem, m_analysis, g_Settings);
       for (const std::string& fragment : c.onlyWhenOn) {
         EXPECT_EQ(page.find(fragment) != std::string::npos, on == 1) << U(fragment);
       }
@@ -97,14 +99,14 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
   }
   // m_strdlg plays no part.
   SetOptions(1, 1, 1, 1, 1);
-  const std::string before = m_poem.BuildReport(g_Settings);
+  const std::string before = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_strdlg = 0;
-  EXPECT_EQ(m_poem.BuildReport(g_Settings), before);
+  EXPECT_EQ(Report(m_poem, m_analysis, g_Settings), before);
 }
 
 TEST_F(ReportTest, UnrecognisedRhythm) {
   SetOptions(1, 0, 0, 0, 0);
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 0, 1);
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 0, 1);
   const auto line = [](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     return Row({Cell(a, B), Cell(" | ", S), Cell(b, B), Cell(" | ", S), Cell(c, B), Cell(" | ", S), Cell(d, B),
                 Cell(" ", B), PerChar("4", B)});
@@ -116,16 +118,16 @@ TEST_F(ReportTest, UnrecognisedRhythm) {
              line("Ре", "ка ", "мол", "чит"), Row({Cell(" ", Wh)})}),
       Table({Row({Cell("...", Wh)}), Row({Cell("Структура строфы не распознана", R)}), Row({Cell("...", Wh)})}),
   });
-  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(expected));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(expected));
 }
 
 TEST_F(ReportTest, SeparatorLinesTakeNoResult) {
   SetOptions(0, 0, 0, 0, 1);
   // The second verse line is one syllable short; its error rows must name it,
   // not the separator before it.
-  FillPoem(m_poem, "Вод*а беж*ит\n* * *\nЛун*а гор\nТум*ан леж*ит\n\nРек*а молч*ит",
+  FillPoem(m_poem, m_analysis, "Вод*а беж*ит\n* * *\nЛун*а гор\nТум*ан леж*ит\n\nРек*а молч*ит",
            {kRegular, {3, "-/-", "-/|-/", "-/-/"}, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
-  const std::string page = m_poem.BuildReport(g_Settings);
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
   EXPECT_NE(page.find(Row({Cell("* * *", B), Cell("...", Wh)})), std::string::npos);
   EXPECT_NE(page.find(Row({Cell("", B), Cell("...", Wh)})), std::string::npos);
   EXPECT_NE(page.find(Row({Cell("Луна гор", B), Cell(" ", B), PerChar("3", B)})), std::string::npos);
@@ -137,9 +139,9 @@ TEST_F(ReportTest, SeparatorLinesTakeNoResult) {
 
 TEST_F(ReportTest, DifferentFeetPerPosition) {
   SetOptions(0, 0, 0, 1, 0);
-  FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/-|/"}, kRegular, kRegular, kRegular}, 2, 2, "дольник", 1, 0);
-  m_poem.m_stanzaSizes[1].m_stresses = 3;
-  const std::string page = m_poem.BuildReport(g_Settings);
+  FillPoem(m_poem, m_analysis, kFourLines, {{4, "-/-/", "-/-|/"}, kRegular, kRegular, kRegular}, 2, 2, "дольник", 1, 0);
+  m_analysis.m_stanzaSizes[1].m_stresses = 3;
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
   const std::string expected =
       Table({Row({Cell("...", Wh)}), Row({Cell("...", Wh)}),
              Row({PerChar("-/-|/", B), Cell(" ", Wh), Cell("2-стопный ", Bl), Cell("дольник", Bl)}),
@@ -171,8 +173,9 @@ TEST_F(ReportTest, ErrorRowsAlignTheLineWithItsCorrection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CPoem poem;
+    CPoemAnalysis analysis;
     const std::string text = std::string(c.line) + "\nВод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит";
-    FillPoem(poem, text, {c.result, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+    FillPoem(poem, analysis, text, {c.result, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
     std::vector<std::string> cells = {Cell("Должно быть: ", R), Cell("....", Wh)};
     for (std::size_t i = 0; i < c.aligned.size(); ++i) {
       const std::string& a = c.aligned[i];
@@ -183,7 +186,8 @@ TEST_F(ReportTest, ErrorRowsAlignTheLineWithItsCorrection) {
     }
     cells.push_back(Cell("....", Wh));
     cells.push_back(Cell(c.count, R));
-    EXPECT_NE(poem.BuildReport(g_Settings).find(Row(cells)), std::string::npos) << U(poem.BuildReport(g_Settings));
+    EXPECT_NE(Report(poem, analysis, g_Settings).find(Row(cells)), std::string::npos)
+        << U(Report(poem, analysis, g_Settings));
   }
 }
 
@@ -203,21 +207,22 @@ TEST_F(ReportTest, MarkedSyllablesFollowThePattern) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CPoem poem;
-    FillPoem(poem, kFourLines, {{4, "-/-/", c.pattern}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+    CPoemAnalysis analysis;
+    FillPoem(poem, analysis, kFourLines, {{4, "-/-/", c.pattern}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
     std::vector<std::string> cells;
     for (const std::string& text : c.cells) {
       cells.push_back(text == "|" || text == "||" ? Cell(text, S) : Cell(text, B));
     }
     cells.push_back(Cell(" ", B));
     cells.push_back(PerChar("4", B));
-    EXPECT_NE(poem.BuildReport(g_Settings).find(Row(cells)), std::string::npos);
+    EXPECT_NE(Report(poem, analysis, g_Settings).find(Row(cells)), std::string::npos);
   }
 }
 
 TEST_F(ReportTest, PoemTextsAreEscaped) {
-  FillPoem(m_poem, "<b>Вод*а</b> & беж*ит\n<script>\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит",
+  FillPoem(m_poem, m_analysis, "<b>Вод*а</b> & беж*ит\n<script>\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит",
            {{4, "-/-/", "-/|-/", "-/-/-"}, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
-  const std::string page = m_poem.BuildReport(g_Settings);
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
   EXPECT_EQ(page.find("<script>"), std::string::npos);
   EXPECT_EQ(page.find("<b>"), std::string::npos);
   EXPECT_NE(page.find(Cell("&lt;script&gt;", B)), std::string::npos);
@@ -227,28 +232,28 @@ TEST_F(ReportTest, PoemTextsAreEscaped) {
   EXPECT_NE(page.find(Cell("&lt;b&gt;Во", B) + Cell("|", S) + Cell("да&lt;/b&gt; &amp; ", B)), std::string::npos);
 
   g_Settings.m_syllmake = 0;
-  EXPECT_NE(m_poem.BuildReport(g_Settings).find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)), std::string::npos);
+  EXPECT_NE(Report(m_poem, m_analysis, g_Settings).find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)),
+            std::string::npos);
 }
 
 TEST_F(ReportTest, TooFewVerseLinesPage) {
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   for (const int verseCount : {1, 0}) {
     m_poem.m_verseCount = verseCount;
-    EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(Page({Table({Row({Cell("Нечего проверять...", R)})})})));
+    EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(Page({Table({Row({Cell("Нечего проверять...", R)})})})));
   }
 }
 
 TEST_F(ReportTest, BuiltOutsideTheAnalysisWithoutResults) {
-  FillPoem(m_poem, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
-  m_poem.m_lineResults.clear();
-  m_poem.m_stanzaSizes.clear();
-  const std::string page = m_poem.BuildReport(g_Settings);  // must not read past the arrays
+  FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
+  m_analysis.m_lineResults.clear();
+  m_analysis.m_stanzaSizes.clear();
+  const std::string page = Report(m_poem, m_analysis, g_Settings);  // must not read past the arrays
   EXPECT_TRUE(page.ends_with("</html>\r\n"));
   EXPECT_NE(page.find(Cell("0-стопный ", Bl)), std::string::npos);
 }
 
 TEST(AppendCell, Runs) {
-  const CPoem poem;
   struct Case {
     std::string text;
     int perChar;
@@ -268,7 +273,7 @@ TEST(AppendCell, Runs) {
   };
   for (const Case& c : cases) {
     std::string page = "x";
-    poem.AppendCell(page, W(c.text), "Black", c.perChar);
+    AppendCell(page, W(c.text), "Black", c.perChar != 0);
     EXPECT_EQ(page, "x" + c.expected) << c.text << " perChar " << c.perChar;
   }
 }

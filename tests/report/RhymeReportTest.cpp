@@ -25,6 +25,7 @@ class RhymeReportTest : public ::testing::Test {
 
   CSettingsGuard m_guard;
   CPoem m_poem;
+  CPoemAnalysis m_analysis;
 };
 
 // The page without the table, with the table put in before its end.
@@ -38,20 +39,20 @@ std::string WithTables(const std::string& page, const std::vector<std::string>& 
 }
 
 TEST_F(RhymeReportTest, OffKeepsThePageAsItWas) {
-  FillPoem(m_poem, kFourLines, {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}},
-           2, 2, "ямб", 1, 1);
-  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WorkedExamplePage()));
+  FillPoem(m_poem, m_analysis, kFourLines,
+           {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}}, 2, 2, "ямб", 1, 1);
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WorkedExamplePage()));
 }
 
 TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
   // Two stanzas: the rhyme of the first does not reach the second.
-  FillPoem(m_poem, "Вод*а беж*ит\nЛун*а гор*ит\n\nТум*ан над речкой\nРек*а молч*ит",
+  FillPoem(m_poem, m_analysis, "Вод*а беж*ит\nЛун*а гор*ит\n\nТум*ан над речкой\nРек*а молч*ит",
            {{4, "-/-/", "-/|-/"}, {4, "-/-/", "-/|-/"}, {5, "-/---", "-/|-/"}, {4, "-/-/", "-/|-/"}}, 2, 2, "ямб", 1,
            1);
-  for (CObjSizeCounter& position : m_poem.m_stanzaSizes) {
+  for (CObjSizeCounter& position : m_analysis.m_stanzaSizes) {
     position.m_pattern = "-/|-/";
   }
-  const std::string off = m_poem.BuildReport(g_Settings);
+  const std::string off = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_rhyme = 1;
   const auto line = [](const char* text, const char* letter, const std::string& colour, const char* ending) {
     return Row({Cell(text, B), Cell("...", Wh), Cell(letter, colour), Cell("...", Wh), Cell(ending, B)});
@@ -76,14 +77,14 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
                                                                                   position("100%", "100%"),
                                                                                   Row({Cell(" ", Wh)}),
                                                                               });
-  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(off, {rhymes, profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(off, {rhymes, profile})));
 
   // An unrecognised rhythm keeps the table after its message.
-  m_poem.m_recognised = 0;
+  m_analysis.m_recognised = 0;
   g_Settings.m_rhyme = 0;
-  const std::string unrecognised = m_poem.BuildReport(g_Settings);
+  const std::string unrecognised = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_rhyme = 1;
-  EXPECT_EQ(U(m_poem.BuildReport(g_Settings)), U(WithTables(unrecognised, {rhymes, profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymes, profile})));
 }
 
 }  // namespace

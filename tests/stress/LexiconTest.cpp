@@ -82,12 +82,10 @@ std::vector<std::pair<int, int>> Metre(const std::string& cp1251) {
   if (poem.ReadText(CTextLines(cp1251)).IsRefused()) {
     return {};
   }
-  AnalysePoem(poem);
   std::vector<std::pair<int, int>> metre;
-  for (const CObjSizeCounter& position : poem.m_stanzaSizes) {
+  for (const CObjSizeCounter& position : AnalysePoem(poem).m_stanzaSizes) {
     metre.emplace_back(position.m_foot, position.m_stresses);
   }
-  poem.Clear();
   return metre;
 }
 

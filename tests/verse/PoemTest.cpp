@@ -126,15 +126,14 @@ TEST(Poem, LineCutAtAStressMark) {
   }
 }
 
-TEST(Poem, ClearReleasesTheStanzaTable) {
+TEST(Poem, ClearReleasesTheLinesAndKeepsTheCounts) {
   CPoem poem;
-  poem.m_stanzaLength = 2;
-  poem.m_stanzaSizes.resize(2);
-  poem.m_lineCount = 7;
+  ASSERT_FALSE(poem.ReadText(CTextLines(W("Вод*а\nЛун*а\n\nРек*а\nТрав*а"))).IsRefused());
+  ASSERT_EQ(poem.m_lines.size(), 5u);
   poem.Clear();
-  EXPECT_EQ(poem.m_stanzaLength, 0);
-  EXPECT_TRUE(poem.m_stanzaSizes.empty());
-  EXPECT_EQ(poem.m_lineCount, 7);
+  EXPECT_TRUE(poem.m_lines.empty());
+  EXPECT_EQ(poem.m_lineCount, 5);
+  EXPECT_EQ(poem.m_verseCount, 4);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The HTML report: borderless tables of coloured monospaced cells, cp1251,
 // CR LF line ends. Texts from the poem are escaped; everything else is written
 // as it stands.
+#include "report/HtmlReport.h"
+
 #include <algorithm>
 #include <string>
 
 #include "common/Cp1251.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "meter/AnalysisDriver.h"
 #include "meter/Clausula.h"
-#include "meter/LineEndings.h"
 #include "meter/PoemSize.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"
@@ -51,27 +53,27 @@ void CloseTable(std::string& page) { (page += "</table>") += kCrLf; }
 void OpenRow(std::string& page) { (page += "<tr>") += kCrLf; }
 void CloseRow(std::string& page) { (page += "</tr>") += kCrLf; }
 
-// Results and stanza positions are read through these, so that a state that
-// lacks one (the report built outside the analysis) reads as empty.
-const CLineAnalysisRes& ResultAt(const CPoem& poem, int k) {
+// Results and stanza positions are read through these, so that an analysis
+// that lacks one (not of this poem) reads as empty.
+const CLineAnalysisRes& ResultAt(const CPoemAnalysis& analysis, int k) {
   static const CLineAnalysisRes empty;
-  return k >= 0 && static_cast<std::size_t>(k) < poem.m_lineResults.size()
-             ? poem.m_lineResults[static_cast<std::size_t>(k)]
+  return k >= 0 && static_cast<std::size_t>(k) < analysis.m_lineResults.size()
+             ? analysis.m_lineResults[static_cast<std::size_t>(k)]
              : empty;
 }
 
-const CObjSizeCounter& PositionAt(const CPoem& poem, int j) {
+const CObjSizeCounter& PositionAt(const CPoemAnalysis& analysis, int j) {
   static const CObjSizeCounter empty;
-  return j >= 0 && static_cast<std::size_t>(j) < poem.m_stanzaSizes.size()
-             ? poem.m_stanzaSizes[static_cast<std::size_t>(j)]
+  return j >= 0 && static_cast<std::size_t>(j) < analysis.m_stanzaSizes.size()
+             ? analysis.m_stanzaSizes[static_cast<std::size_t>(j)]
              : empty;
 }
 
 }  // namespace
 
-void CPoem::AppendCell(std::string& page, const std::string& text, const std::string& colour, int perChar) const {
+void AppendCell(std::string& page, const std::string& text, const std::string& colour, bool perChar) {
   page += "<td>";
-  if (perChar == 0) {
+  if (!perChar) {
     page += "<nowrap><font size=3 color=\"";
     page += colour;
     page += "\"><tt>";
@@ -91,26 +93,19 @@ void CPoem::AppendCell(std::string& page, const std::string& text, const std::st
   page += kCrLf;
 }
 
-int CPoem::GetMaxSyllableCount() const {
-  int most = 0;
-  for (const auto& line : m_lines) {
-    most = std::max(most, line->GetSyllableCount());
-  }
-  return most;
-}
-
 namespace {
 
 // The page being built and what every step reads.
 struct CReportPage {
   const CPoem& poem;
+  const CPoemAnalysis& analysis;
   const CSettings& options;
   const CReportTexts& texts;
   int most;  // syllables of the longest line
   std::string page;
 
   void Cell(const std::string& text, const std::string& colour, int perChar) {
-    poem.AppendCell(page, text, colour, perChar);
+    AppendCell(page, text, colour, perChar != 0);
   }
   // A row of one cell.
   void Row(const std::string& text, const std::string& colour) {
@@ -186,7 +181,7 @@ void WriteSyllablesAgainstPattern(CReportPage& r, const CObjLine& line, const st
 void WriteVerseRow(CReportPage& r, const CObjLine& line, const CLineAnalysisRes& result) {
   if (r.options.m_syllmake == 0) {
     r.Cell(EscapeHtml(line.GetText()), kBlack, 0);
-  } else if (r.poem.m_recognised == 0) {
+  } else if (!r.analysis.m_recognised) {
     for (int i = 0; i < r.most; ++i) {
       r.Cell(EscapeHtml(line.GetSyllable(i)), kBlack, 0);
       if (i != r.most - 1) {
@@ -221,7 +216,7 @@ void WriteLinesTable(CReportPage& r) {
       r.Cell("...", kWhite, 0);
     } else {
       ++k;
-      WriteVerseRow(r, *line, ResultAt(r.poem, k));
+      WriteVerseRow(r, *line, ResultAt(r.analysis, k));
     }
     CloseRow(r.page);
   }
@@ -240,20 +235,20 @@ void WriteNotRecognised(CReportPage& r) {
 // The metre: one line when every position has the same stresses, else a row
 // per stanza position.
 void WriteMetreTable(CReportPage& r) {
-  const CPoem& poem = r.poem;
+  const CPoemAnalysis& analysis = r.analysis;
   OpenTable(r.page);
   r.Row("...", kWhite);
-  if (poem.m_sameStresses != 0) {
-    const CObjSizeCounter& s = PositionAt(poem, 0);
+  if (analysis.m_sameStresses) {
+    const CObjSizeCounter& s = PositionAt(analysis, 0);
     r.Row(IntToString(s.m_stresses) + r.texts.feet + s.m_footName, kBlue);
   } else {
     r.Row("...", kWhite);
   }
-  for (int j = 0; j < poem.m_stanzaLength; ++j) {
+  for (int j = 0; j < analysis.m_stanzaLength; ++j) {
     OpenRow(r.page);
-    r.Cell(ResultAt(poem, j).m_pattern, kBlack, 1);
-    if (poem.m_sameStresses == 0) {
-      const CObjSizeCounter& s = PositionAt(poem, j);
+    r.Cell(ResultAt(analysis, j).m_pattern, kBlack, 1);
+    if (!analysis.m_sameStresses) {
+      const CObjSizeCounter& s = PositionAt(analysis, j);
       r.Cell(" ", kWhite, 0);
       r.Cell(IntToString(s.m_stresses) + r.texts.feet, kBlue, 0);
       r.Cell(s.m_footName, kBlue, 0);
@@ -339,7 +334,7 @@ void WriteErrorTable(CReportPage& r) {
       continue;
     }
     ++k;
-    const CLineAnalysisRes& result = ResultAt(r.poem, k);
+    const CLineAnalysisRes& result = ResultAt(r.analysis, k);
     if (!result.m_corrected.empty()) {
       noErrors = false;
       WriteLineError(r, *line, result);
@@ -355,7 +350,7 @@ void WriteErrorTable(CReportPage& r) {
 // The table of rhymes and line endings: every line with its rhyme letter and
 // clausula, then every stanza position's pattern with its stress profile.
 void WriteRhymeTable(CReportPage& r) {
-  const CLineEndings endings = AnalyseEndings(r.poem);
+  const CLineEndings& endings = r.analysis.m_endings;
   OpenTable(r.page);
   r.Row("...", kWhite);
   r.Row(r.texts.rhymes, kBlue);
@@ -393,7 +388,7 @@ void WriteRhymeTable(CReportPage& r) {
   OpenTable(r.page);
   for (std::size_t j = 0; j < endings.m_profiles.size(); ++j) {
     OpenRow(r.page);
-    r.Cell(PositionAt(r.poem, static_cast<int>(j)).m_pattern, kBlack, 1);
+    r.Cell(PositionAt(r.analysis, static_cast<int>(j)).m_pattern, kBlack, 1);
     for (const int share : endings.m_profiles[j]) {
       r.Cell("...", kWhite, 0);
       r.Cell(IntToString(share) + "%", kBlack, 0);
@@ -406,19 +401,19 @@ void WriteRhymeTable(CReportPage& r) {
 
 }  // namespace
 
-std::string CPoem::BuildReport(const CSettings& options) const {
-  CReportPage r{*this, options, Texts(), 0, std::string()};
+std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, const CSettings& options) {
+  CReportPage r{poem, analysis, options, Texts(), 0, std::string()};
   WriteHead(r.page);
-  if (m_verseCount < 2) {
+  if (poem.m_verseCount < 2) {
     OpenTable(r.page);
     r.Row(r.texts.nothingToCheck, kRed);
     CloseTable(r.page);
     WriteFoot(r.page);
     return std::move(r.page);
   }
-  r.most = GetMaxSyllableCount();
+  r.most = poem.GetMaxSyllableCount();
   WriteLinesTable(r);
-  if (m_recognised == 0) {
+  if (!analysis.m_recognised) {
     WriteNotRecognised(r);
   } else {
     if (options.m_checksize != 0) {
@@ -433,4 +428,8 @@ std::string CPoem::BuildReport(const CSettings& options) const {
   }
   WriteFoot(r.page);
   return std::move(r.page);
+}
+
+std::string CheckPoem(const CPoem& poem, const CSettings& options) {
+  return BuildHtmlReport(poem, AnalysePoem(poem, options.m_rhyme != 0), options);
 }
