@@ -11,7 +11,7 @@ if [[ $# -ne 1 ]]; then
 fi
 out=$1
 
-RITMOVID_SETUP_EXTRA="emscripten ${RITMOVID_SETUP_EXTRA:-}" bash scripts/setup.sh
+RITMOVID_SETUP_EXTRA="emscripten librsvg2-bin ${RITMOVID_SETUP_EXTRA:-}" bash scripts/setup.sh
 
 # Debian's emscripten runs its JavaScript optimizer with the system's node
 # modules.
@@ -27,7 +27,16 @@ cmake --build build-web -j2 --target ritmovid_web
 
 mkdir -p "$out"
 cp build-web/src/web/ritmovid.js build-web/src/web/ritmovid.wasm "$out"/
-cp web/index.html web/app.js web/style.css "$out"/
+cp web/index.html web/app.js web/style.css web/manifest.webmanifest "$out"/
 # The module carries the stress lexicon; its licence goes beside it.
 cp data/lexicon/LICENSE "$out"/LEXICON-LICENSE.txt
+# The icons of the installed page.
+for size in 192 512; do
+  rsvg-convert -w $size -h $size packaging/icons/ritmovid.svg -o "$out/icon-$size.png"
+done
+# The service worker keeps the site for offline use; its cache is named after
+# the files it keeps, so that a new build replaces the old cache.
+version=$(cat web/sw.js "$out"/{index.html,app.js,style.css,manifest.webmanifest,ritmovid.js,ritmovid.wasm} \
+  "$out"/{icon-192.png,icon-512.png,LEXICON-LICENSE.txt} | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" web/sw.js >"$out/sw.js"
 echo "web page written to $out"

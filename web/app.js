@@ -5,6 +5,10 @@
   const kOptionsKey = 'ritmovid.options';
   const kDictionaryKey = 'ritmovid.dictionary';
   const kPoemKey = 'ritmovid.poem';
+  // The placed lines with the kinds of their words, and the poem they make.
+  const kPlacedKey = 'ritmovid.placed';
+  // Set once the poem was checked: a reload shows its report again.
+  const kReportKey = 'ritmovid.report';
   const kVowels = 'аеёиоуыэюяАЕЁИОУЫЭЮЯ';
   const kYo = 'ёЁ';
   // Kinds of the pieces of a placed line, as the module gives them.
@@ -30,6 +34,14 @@
       localStorage.setItem(key, value);
     } catch (e) {
       say('Не удалось сохранить в хранилище браузера: ' + e.message, true);
+    }
+  }
+
+  function forget(key) {
+    try {
+      localStorage.removeItem(key);
+    } catch (e) {
+      // Nothing kept, nothing to remove.
     }
   }
 
@@ -179,6 +191,7 @@
     const started = performance.now();
     const result = core.check(poemText(), currentOptions());
     const checked = performance.now();
+    store(kReportKey, '1');
     if (!result.ok) {
       $('report').replaceChildren();
       say(result.caption + ': ' + result.message, true);
@@ -193,6 +206,7 @@
 
   function hideMarks() {
     placed = null;
+    forget(kPlacedKey);
     $('marks-section').hidden = true;
     $('marks').replaceChildren();
   }
@@ -201,11 +215,38 @@
     const result = core.place(poemText(), loadDictionary());
     saveDictionary(result.dictionary);
     placed = result.lines;
-    setPoem(placed.map((line) => line.map((piece) => piece[0]).join('')).join('\n'));
+    setPoem(placedText());
+    savePlaced();
     renderMarks();
     const open = placed.flat().filter((piece) => piece[1] === kGuessed || piece[1] === kUnknown).length;
     say(open === 0 ? 'Ударения расставлены.'
                    : 'Ударения расставлены. Проверьте выделенные слова: ' + open + '.');
+  }
+
+  function placedText() {
+    return placed.map((line) => line.map((piece) => piece[0]).join('')).join('\n');
+  }
+
+  function savePlaced() {
+    store(kPlacedKey, JSON.stringify({poem: poemText(), lines: placed}));
+  }
+
+  // The placement kept with the poem, when the poem is still the one placed.
+  function restorePlaced() {
+    try {
+      const kept = JSON.parse(stored(kPlacedKey));
+      if (kept && kept.poem === poemText() && Array.isArray(kept.lines)) {
+        placed = kept.lines;
+        if (placedText() === kept.poem) {
+          renderMarks();
+          return;
+        }
+      }
+    } catch (e) {
+      // A broken entry is dropped below.
+    }
+    placed = null;
+    forget(kPlacedKey);
   }
 
   function strip() {
@@ -314,18 +355,33 @@
     $('marks-section').hidden = false;
   }
 
+  const plainWord = (word) => word.replaceAll('*', '').toLowerCase();
+
   // Puts the mark of a word on one of its vowels and teaches the dictionary.
+  // The same word wherever it is guessed or was set by the user takes the mark
+  // too, as the dictionary now gives it; the report follows at once.
   function moveMark(span, vowel) {
+    const started = performance.now();
     const line = Number(span.dataset.line);
     const piece = Number(span.dataset.piece);
     const word = withStressOn(placed[line][piece][0], vowel);
-    placed[line][piece] = [word, kSettled];
-    setPoem(placed.map((l) => l.map((p) => p[0]).join('')).join('\n'));
+    const plain = plainWord(word);
+    // A third field marks the words whose mark the user set.
+    placed[line][piece] = [word, kSettled, true];
+    placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
+      if ((kind === kGuessed || kind === kUnknown || taught) && plainWord(text) === plain) {
+        placed[l][p] = [withStressOn(text, vowel), kSettled, true];
+      }
+    }));
+    setPoem(placedText());
+    savePlaced();
     saveDictionary(core.teach(word, loadDictionary()));
-    const fresh = wordElement(word, kSettled, line, piece);
-    span.replaceWith(fresh);
-    fresh.focus();
-    say('Слово «' + word + '» запомнено в словаре.');
+    renderMarks();
+    $('marks').querySelector('.word[data-line="' + line + '"][data-piece="' + piece + '"]').focus();
+    if (check()) {
+      say('Проверено. Слово «' + word + '» запомнено в словаре.');
+    }
+    window.ritmovidTimes = {...window.ritmovidTimes, move: performance.now() - started};
   }
 
   function onMarksClick(event) {
@@ -360,8 +416,36 @@
     }
   }
 
-  function share() {
-    const url = location.href.split('#')[0] + '#poem=' + encodeURIComponent(poemText());
+  function toBase64Url(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    }
+    return btoa(text).replaceAll('+', '-').replaceAll('/', '_').replace(/=+$/, '');
+  }
+
+  function fromBase64Url(text) {
+    const binary = atob(text.replaceAll('-', '+').replaceAll('_', '/'));
+    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+  }
+
+  async function throughStream(bytes, transform) {
+    return new Uint8Array(await new Response(new Blob([bytes]).stream().pipeThrough(transform)).arrayBuffer());
+  }
+
+  // A link to a check: #z=<the poem as UTF-8, deflated, base64url>; a browser
+  // without compression streams writes the older #poem=<percent-encoded>.
+  async function linkOf(poem) {
+    const base = location.href.split('#')[0];
+    if (typeof CompressionStream === 'undefined') {
+      return base + '#poem=' + encodeURIComponent(poem);
+    }
+    const packed = await throughStream(new TextEncoder().encode(poem), new CompressionStream('deflate-raw'));
+    return base + '#z=' + toBase64Url(packed);
+  }
+
+  async function share() {
+    const url = await linkOf(poemText());
     history.replaceState(null, '', url);
     if (!check()) {
       return;
@@ -406,22 +490,26 @@
     }
   }
 
-  // A shared check: #poem=<the poem, percent-encoded UTF-8>.
-  function poemOfLink() {
-    const match = /^#poem=(.*)$/s.exec(location.hash);
+  // The poem of a shared check (#z= or #poem=), or null.
+  async function poemOfLink() {
+    const match = /^#(z|poem)=(.*)$/s.exec(location.hash);
     if (!match) {
       return null;
     }
     try {
-      return decodeURIComponent(match[1]);
+      if (match[1] === 'poem') {
+        return decodeURIComponent(match[2]);
+      }
+      const bytes = await throughStream(fromBase64Url(match[2]), new DecompressionStream('deflate-raw'));
+      return new TextDecoder('utf-8', {fatal: true}).decode(bytes);
     } catch (e) {
       say('Ссылка испорчена: текст стихотворения не прочитать.', true);
       return null;
     }
   }
 
-  function openLink() {
-    const poem = poemOfLink();
+  async function openLink() {
+    const poem = await poemOfLink();
     if (poem !== null) {
       setPoem(poem);
       hideMarks();
@@ -462,12 +550,23 @@
       $(id).disabled = false;
     }
     say('Готово.');
-    if (poemOfLink() !== null) {
-      openLink();
+    if (/^#(z|poem)=/.test(location.hash)) {
+      await openLink();
     } else {
+      // The poem, its marks and its report as they were before a reload.
       $('poem').value = stored(kPoemKey) || '';
+      restorePlaced();
+      if (stored(kReportKey) && poemText() !== '') {
+        check();
+      }
     }
     document.body.dataset.ready = String(performance.now());
+  }
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Without it the page works as before, only not offline.
+    });
   }
 
   start().catch((e) => say('Не удалось загрузить программу: ' + e.message, true));

@@ -72,28 +72,10 @@ std::string Cell(std::string text) {
 
 void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
   const CPoemAnalysis analysis = AnalysePoem(poem);
-  const CLineEndings& endings = analysis.m_endings;
-  std::vector<int> blockStarts;
-  int verse = 0;
-  bool gap = false;
-  for (const auto& line : poem.m_lines) {
-    if (line->IsVerse() == 0) {
-      gap = verse > 0;
-      continue;
-    }
-    if (gap || verse == 0) {
-      blockStarts.push_back(verse);
-    }
-    gap = false;
-    ++verse;
-  }
+  const CPoemFormula formula = FormulaOf(poem, analysis);
   row.lines = static_cast<int>(analysis.m_lineResults.size());
   if (analysis.m_recognised) {
-    std::vector<CFootFeet> positions;
-    for (const CObjSizeCounter& position : analysis.m_stanzaSizes) {
-      positions.push_back({position.m_foot, position.m_stresses});
-    }
-    row.metre = Utf8FromCp1251(StanzaFormula(positions));
+    row.metre = Utf8FromCp1251(formula.metre);
     int fitting = 0;
     for (const CLineAnalysisRes& result : analysis.m_lineResults) {
       fitting += result.m_corrected.empty() ? 1 : 0;
@@ -103,10 +85,8 @@ void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* gue
     row.metre = "-";
     row.fit = "-";
   }
-  const CStanzaRhymes rhymes =
-      TypicalStanzaRhymes(endings.m_rhymeScheme, endings.m_clausulae, blockStarts, analysis.m_stanzaLength);
-  row.scheme = rhymes.scheme;
-  row.endings = Utf8FromCp1251(rhymes.endings);
+  row.scheme = formula.rhymes.scheme;
+  row.endings = Utf8FromCp1251(formula.rhymes.endings);
   if (guessed != nullptr) {
     for (const std::vector<std::string>& words : *guessed) {
       for (const std::string& word : words) {

@@ -6,7 +6,9 @@
 
 #include "common/Cp1251.h"
 #include "meter/Clausula.h"
+#include "meter/PoemAnalysis.h"
 #include "meter/PoemSize.h"
+#include "verse/Poem.h"
 
 namespace {
 
@@ -161,4 +163,33 @@ std::string SummaryFormula(const std::string& metre, const CStanzaRhymes& rhymes
     summary += *part;
   }
   return summary;
+}
+
+CPoemFormula FormulaOf(const CPoem& poem, const CPoemAnalysis& analysis) {
+  CPoemFormula formula;
+  if (analysis.m_recognised) {
+    std::vector<CFootFeet> positions;
+    for (const CObjSizeCounter& position : analysis.m_stanzaSizes) {
+      positions.push_back({position.m_foot, position.m_stresses});
+    }
+    formula.metre = StanzaFormula(positions);
+  }
+  std::vector<int> blockStarts;
+  int verse = 0;
+  bool gap = false;
+  for (const auto& line : poem.m_lines) {
+    if (line->IsVerse() == 0) {
+      gap = verse > 0;
+      continue;
+    }
+    if (gap || verse == 0) {
+      blockStarts.push_back(verse);
+    }
+    gap = false;
+    ++verse;
+  }
+  const CLineEndings& endings = analysis.m_endings;
+  formula.rhymes =
+      TypicalStanzaRhymes(endings.m_rhymeScheme, endings.m_clausulae, blockStarts, analysis.m_stanzaLength);
+  return formula;
 }

@@ -38,3 +38,15 @@ CStanzaRhymes TypicalStanzaRhymes(const std::string& rhymeScheme, const std::vec
 
 // "Я4 · AbAb · жмжм": the parts that are not empty, joined.
 std::string SummaryFormula(const std::string& metre, const CStanzaRhymes& rhymes);
+
+class CPoem;
+class CPoemAnalysis;
+
+// A poem's formula: the stanza's metre (empty when the rhythm was not
+// recognised) and the rhymes of its typical stanza, the stanzas being set off
+// by lines that are not verse.
+struct CPoemFormula {
+  std::string metre;
+  CStanzaRhymes rhymes;
+};
+CPoemFormula FormulaOf(const CPoem& poem, const CPoemAnalysis& analysis);

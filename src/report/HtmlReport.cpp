@@ -11,6 +11,7 @@
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
 #include "meter/Clausula.h"
+#include "meter/MetreFormula.h"
 #include "meter/PoemSize.h"
 #include "report/HtmlEscape.h"
 #include "verse/Poem.h"
@@ -114,6 +115,30 @@ struct CReportPage {
     CloseRow(page);
   }
 };
+
+// The stress profile as a curve, the way students of verse read it: one
+// point per strong place, 100% at the top; an inline SVG without script.
+void AppendProfileChart(std::string& page, const std::vector<int>& shares) {
+  constexpr int kStep = 16;
+  constexpr int kHeight = 28;
+  const int width = kStep * static_cast<int>(std::max<std::size_t>(shares.size(), 1));
+  std::string points;
+  std::string dots;
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    const std::string x = IntToString(kStep / 2 + kStep * static_cast<int>(i));
+    const std::string y = IntToString(kHeight - 4 - std::clamp(shares[i], 0, 100) * (kHeight - 8) / 100);
+    points += (i == 0 ? "" : " ") + x + "," + y;
+    dots += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2\" fill=\"Blue\"/>";
+  }
+  const std::string w = IntToString(width);
+  page += "<td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + IntToString(kHeight) +
+          "\" viewBox=\"0 0 " + w + " " + IntToString(kHeight) + "\">";
+  page += "<line x1=\"0\" y1=\"4\" x2=\"" + w + "\" y2=\"4\" stroke=\"Silver\" stroke-dasharray=\"2,2\"/>";
+  page += "<line x1=\"0\" y1=\"" + IntToString(kHeight - 4) + "\" x2=\"" + w + "\" y2=\"" + IntToString(kHeight - 4) +
+          "\" stroke=\"Silver\"/>";
+  page += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"Blue\"/>" + dots + "</svg></td>";
+  page += kCrLf;
+}
 
 void WriteHead(std::string& page) {
   for (const char* tag : {"<html>", "<head>", "<title>HTML</title>", "</head>", "<body>"}) {
@@ -353,6 +378,10 @@ void WriteRhymeTable(CReportPage& r) {
   const CLineEndings& endings = r.analysis.m_endings;
   OpenTable(r.page);
   r.Row("...", kWhite);
+  const CPoemFormula formula = FormulaOf(r.poem, r.analysis);
+  if (const std::string summary = SummaryFormula(formula.metre, formula.rhymes); !summary.empty()) {
+    r.Row(EscapeHtml(summary), kBlack);
+  }
   r.Row(r.texts.rhymes, kBlue);
   OpenRow(r.page);
   r.Cell(" ", kBlack, 0);
@@ -393,6 +422,8 @@ void WriteRhymeTable(CReportPage& r) {
       r.Cell("...", kWhite, 0);
       r.Cell(IntToString(share) + "%", kBlack, 0);
     }
+    r.Cell("...", kWhite, 0);
+    AppendProfileChart(r.page, endings.m_profiles[j]);
     CloseRow(r.page);
   }
   r.Row(" ", kWhite);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Cp1251.h"
+#include "meter/MetreFormula.h"
 #include "meter/PoemAnalysis.h"
 #include "verse/Poem.h"
 
@@ -67,6 +68,7 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
     entry["pattern"] = position.m_pattern;
     entry["count"] = position.m_count;
     entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
+    entry["formula"] = Utf8FromCp1251(FootFormula(position.m_foot, position.m_stresses));
     positions.push_back(std::move(entry));
   }
   json["positions"] = std::move(positions);

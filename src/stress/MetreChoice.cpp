@@ -340,14 +340,6 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
   return score;
 }
 
-// Points of CompareSchemes for one syllable, the line's character first.
-int Points(char line, char pattern) {
-  if (line == pattern) {
-    return 100;
-  }
-  return line == '-' ? 30 : 0;
-}
-
 void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
   // The last strong syllable of a line carries its rhyme: it is all but always stressed.
   std::size_t lastStrong = verse.known.size();
@@ -370,7 +362,7 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
         int points = 0;
         for (std::size_t s = 0; s < syllables; ++s) {
           const bool stressed = static_cast<int>(s) + 1 == c;
-          points += Points(stressed ? '/' : '-', PatternAt(foot, offset + s));
+          points += SyllablePoints(stressed ? '/' : '-', PatternAt(foot, offset + s));
           if (stressed && offset + s == lastStrong) {
             points += 50;
           }

@@ -107,7 +107,7 @@ TEST_F(CliTest, ScanJsonShape) {
   const CRun scan = Invoke(RunScan, {"-"}, poem);
   ASSERT_EQ(scan.status, kExitOk) << scan.err;
   const std::string position =
-      R"({"foot":0,"footName":"ямб","stresses":2,"patternLength":4,"pattern":"-/|-/","count":2,"profile":[100,100]})";
+      R"({"foot":0,"footName":"ямб","stresses":2,"patternLength":4,"pattern":"-/|-/","count":2,"profile":[100,100],"formula":"Я2"})";
   const auto verse = [](const std::string& text, const std::string& syllables, const char* rhyme) {
     return R"({"text":")" + text + R"(","verse":true,"syllables":[)" + syllables +
            R"(],"scheme":"-/-/","syllableCount":4,"foot":0,"footName":"ямб","stresses":2,"patternLength":4,)"

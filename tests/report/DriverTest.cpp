@@ -72,6 +72,21 @@ TEST_F(DriverTest, SeparatorsDoNotShiftPositions) {
   }
 }
 
+// The endings are found when asked for, and the check asks for them exactly
+// when the page shows the table of rhymes.
+TEST_F(DriverTest, EndingsOnlyWhenAskedFor) {
+  CPoem poem;
+  Read(poem, "Вод*а беж*ит\nЛун*а гор*ит\n\nТум*ан леж*ит\nРек*а молч*ит");
+  EXPECT_TRUE(AnalysePoem(poem, false).m_endings.m_rhymeScheme.empty());
+  const CPoemAnalysis analysis = AnalysePoem(poem);
+  EXPECT_EQ(analysis.m_endings.m_rhymeScheme.size(), 4u);
+  EXPECT_EQ(analysis.m_endings.m_clausulae.size(), 4u);
+  for (const int rhyme : {0, 1}) {
+    g_Settings.m_rhyme = rhyme;
+    EXPECT_EQ(CheckPoem(poem, g_Settings), BuildHtmlReport(poem, analysis, g_Settings)) << rhyme;
+  }
+}
+
 // The options only choose what the report shows; the analysis always runs.
 TEST_F(DriverTest, OptionsOffStillAnalyseCompletely) {
   for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,

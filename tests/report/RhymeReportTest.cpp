@@ -57,34 +57,55 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
   const auto line = [](const char* text, const char* letter, const std::string& colour, const char* ending) {
     return Row({Cell(text, B), Cell("...", Wh), Cell(letter, colour), Cell("...", Wh), Cell(ending, B)});
   };
-  const auto position = [](const char* first, const char* second) {
-    return Row({PerChar("-/|-/", B), Cell("...", Wh), Cell(first, B), Cell("...", Wh), Cell(second, B)});
+  // The profile's chart: a point per strong place, 100% at the top.
+  const auto chart = [](const char* points, const char* dots) {
+    return std::string(
+               "<td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"28\" "
+               "viewBox=\"0 0 32 28\"><line x1=\"0\" y1=\"4\" x2=\"32\" y2=\"4\" stroke=\"Silver\" "
+               "stroke-dasharray=\"2,2\"/><line x1=\"0\" y1=\"24\" x2=\"32\" y2=\"24\" "
+               "stroke=\"Silver\"/><polyline points=\"") +
+           points + "\" fill=\"none\" stroke=\"Blue\"/>" + dots + "</svg></td>\r\n";
   };
-  const std::string rhymes = Table({
-      Row({Cell("...", Wh)}),
-      Row({Cell("Рифмы и окончания строк", Bl)}),
-      Row({Cell(" ", B), Cell("...", Wh), Cell("Рифма", Bl), Cell("...", Wh), Cell("Окончание", Bl)}),
-      line("Вода бежит", "A", Bl, "м"),
-      line("Луна горит", "A", Bl, "м"),
-      Row({Cell("", B), Cell("...", Wh)}),
-      line("Туман над речкой", "-", S, "гд"),
-      line("Река молчит", "-", S, "м"),
-      Row({Cell(" ", Wh)}),
-  });
-  const std::string profile =
-      Table({Row({Cell("Ударность сильных мест по позициям строфы", Bl)})}) + Table({
-                                                                                  position("100%", "50%"),
-                                                                                  position("100%", "100%"),
-                                                                                  Row({Cell(" ", Wh)}),
-                                                                              });
-  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(off, {rhymes, profile})));
+  const auto position = [](const char* first, const char* second, const std::string& drawn) {
+    return Row({PerChar("-/|-/", B), Cell("...", Wh), Cell(first, B), Cell("...", Wh), Cell(second, B), Cell("...", Wh),
+                drawn});
+  };
+  // Above the table, the formula of the poem: its metre when it was
+  // recognised, then the first stanza's rhymes and endings.
+  const auto rhymesWith = [&](const char* summary) {
+    return Table({
+        Row({Cell("...", Wh)}),
+        Row({Cell(summary, B)}),
+        Row({Cell("Рифмы и окончания строк", Bl)}),
+        Row({Cell(" ", B), Cell("...", Wh), Cell("Рифма", Bl), Cell("...", Wh), Cell("Окончание", Bl)}),
+        line("Вода бежит", "A", Bl, "м"),
+        line("Луна горит", "A", Bl, "м"),
+        Row({Cell("", B), Cell("...", Wh)}),
+        line("Туман над речкой", "-", S, "гд"),
+        line("Река молчит", "-", S, "м"),
+        Row({Cell(" ", Wh)}),
+    });
+  };
+  const std::string profile = Table({Row({Cell("Ударность сильных мест по позициям строфы", Bl)})}) +
+                              Table({
+                                  position("100%", "50%",
+                                           chart("8,4 24,14",
+                                                 "<circle cx=\"8\" cy=\"4\" r=\"2\" fill=\"Blue\"/><circle cx=\"24\" "
+                                                 "cy=\"14\" r=\"2\" fill=\"Blue\"/>")),
+                                  position("100%", "100%",
+                                           chart("8,4 24,4",
+                                                 "<circle cx=\"8\" cy=\"4\" r=\"2\" fill=\"Blue\"/><circle cx=\"24\" "
+                                                 "cy=\"4\" r=\"2\" fill=\"Blue\"/>")),
+                                  Row({Cell(" ", Wh)}),
+                              });
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(off, {rhymesWith("Я2 · aa · мм"), profile})));
 
   // An unrecognised rhythm keeps the table after its message.
   m_analysis.m_recognised = 0;
   g_Settings.m_rhyme = 0;
   const std::string unrecognised = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_rhyme = 1;
-  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymes, profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymesWith("aa · мм"), profile})));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Drives the web page in headless Chromium: the report of a shared link and of
 // the check button against ritmovid-cli check, placing marks and teaching the
-// page's dictionary by a click, and the page's speed.
+// page's dictionary by a click, the report following a moved mark and a
+// reload, compressed share links, the page offline, and the page's speed.
 //   node web-test.mjs --site DIR --cli PATH [--shots DIR]
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -64,6 +65,30 @@ const kShot = [
   'Шуршит в прибрежных тростниках.',
 ].join('\n');
 
+// Four lines with a made-up word the lexicon cannot know, ten times over.
+const kLive = Array.from({length: 10}, () => [
+  'Снег летит над тихим полем,',
+  'Ночь идёт за нами следом,',
+  'Где-то дремлет Кувырдоля,',
+  'Мы молчим, забыв обеды.',
+].join('\n')).join('\n');
+
+// Twelve lines of our own for a share link.
+const kTwelve = [
+  'Тум*ан леж*ит на с*онном л*уге,',
+  'Рек*а молч*ит в ночн*ой тиш*и,',
+  'И в*етер сп*ит в сух*ой осок*е,',
+  'И звёзды г*аснут в камыш*и.',
+  'Над п*олем т*ает д*ымка с*ини,',
+  'Ср*еди берёз гуд*ит пч*ела,',
+  'И т*ихо п*ахнет зв*онкой гл*иной',
+  'Дор*ога в ст*арое сел*о.',
+  'Пройдёт гроз*а, умч*атся т*учи,',
+  'Ог*онь в окн*е, и т*ихий св*ет,',
+  'И д*олгий в*ечер, т*ихий, л*учший,',
+  'Нам д*аст на всё пр*остой отв*ет.',
+].join('\n');
+
 function cp1251(bytes) {
   return new TextDecoder('windows-1251').decode(bytes);
 }
@@ -122,6 +147,9 @@ function serve(root) {
     '.js': 'text/javascript',
     '.css': 'text/css',
     '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
   };
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -163,6 +191,57 @@ async function storedDictionary(page) {
 }
 
 const poemValue = (page) => page.$eval('#poem', (poem) => poem.value);
+const pickedOut = (page) => page.$$eval('#marks .word.guessed, #marks .word.unknown', (words) => words.map((w) => w.textContent));
+
+// Clicks the given vowel of the first movable word that reads word.
+async function clickVowel(page, word, vowel) {
+  for (const handle of await page.$$('#marks .word.movable')) {
+    if (await handle.evaluate((w) => w.textContent) === word) {
+      const vowels = await handle.$$('.vowel');
+      await vowels[vowel].click();
+      return;
+    }
+  }
+  throw new Error('no word ' + word);
+}
+
+// Installable and offline: the manifest and its icons, and, with the server
+// gone and the network cut, a reload that still checks a poem.
+async function offline(browser) {
+  const server = await serve(site);
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, base);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  expect(Boolean(manifest.name && manifest.start_url), 'manifest: a name and a start address');
+  expectEqual(manifest.icons.map((icon) => icon.sizes).join(' '), '192x192 512x512', 'manifest: icons of 192 and 512');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  expect(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'a service worker serves the page');
+
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]', {timeout: 10000});
+  await page.$eval('#poem', (poem, text) => { poem.value = text; }, kTyped);
+  await page.click('#check');
+  await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+  const wanted = await pageText(page, cliCheck(kTyped).report);
+  expectEqual(await reportText(page), wanted.text, 'offline: the page loads and checks a poem');
+  const sizes = await page.evaluate((icons) => Promise.all(icons.map((icon) => new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve(image.naturalWidth + 'x' + image.naturalHeight);
+    image.onerror = () => resolve('missing');
+    image.src = icon.src;
+  }))), manifest.icons);
+  expectEqual(sizes.join(' '), '192x192 512x512', 'offline: the icons are kept, at their sizes');
+  await context.close();
+}
 
 async function main() {
   const server = await serve(site);
@@ -268,21 +347,10 @@ async function main() {
       expectEqual(picked.join(' '), cliGuessed(kUnmarked).join(' '), 'the words whose stress was guessed are picked out');
       expectEqual(picked[0], 'Кудрымбара', 'a word the lexicon lacks is guessed');
 
-      const clickVowel = async (word, vowel) => {
-        const words = await page.$$('#marks .word.movable');
-        for (const handle of words) {
-          if (await handle.evaluate((w) => w.textContent) === word) {
-            const vowels = await handle.$$('.vowel');
-            await vowels[vowel].click();
-            return;
-          }
-        }
-        throw new Error('no word ' + word);
-      };
-      await clickVowel('Кудрымбара', 0);
+      await clickVowel(page, 'Кудрымбара', 0);
       expect((await poemValue(page)).startsWith('К*удрымбара шум*ит'), 'a click puts the mark on the vowel');
       expectEqual(await storedDictionary(page), 'брыкл*ана\r\nк*удрымбара\r\n', 'a click teaches the dictionary');
-      await clickVowel('Кудрымбара', 3);
+      await clickVowel(page, 'Кудрымбара', 3);
       expect((await poemValue(page)).startsWith('Кудрымбар*а шум*ит'), 'a second click moves the mark');
       expectEqual(await storedDictionary(page), 'брыкл*ана\r\nкудрымбар*а\r\n', 'the moved mark wins in the dictionary');
       expectEqual(await page.$$eval('#marks .word.guessed, #marks .word.unknown', (w) => w.length), picked.length - 1,
@@ -322,6 +390,101 @@ async function main() {
       await page.close();
     }
 
+    // A moved mark re-checks at once, and the placement and the report survive a reload.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kLive);
+      await page.click('#place');
+      await page.click('#check');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      const before = await pickedOut(page);
+      expectEqual(before.filter((w) => w === 'Кувырдоля').length, 10, 'live: the made-up word is picked out in every stanza');
+
+      const moved = [];
+      for (const vowel of [0, 1]) {
+        await clickVowel(page, 'Кувырдоля', vowel);
+        moved.push(await page.evaluate(() => window.ritmovidTimes));
+        const poem = await poemValue(page);
+        const marked = vowel === 0 ? 'К*увырдоля' : 'Кув*ырдоля';
+        expectEqual(poem.split(marked).length - 1, 10, 'live: the mark moves in every stanza (vowel ' + vowel + ')');
+        const wanted = await pageText(page, cliCheck(poem).report);
+        expectEqual(await reportText(page), wanted.text, 'live: the report follows the moved mark at once (vowel ' + vowel + ')');
+      }
+      const after = await pickedOut(page);
+      expectEqual(after.length, before.length - 10, 'live: the word is no longer picked out anywhere');
+      // A click in the page, to the next frame drawn, with the report of 40 lines updated.
+      const painted = await page.evaluate(async () => {
+        const vowel = [...document.querySelectorAll('#marks .word.movable')]
+                          .find((w) => w.textContent === 'Кувырдоля').querySelectorAll('.vowel')[2];
+        const started = performance.now();
+        vowel.click();
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return performance.now() - started;
+      });
+      console.log('speed: a moved mark in 40 lines, marks and report updated in ' +
+                  moved.map((t) => t.move.toFixed(1) + ' ms (check ' + t.check.toFixed(1) + ', report into the page ' +
+                                    t.show.toFixed(1) + ')').join(' and ') +
+                  '; click to the next frame drawn ' + painted.toFixed(1) + ' ms');
+
+      const shown = {poem: await poemValue(page), picked: await pickedOut(page), report: await reportText(page)};
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await poemValue(page), shown.poem, 'reload: the poem stays');
+      expectEqual((await pickedOut(page)).join(' '), shown.picked.join(' '), 'reload: the same words are picked out');
+      expectEqual(await reportText(page), shown.report, 'reload: the report stays');
+
+      // An edited poem drops its placement: nothing stale comes back after a reload.
+      await page.click('#poem');
+      await page.keyboard.press('End');
+      await page.keyboard.type('!');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await page.$eval('#marks-section', (s) => s.hidden), true, 'reload after an edit: no stale marks');
+      await context.close();
+    }
+
+    // Share links: compressed, short, and read back; the old form is read in the first case above.
+    {
+      const page = await openPage(browser, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kTwelve);
+      await page.click('#share');
+      await page.waitForFunction(() => location.hash.startsWith('#z='), {timeout: 5000});
+      const link = await page.evaluate(() => location.href);
+      console.log('share link for 12 lines: ' + link.length + ' characters (' + (link.length - base.length) + ' after the address)');
+      expect(link.length < 700, 'share link: 12 lines in under 700 characters', '  ' + link.length);
+      expect(/^#z=[A-Za-z0-9_-]+$/.test(new URL(link).hash), 'share link: base64url in the fragment');
+      await page.close();
+
+      const cases = [
+        {name: 'compressed link', url: link, poem: kTwelve},
+        {name: 'poem outside cp1251', url: null, poem: kShared},
+        {name: 'broken link', url: base + '#z=AAAA-_', poem: null},
+      ];
+      for (const c of cases) {
+        if (c.url === null) {
+          const maker = await openPage(browser, base);
+          await maker.$eval('#poem', (poem, text) => { poem.value = text; }, c.poem);
+          await maker.click('#share');
+          await maker.waitForFunction(() => location.hash.startsWith('#z='), {timeout: 5000});
+          c.url = await maker.evaluate(() => location.href);
+          await maker.close();
+        }
+        const context = await browser.createBrowserContext();
+        const opened = await openPage(context, c.url);
+        if (c.poem === null) {
+          expect((await opened.$eval('#status', (s) => s.textContent)).startsWith('Ссылка испорчена'),
+                 c.name + ': the page says so');
+          expectEqual(await reportText(opened), '', c.name + ': no report');
+        } else {
+          expectEqual(await poemValue(opened), c.poem, c.name + ': the poem comes back');
+          const wanted = await pageText(opened, cliCheck(c.poem).report);
+          expectEqual(await reportText(opened), wanted.text, c.name + ': its report is shown');
+        }
+        await context.close();
+      }
+    }
+
     // Speed: ready after loading, and a check of a 200-line poem.
     {
       const page = await openPage(browser, base);
@@ -347,6 +510,8 @@ async function main() {
       expect(await page.$$eval('#report td', (cells) => cells.length) > 200 * 10, 'the long poem is reported');
       await page.close();
     }
+
+    await offline(browser);
 
     if (shots) {
       fs.mkdirSync(shots, {recursive: true});
