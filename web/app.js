@@ -187,7 +187,13 @@
     store(kPoemKey, text);
   }
 
-  function check() {
+  // offer: before a check of lines without any mark, offer to place the
+  // marks first, as the window does.
+  function check(offer) {
+    if (offer === true && core.unmarkedLines(poemText()) > 0 &&
+        confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
+      place();
+    }
     const started = performance.now();
     const result = core.check(poemText(), currentOptions());
     const checked = performance.now();
@@ -525,7 +531,7 @@
     core.prepare();
     buildOptions();
     showDictionaryCount(loadDictionary());
-    $('check').addEventListener('click', check);
+    $('check').addEventListener('click', () => check(true));
     $('place').addEventListener('click', place);
     $('strip').addEventListener('click', strip);
     $('share').addEventListener('click', share);
@@ -536,7 +542,7 @@
     $('poem').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
         event.preventDefault();
-        check();
+        check(true);
       }
     });
     $('marks').addEventListener('click', onMarksClick);

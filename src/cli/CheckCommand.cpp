@@ -7,6 +7,8 @@
 #include "common/LineSource.h"
 #include "common/Settings.h"
 #include "report/HtmlReport.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -52,7 +54,9 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
-  const std::string report = CheckPoem(poem, settings);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const std::string report = CheckPoem(poem, settings, line.args.Has("place") ? &yo : nullptr);
   poem.Clear();
 
   return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;

@@ -15,6 +15,8 @@
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
 #include "report/JsonReport.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "verse/Poem.h"
 
@@ -66,7 +68,10 @@ CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
     outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
     return outcome;
   }
-  outcome.json = BuildJsonReport(poem, AnalysePoem(poem), place != nullptr ? &guessed : nullptr);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  outcome.json = BuildJsonReport(poem, AnalysePoem(poem, true, place != nullptr ? &yo : nullptr),
+                                 place != nullptr ? &guessed : nullptr);
   return outcome;
 }
 
@@ -175,7 +180,8 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
   }
-  io.out << BuildJsonReport(poem, AnalysePoem(poem), place ? &guessed : nullptr) << '\n';
+  const CLexiconYoReading yo(CLexicon::Get());
+  io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr) << '\n';
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output");

@@ -16,6 +16,8 @@
 #include "meter/AnalysisDriver.h"
 #include "meter/LineEndings.h"
 #include "meter/MetreFormula.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "verse/Poem.h"
 
@@ -71,7 +73,9 @@ std::string Cell(std::string text) {
 }
 
 void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
-  const CPoemAnalysis analysis = AnalysePoem(poem);
+  // After placement with the lexicon the rhymes read the ё it restored.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const CPoemAnalysis analysis = AnalysePoem(poem, true, guessed != nullptr ? &yo : nullptr);
   const CPoemFormula formula = FormulaOf(poem, analysis);
   row.lines = static_cast<int>(analysis.m_lineResults.size());
   if (analysis.m_recognised) {

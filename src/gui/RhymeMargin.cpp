@@ -8,6 +8,8 @@
 #include "common/Cp1251.h"
 #include "meter/Clausula.h"
 #include "meter/LineEndings.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 
 namespace {
 
@@ -51,7 +53,9 @@ void CRhymeMargin::Recompute() {
     lines.push_back(Cp1251FromUtf8(block.text().toStdString()));
   }
   std::vector<int> verse;
-  const CLineEndings endings = FindLineEndings(lines, verse);
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const CLineEndings endings = FindLineEndings(lines, verse, &yo);
   m_labels.clear();
   m_labels.reserve(static_cast<qsizetype>(lines.size()));
   std::size_t k = 0;

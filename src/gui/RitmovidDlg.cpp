@@ -36,6 +36,7 @@
 #include "meter/PoemSize.h"
 #include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "verse/Poem.h"
@@ -271,7 +272,9 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  const std::string report = CheckPoem(poem, g_Settings);
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  const std::string report = CheckPoem(poem, g_Settings, &yo);
   poem.Clear();
   if (WriteTextFile(kReportName, report) == 0) {
     ShowWriteError(QLatin1String(kReportName));

@@ -5,7 +5,7 @@
 #include "meter/PoemMeter.h"
 #include "verse/Poem.h"
 
-CPoemAnalysis AnalysePoem(const CPoem& poem, bool endings) {
+CPoemAnalysis AnalysePoem(const CPoem& poem, bool endings, const CYoReading* yo) {
   CPoemAnalysis analysis;
   analysis.m_lineResults.assign(static_cast<std::size_t>(std::max(poem.m_verseCount, 0)), CLineAnalysisRes());
   std::size_t k = 0;
@@ -22,7 +22,7 @@ CPoemAnalysis AnalysePoem(const CPoem& poem, bool endings) {
   AnalyseStanza(analysis);
   AnalyseRhythm(analysis);
   if (endings) {
-    analysis.m_endings = AnalyseEndings(poem, analysis);
+    analysis.m_endings = AnalyseEndings(poem, analysis, yo);
   }
   return analysis;
 }

@@ -9,7 +9,8 @@
 namespace {
 
 // The rhyme scheme of verse lines given by their texts; a null text rhymes with nothing.
-void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<int>& stanzas, CLineEndings& endings) {
+void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<int>& stanzas, const CYoReading* yo,
+                CLineEndings& endings) {
   int monosyllablesMarked = 0;
   for (const std::string* text : texts) {
     if (text != nullptr && HasMarkedMonosyllable(*text) != 0) {
@@ -20,7 +21,7 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
   std::vector<CRhymeEnding> rhymes;
   rhymes.reserve(texts.size());
   for (const std::string* text : texts) {
-    rhymes.push_back(text != nullptr ? GetRhymeEnding(*text, monosyllablesMarked) : CRhymeEnding());
+    rhymes.push_back(text != nullptr ? GetRhymeEnding(*text, monosyllablesMarked, yo) : CRhymeEnding());
   }
   CRhymes found = FindRhymes(rhymes, stanzas);
   endings.m_rhymeScheme = std::move(found.m_scheme);
@@ -29,7 +30,7 @@ void FindRhymes(const std::vector<const std::string*>& texts, const std::vector<
 
 }  // namespace
 
-CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis) {
+CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis, const CYoReading* yo) {
   CLineEndings endings;
   std::vector<const std::string*> texts;
   std::vector<int> stanzas;
@@ -53,7 +54,7 @@ CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis) {
     stanzas.push_back(stanza);
     ++k;
   }
-  FindRhymes(texts, stanzas, endings);
+  FindRhymes(texts, stanzas, yo, endings);
 
   const std::size_t positions = analysis.m_stanzaSizes.size();
   for (std::size_t j = 0; j < positions; ++j) {
@@ -66,7 +67,7 @@ CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis) {
   return endings;
 }
 
-CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse) {
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse, const CYoReading* yo) {
   CLineEndings endings;
   std::vector<const std::string*> texts;
   std::vector<int> stanzas;
@@ -94,6 +95,6 @@ CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<
     texts.push_back(&text);
     endings.m_clausulae.push_back(GetClausula(line.GetScheme()));
   }
-  FindRhymes(texts, stanzas, endings);
+  FindRhymes(texts, stanzas, yo, endings);
   return endings;
 }

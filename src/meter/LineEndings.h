@@ -24,10 +24,12 @@ class CLineEndings {
 
 // Of a poem read by ReadText and its metre analysis (the line results and the
 // stanza positions). Lines separated by lines that are not verse are stanzas
-// of their own.
-CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis);
+// of their own. yo, when given, reads ё as GetRhymeEnding does.
+CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis, const CYoReading* yo = nullptr);
 
 // Of lines as typed (cp1251), without the metre analysis and without a
 // message for a misplaced mark (such a line rhymes with nothing): rhyme
-// letters and clausulae only. verse receives, per line, 1 for a verse line.
-CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse);
+// letters and clausulae only. verse receives, per line, 1 for a verse line;
+// yo, when given, reads ё as GetRhymeEnding does.
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse,
+                             const CYoReading* yo = nullptr);

@@ -7,6 +7,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "meter/YoReading.h"
 #include "verse/WordRules.h"
 
 namespace {
@@ -319,7 +320,27 @@ int HasMarkedMonosyllable(const std::string& line) {
   return 0;
 }
 
-CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
+namespace {
+
+// Whether the stressed е at stressed, in word, is a ё as yo reads it.
+bool ReadsAsYo(const std::string& line, const CWordSpan& word, std::size_t stressed, const CYoReading& yo) {
+  std::string letters;
+  int vowel = 0;
+  for (std::size_t i = word.begin; i < word.end; ++i) {
+    if (line[i] == kStressMark) {
+      continue;
+    }
+    if (Info(line[i]).vowel && i <= stressed) {
+      ++vowel;
+    }
+    letters += CharToLower(line[i]);
+  }
+  return yo.IsYo(letters, vowel);
+}
+
+}  // namespace
+
+CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked, const CYoReading* yo) {
   CRhymeEnding ending;
   // The words from the end back to the last one with a mark, last word first.
   std::array<CWordSpan, 130> words;  // only the first count are set
@@ -365,6 +386,9 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
   if (stressed == kNone) {
     return ending;
   }
+  const unsigned char letter = static_cast<unsigned char>(line[stressed]);
+  const bool printedE = letter == 0xE5 || letter == 0xC5;  // е, Е
+  const bool readYo = printedE && yo != nullptr && ReadsAsYo(line, words[stressedWord], stressed, *yo);
 
   CSounds sounds;
   for (std::size_t w = stressedWord + 1; w-- > 0;) {
@@ -408,10 +432,9 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked) {
   if (s > 0 && !IsVowelCode(sounds[s - 1].code) && !sounds[s - 1].wordEnd) {
     ending.m_support = sounds[s - 1].code;
   }
-  const unsigned char letter = static_cast<unsigned char>(line[stressed]);
-  ending.m_maybeYo = letter == 0xE5 || letter == 0xC5;  // е, Е
+  ending.m_maybeYo = printedE && !readYo;
   ending.m_sounds.reserve(size - s);
-  ending.m_sounds += sounds[s].code;
+  ending.m_sounds += readYo ? 'o' : sounds[s].code;
   for (std::size_t k = s + 1; k < size; ++k) {
     char code = sounds[k].code;
     switch (code) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class CYoReading;
+
 // How the end of a verse line sounds, from its last stressed vowel on.
 //
 // Sounds are one ASCII code each: the stressed vowel in lower case (a o u e i:
@@ -31,8 +33,9 @@ class CRhymeEnding {
 // the last marked vowel; an unmarked ё after it wins, and so does the vowel of
 // an unmarked last word of one syllable when monosyllablesMarked is 0 (the
 // text marks words of one syllable nowhere) and the word is no particle like
-// "ли" or "же".
-CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked = 1);
+// "ли" or "же". yo, when given, tells which stressed е is a ё printed without
+// its dots: such an е sounds as ё.
+CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked = 1, const CYoReading* yo = nullptr);
 
 // 1 when some word of one vowel carries a stress mark in the text.
 int HasMarkedMonosyllable(const std::string& line);

@@ -461,6 +461,6 @@ std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, co
   return std::move(r.page);
 }
 
-std::string CheckPoem(const CPoem& poem, const CSettings& options) {
-  return BuildHtmlReport(poem, AnalysePoem(poem, options.m_rhyme != 0), options);
+std::string CheckPoem(const CPoem& poem, const CSettings& options, const CYoReading* yo) {
+  return BuildHtmlReport(poem, AnalysePoem(poem, options.m_rhyme != 0, yo), options);
 }

@@ -246,6 +246,9 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   }
   AddMobileStress(word, vowels, answer.stresses);
   AddVerbStress(word, vowels, answer.stresses);
+  AddPastReflexiveStress(word, vowels, answer.stresses);
+  AddShortAdjectiveStress(word, vowels, answer.stresses);
+  AddMobilePastStress(word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
@@ -296,6 +299,127 @@ void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>
       return;
     }
     return;
+  }
+}
+
+void CLexicon::AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A reflexive past stressed on its ending (сорвался, прервалась, as the
+  // older norm has it) is as often said with the stress before the л
+  // (сорвался, прервалась): either may stand.
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"лся", "лась", "лось", "лись"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  if (vowels < 2 || std::find(stresses.begin(), stresses.end(), vowels) == stresses.end()) {
+    return;
+  }
+  for (const std::string& ending : endings) {
+    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
+        IsVowel(word[word.size() - ending.size() - 1]) != 0) {
+      if (std::find(stresses.begin(), stresses.end(), vowels - 1) == stresses.end()) {
+        stresses.push_back(vowels - 1);
+      }
+      return;
+    }
+  }
+}
+
+void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
+  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
+  // its last vowel or the one before it, by the adjective and the time of the
+  // verse (зелен and зелён, молод and молод): either may stand.
+  const int first = stresses[0];
+  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
+    return;
+  }
+  static const std::string kSoftSign = Cp1251FromUtf8("ь");
+  static const std::string kShortI = Cp1251FromUtf8("й");
+  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
+    return;
+  }
+  static const std::vector<std::pair<std::string, std::string>> endings = [] {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [full, feminine] :
+         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
+      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
+    }
+    return list;
+  }();
+  const auto known = [this](const std::string& form) { return Find(form) != nullptr || FindYo(form) != nullptr; };
+  // The stem of the full form: the word itself, or without the vowel that
+  // only the short form has (холоден, холодный).
+  std::vector<std::string> stems = {std::string(word)};
+  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
+    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
+  }
+  for (const std::string& stem : stems) {
+    for (const auto& [full, feminine] : endings) {
+      if (known(stem + full) && known(stem + feminine)) {
+        const int other = first == vowels ? vowels - 1 : vowels;
+        if (std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
+          stresses.push_back(other);
+        }
+        return;
+      }
+    }
+  }
+}
+
+void CLexicon::AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // The past of дать, брать, звать, жить, пить, лить, начать, -нять and a
+  // few more verbs with a prefix moves its stress between the root and the
+  // prefix (начал and начал, принял and принял, прожили and прожили), except
+  // in the feminine.
+  static const std::vector<std::string> roots = [] {
+    std::vector<std::string> list;
+    for (const char* r :
+         {"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"}) {
+      list.push_back(Cp1251FromUtf8(r));
+    }
+    return list;
+  }();
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"", "о", "и"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  for (const std::string& ending : endings) {
+    if (!word.ends_with(ending)) {
+      continue;
+    }
+    const std::string_view form = word.substr(0, word.size() - ending.size());
+    for (const std::string& root : roots) {
+      if (form.size() <= root.size() || !form.ends_with(root)) {
+        continue;
+      }
+      static const std::vector<std::string> prefixes = [] {
+        std::vector<std::string> list;
+        for (const char* p : {"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
+                              "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"}) {
+          list.push_back(Cp1251FromUtf8(p));
+        }
+        return list;
+      }();
+      const std::string_view prefix = form.substr(0, form.size() - root.size());
+      if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) {
+        return;
+      }
+      const int rootVowel = vowels - (ending.empty() ? 0 : 1);
+      if (rootVowel < 2) {
+        return;
+      }
+      const int first = stresses[0];
+      const int other = first == rootVowel ? rootVowel - 1 : first == rootVowel - 1 ? rootVowel : 0;
+      if (other > 0 && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
+        stresses.push_back(other);
+      }
+      return;
+    }
   }
 }
 

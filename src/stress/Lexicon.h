@@ -61,6 +61,12 @@ class CLexicon {
   // Adds both stresses of a present form of a verb whose infinitive ends in a
   // stressed -ить, -ать, -еть.
   void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
+  // Adds the stress before the л of a reflexive past stressed on its ending.
+  static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
+  // Adds the other stress of a short masculine adjective: its last vowel or the one before.
+  void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
+  // Adds the prefix's stress to a past of a verb whose past stress moves onto its prefix, or the root's.
+  static void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 

@@ -40,6 +40,7 @@ struct CWord {
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
   std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
   bool settled = false;         // the metre gave one clear answer
+  bool leaning = false;         // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;           // an answer of the user may be learnt
 };
 
@@ -159,6 +160,72 @@ void PreferLocative(CWord& w, const std::string& preposition, const CLexicon& le
   w.text = Marked(w, last);
 }
 
+// Whether a noun form may give its stress to the preposition before it (на́
+// берег, за́ руку, по́ полю, и́з дому, бе́з вести): the closed set of such
+// phrases that grammars give; in verse either stress may stand.
+bool GivesStressToPreposition(const std::string& preposition, const std::string& noun) {
+  struct CPhrases {
+    const char* preposition;
+    const char* nouns;
+  };
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> table = [] {
+    const CPhrases phrases[] = {
+        {"на",
+         "берег бок борт воду год гору голову день дом душу зиму ногу ноги нос ночь пол поле море руку руки "
+         "сторону спину смех стену уши плечи щеку щёку"},
+        {"за",
+         "берег борт воду год город гору голову день дом душу зиму ногу ноги нос ночь море руку руки спину "
+         "уши ухо щеку щёку"},
+        {"по", "полю морю лесу носу боку полу лбу уху двое трое"},
+        {"под", "гору ноги нос руку руки вечер бок"},
+        {"из", "дому лесу виду носу"},
+        {"без", "вести толку году спросу"},
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> list;
+    for (const CPhrases& p : phrases) {
+      std::vector<std::string> nouns;
+      std::string all = Cp1251FromUtf8(p.nouns);
+      std::size_t start = 0;
+      while (start < all.size()) {
+        std::size_t stop = all.find(' ', start);
+        if (stop == std::string::npos) {
+          stop = all.size();
+        }
+        nouns.push_back(all.substr(start, stop - start));
+        start = stop + 1;
+      }
+      std::sort(nouns.begin(), nouns.end());
+      list.emplace_back(Cp1251FromUtf8(p.preposition), std::move(nouns));
+    }
+    return list;
+  }();
+  for (const auto& [word, nouns] : table) {
+    if (word == preposition) {
+      return std::binary_search(nouns.begin(), nouns.end(), noun);
+    }
+  }
+  return false;
+}
+
+// After a preposition that may take its stress, the noun's stress becomes a
+// choice of the metre: its own, or none, the preposition then stressed.
+void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::string& original) {
+  if (preposition.source != ESource::kNone || preposition.vowels.size() != 1 || HasStressMark(original) != 0 ||
+      !GivesStressToPreposition(StringToLower(preposition.plain), StringToLower(w.plain))) {
+    return;
+  }
+  if (w.source == ESource::kCertain) {
+    w.source = ESource::kUncertain;
+    w.candidates = {w.stress};
+  } else if (w.source != ESource::kUncertain && w.source != ESource::kOneVowel) {
+    return;
+  }
+  // The stress on the preposition comes right after the word's likeliest own.
+  std::erase(w.candidates, 0);
+  w.candidates.insert(w.candidates.begin() + (w.candidates.empty() ? 0 : 1), 0);
+  w.leaning = true;
+}
+
 // Settles what the word itself, the dictionary and the lexicon say.
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
@@ -271,7 +338,12 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
-    for (int s = 1; s <= static_cast<int>(w.vowels.size()); ++s) {
+    // The reflexive -ся of a present or an infinitive is never stressed.
+    static const std::string tsya = Cp1251FromUtf8("тся");
+    static const std::string shsya = Cp1251FromUtf8("шься");
+    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
+                                                                     : static_cast<int>(w.vowels.size());
+    for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
       }
@@ -360,6 +432,9 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
       bool tie = false;
       for (const int c : w.candidates) {
         int points = 0;
+        if (w.leaning && offset > 0) {
+          points += SyllablePoints(c == 0 ? '/' : '-', PatternAt(foot, offset - 1));
+        }
         for (std::size_t s = 0; s < syllables; ++s) {
           const bool stressed = static_cast<int>(s) + 1 == c;
           points += SyllablePoints(stressed ? '/' : '-', PatternAt(foot, offset + s));
@@ -383,6 +458,10 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
               w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
       w.settled = !tie && guessed && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
       w.text = Marked(w, w.stress);
+      if (w.leaning && index > 0) {
+        CWord& preposition = words[index - 1];
+        preposition.text = Marked(preposition, best == 0 ? 1 : 0);
+      }
     }
     offset += syllables;
   }
@@ -432,6 +511,9 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
       ClassifyWord(w, line, original, context, cache);
       if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
         PreferLocative(w, previous, cache.Lexicon());
+        if (!words.empty() && words.back().line == l) {
+          AllowStressOnPreposition(w, words.back(), original);
+        }
       }
       previous = StringToLower(w.plain);
       previousEnd = end;

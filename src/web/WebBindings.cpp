@@ -85,6 +85,8 @@ val ReadDictionary(const val& file, const val& current) {
 
 val Strip(const std::string& poem) { return val(WebStrip(poem)); }
 
+int UnmarkedLines(const std::string& poem) { return WebUnmarkedLines(poem); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ritmovid) {
@@ -94,5 +96,6 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("teach", &Teach);
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
+  emscripten::function("unmarkedLines", &UnmarkedLines);
   emscripten::function("prepare", &WebPrepare);
 }

@@ -9,6 +9,7 @@
 #include "common/TextEncoding.h"
 #include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 #include "stress/StressPlacement.h"
@@ -99,7 +100,9 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
     result.message = Utf8FromCp1251(refusal.text);
     return result;
   }
-  result.report = Utf8FromCp1251(CheckPoem(text, options));
+  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  result.report = Utf8FromCp1251(CheckPoem(text, options, &yo));
   text.Clear();
   result.ok = true;
   return result;
@@ -161,6 +164,10 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
 }
 
 void WebPrepare() { CLexicon::Get(); }
+
+int WebUnmarkedLines(std::string_view poem) {
+  return CountUnmarkedLines(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
+}
 
 std::string WebStrip(std::string_view poem) {
   const CLosslessText text = Cp1251FromUtf8Lossless(poem);

@@ -170,6 +170,28 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
   EXPECT_NE(unplaced.err.find(note), std::string::npos);
 }
 
+TEST_F(CliTest, PlacedRhymesReadTheRestoredYo) {
+  // растет is растёт: it rhymes with восход exactly, and the text keeps its е.
+  const std::string poem =
+      "Над морем тихим встал восход,\nИ ветер пел среди ветвей,\nИ в поле тихо рожь растет,\n"
+      "И всё светлей, и всё теплей.\n";
+  const CRun placed = Invoke(RunScan, {"-", "--place"}, poem);
+  ASSERT_EQ(placed.status, kExitOk);
+  const auto json = nlohmann::json::parse(placed.out);
+  EXPECT_NE(json["lines"][2]["text"].get<std::string>().find("раст*ет"), std::string::npos) << json["lines"][2];
+  EXPECT_EQ(json["rhymeScheme"], "ABAB");
+  ASSERT_EQ(json["rhymePairs"].size(), 2U);
+  EXPECT_EQ(json["rhymePairs"][0]["lines"], nlohmann::json::parse("[0,2]"));
+  EXPECT_EQ(json["rhymePairs"][0]["kind"], "exact");
+
+  // The same marks typed by hand, without placement: the printed е stays е.
+  const CRun typed = Invoke(RunScan, {"-"},
+                            "Над м*орем т*ихим вст*ал восх*од,\nИ в*етер п*ел сред*и ветв*ей,\n"
+                            "И в п*оле т*ихо р*ожь раст*ет,\nИ вс*ё светл*ей, и вс*ё тепл*ей.\n");
+  ASSERT_EQ(typed.status, kExitOk);
+  EXPECT_EQ(nlohmann::json::parse(typed.out)["rhymePairs"][0]["kind"], "approximate");
+}
+
 TEST(DecodeText, Cases) {
   struct Case {
     const char* name;

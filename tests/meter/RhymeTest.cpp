@@ -3,6 +3,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/Cp1251.h"
 #include "common/LineSource.h"
@@ -12,6 +15,7 @@
 #include "meter/PoemSize.h"
 #include "meter/Rhyme.h"
 #include "meter/StressProfile.h"
+#include "meter/YoReading.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -120,6 +124,62 @@ TEST(Rhyme, WhereTheEndingStarts) {
   EXPECT_EQ(Ending("без ударения").IsValid(), 0);
   EXPECT_EQ(HasMarkedMonosyllable(W("Мой дом выс*ок")), 0);
   EXPECT_EQ(HasMarkedMonosyllable(W("М*ой д*ом")), 1);
+}
+
+// Reads one word's stressed е as ё and keeps the words it was asked about.
+class CFixedYo : public CYoReading {
+ public:
+  CFixedYo(const char* word, int vowel) : m_word(W(word)), m_vowel(vowel) {}
+  bool IsYo(std::string_view word, int vowel) const override {
+    m_asked.emplace_back(word);
+    return word == m_word && vowel == m_vowel;
+  }
+  mutable std::vector<std::string> m_asked;
+
+ private:
+  std::string m_word;
+  int m_vowel;
+};
+
+TEST(Rhyme, ReadsTheYoItIsTold) {
+  const CFixedYo yo("растет", 2);
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* withYo;
+    const char* without;
+  };
+  const Case cases[] = {
+      // восход : раст*ет is растёт: exact once the ё is known.
+      {"Вст*ал над р*екою восх*од,", "И в п*оле р*ожь раст*ет.", "exact", "approximate"},
+      {"И в п*оле р*ожь раст*ет.", "Вст*ал над р*екою восх*од,", "exact", "approximate"},
+      // The same е then rhymes with an е only as an е that may be ё.
+      {"Г*орит над р*екой св*ет,", "И в п*оле р*ожь раст*ет.", "approximate", "exact"},
+      // Capitals and a mark of the user's are read alike; other words keep their е.
+      {"Вст*ал над р*екою восх*од,", "РАСТ*ЕТ", "exact", "approximate"},
+      {"Г*орит над р*екой св*ет,", "Д*ал отв*ет", "exact", "exact"},
+  };
+  for (const Case& c : cases) {
+    const CRhymeEnding a = GetRhymeEnding(W(c.a), 1, &yo);
+    const CRhymeEnding b = GetRhymeEnding(W(c.b), 1, &yo);
+    EXPECT_STREQ(Kind(CompareRhymes(a, b)), c.withYo) << c.a << " / " << c.b;
+    EXPECT_STREQ(Kind(CompareRhymes(Ending(c.a), Ending(c.b))), c.without) << c.a << " / " << c.b;
+  }
+  // Only a stressed е is asked about, with the word's letters alone.
+  yo.m_asked.clear();
+  GetRhymeEnding(W("Вст*ал над р*екою восх*од,"), 1, &yo);
+  GetRhymeEnding(W("И в п*оле р*ожь раст*ет."), 1, &yo);
+  EXPECT_EQ(yo.m_asked, std::vector<std::string>{W("растет")});
+
+  // The scheme of a whole poem reads it too.
+  std::vector<int> verse;
+  const std::vector<std::string> lines = {W("Вст*ал над р*екою восх*од,"), W("Вод*а беж*ит,"),
+                                          W("И в п*оле р*ожь раст*ет,"), W("Лун*а гор*ит.")};
+  const CLineEndings read = FindLineEndings(lines, verse, &yo);
+  EXPECT_EQ(read.m_rhymeScheme, "ABAB");
+  ASSERT_EQ(read.m_rhymePairs.size(), 2u);
+  EXPECT_EQ(read.m_rhymePairs[0].m_cost, 0);
+  EXPECT_GT(FindLineEndings(lines, verse).m_rhymePairs[0].m_cost, 0);
 }
 
 // --- Clausulae and stress profiles --------------------------------------------

@@ -18,6 +18,7 @@
 #include "meter/AnalysisDriver.h"
 #include "meter/PoemSize.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "support/PlacementRun.h"
@@ -191,6 +192,79 @@ TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
   };
   for (const auto& [text, want] : cases) {
     EXPECT_EQ(Place(text), want) << text;
+  }
+}
+
+TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
+  // Iambs: where the preposition stands on a strong place and the noun's own
+  // stress on a weak one, the stress moves onto the preposition and the noun
+  // stays bare; elsewhere the noun keeps it.
+  const char* const next = "\nИ день над нами догорал.";
+  struct CCase {
+    const char* line;
+    const char* want;
+  };
+  const CCase cases[] = {
+      {"Пошли мы за руку гулять,", "Пошл*и мы з*а руку гул*ять,"},
+      {"Ушёл он из дому с утра,", "Уш*ёл он *из дому с утр*а,"},
+      {"Он взял меня за руку смело,", "Он вз*ял мен*я за р*уку см*ело,"},
+      {"Бежали мы по полю вдаль,", "Беж*али м*ы по п*олю вд*аль,"},
+      // No such phrase: the preposition stays bare.
+      {"Пошли мы за рекой гулять,", "Пошл*и мы за рек*ой гул*ять,"},
+      // The user's mark stands.
+      {"Пошли мы за р*уку гулять,", "Пошл*и мы за р*уку гул*ять,"},
+  };
+  for (const CCase& c : cases) {
+    const std::string placed = Place(std::string(c.line) + next);
+    EXPECT_EQ(placed.substr(0, placed.find('\n')), c.want) << c.line;
+  }
+}
+
+TEST_F(LexiconTest, FormsOfTwoNormsAreLeftToTheMetre) {
+  const char* const next = "\nИ день над нами догорал.";
+  struct CCase {
+    const char* line;
+    const char* want;
+  };
+  const CCase cases[] = {
+      // The lexicon's сорвалс*я yields to the metre's сорв*ался.
+      {"Он вдруг сорвался и ушёл,", "Он вдр*уг сорв*ался и уш*ёл,"},
+      {"Она прервалась на словах,", "Он*а прерв*алась на слов*ах,"},
+      // A short adjective: the lexicon's мол*од yields to the iamb.
+      {"Он был когда-то молод, смел,", "Он б*ыл когд*а-то м*олод, см*ел,"},
+      // A past whose stress moves onto the prefix: нач*ал or н*ачал by the line.
+      {"Он начал петь, и лес затих,", "Он н*ачал п*еть, и л*ес зат*их,"},
+      {"Он всё начал опять с нуля,", "Он вс*ё нач*ал оп*ять с нул*я,"},
+      // A word the lexicon lacks: its -ся takes no stress even where the metre
+      // has one.
+      {"Вдали лес кракозябрится", "Вдал*и лес кракоз*ябрится"},
+  };
+  for (const CCase& c : cases) {
+    const std::string placed = Place(std::string(c.line) + next);
+    EXPECT_EQ(placed.substr(0, placed.find('\n')), c.want) << c.line;
+  }
+}
+
+TEST_F(LexiconTest, ReadsAStressedEAsYoWhereTheLexiconKnowsIt) {
+  const CLexiconYoReading yo(CLexicon::Get());
+  struct CCase {
+    const char* word;
+    int vowel;
+    bool yo;
+  };
+  const CCase cases[] = {
+      {"живет", 2, true},    // the lexicon's ё-form
+      {"растет", 2, true},   // a stressed ending of the first conjugation: растут
+      {"несешь", 2, true},   //
+      {"несем", 2, true},    //
+      {"растет", 1, false},  // not the stressed vowel
+      {"поэт", 2, false},    // no verb
+      {"совет", 2, false},   //
+      {"любит", 1, false},   // second conjugation
+      {"лес", 1, false},     //
+  };
+  for (const CCase& c : cases) {
+    EXPECT_EQ(yo.IsYo(W(c.word), c.vowel), c.yo) << c.word;
   }
 }
 

@@ -120,6 +120,21 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
   }
 }
 
+TEST_F(WebCoreTest, UnmarkedLinesAreThoseOfTwoSyllablesWithoutAMark) {
+  const struct {
+    const char* poem;
+    int unmarked;
+  } cases[] = {
+      {"Сн*ег лет*ит\nН*очь ид*ёт", 0},
+      {"Снег летит\nН*очь ид*ёт\nВетер спит", 2},
+      {"Сон\n\n— 🌙 —\nДом", 0},  // one syllable or none: nothing to place
+      {"Тума́н лежит\r\nрека молчит", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WebUnmarkedLines(c.poem), c.unmarked) << c.poem;
+  }
+}
+
 TEST_F(WebCoreTest, StripRemovesEveryMark) { EXPECT_EQ(WebStrip("М*оре 🌙 шум*ит, мо́ре\n*"), "Море 🌙 шумит, море\n"); }
 
 }  // namespace

@@ -390,6 +390,33 @@ async function main() {
       await page.close();
     }
 
+    // A check of lines without any mark offers to place the marks first, as the window does.
+    for (const c of [
+      {name: 'declined', poem: kShot, accept: false, asked: 1, wanted: kShot},
+      {name: 'accepted', poem: kShot, accept: true, asked: 1, wanted: cliPlaceDictionary(kShot).text},
+      {name: 'marked poem', poem: kTyped, accept: true, asked: 0, wanted: kTyped},
+    ]) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      const asked = [];
+      page.on('dialog', async (dialog) => {
+        asked.push(dialog.type() + ': ' + dialog.message());
+        await (c.accept ? dialog.accept() : dialog.dismiss());
+      });
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, c.poem);
+      await page.click('#check');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      expectEqual(asked.length, c.asked, 'offer, ' + c.name + ': asked ' + c.asked + ' time(s)');
+      if (asked.length > 0) {
+        expectEqual(asked[0], 'confirm: В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?',
+                    'offer, ' + c.name + ': in the window\'s words');
+      }
+      expectEqual(await poemValue(page), c.wanted, 'offer, ' + c.name + ': the poem checked');
+      const wanted = await pageText(page, cliCheck(c.wanted).report);
+      expectEqual(await reportText(page), wanted.text, 'offer, ' + c.name + ': its report');
+      await context.close();
+    }
+
     // A moved mark re-checks at once, and the placement and the report survive a reload.
     {
       const context = await browser.createBrowserContext();
@@ -441,6 +468,39 @@ async function main() {
       await page.reload();
       await page.waitForSelector('body[data-ready]');
       expectEqual(await page.$eval('#marks-section', (s) => s.hidden), true, 'reload after an edit: no stale marks');
+      await context.close();
+    }
+
+    // The report fits its box at both widths: no page wider than the window, a
+    // box no taller than the window, and the lines' first column in view when
+    // the table scrolls sideways.
+    for (const viewport of [{width: 1200, height: 800}, {width: 400, height: 800}]) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base + '#poem=' + encodeURIComponent(kTyped), viewport);
+      await page.click('#option-m_rhyme');
+      await page.click('#check');
+      const box = await page.evaluate(() => {
+        const report = document.getElementById('report');
+        const bounds = report.getBoundingClientRect();
+        const first = report.querySelector('tr:nth-child(2) td');
+        const before = first.getBoundingClientRect().left;
+        report.scrollLeft = report.scrollWidth;
+        return {
+          page: document.documentElement.scrollWidth, height: bounds.height, right: bounds.right,
+          wide: report.scrollWidth > report.clientWidth, moved: first.getBoundingClientRect().left - before,
+        };
+      });
+      const at = ' at ' + viewport.width + ' px';
+      expect(box.page <= viewport.width, 'layout: the page is no wider than the window' + at, '  ' + box.page);
+      expect(box.height <= viewport.height && box.right <= viewport.width, 'layout: the report box lies in the window' + at,
+             '  ' + JSON.stringify(box));
+      if (viewport.width >= 1200) {
+        expectEqual(box.wide, false, 'layout: the whole table fits its box' + at);
+      } else {
+        expect(box.wide, 'layout: the table scrolls inside its box' + at);
+        // Sticky at the box's edge: it may shift by the table's 1 px cell spacing.
+        expect(Math.abs(box.moved) <= 1, 'layout: the first column stays in view' + at, '  moved ' + box.moved);
+      }
       await context.close();
     }
 
@@ -523,7 +583,11 @@ async function main() {
         await page.click('#place');
         await page.click('#option-m_rhyme');
         await page.click('#check');
-        await page.evaluate(() => window.scrollTo(0, 0));
+        // Scrolled sideways a little, so that the narrow picture shows the first column staying.
+        await page.evaluate(() => {
+          window.scrollTo(0, 0);
+          document.getElementById('report').scrollLeft = 90;
+        });
         await page.screenshot({path: path.join(shots, name), fullPage: viewport.width < 600});
         await context.close();
       }
