@@ -23,7 +23,7 @@
   } while (false)
 
 // Placement by the rules and the dictionary only, asking as the options say.
-inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_strdlg != 0, false}; }
+inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_askStresses != 0, false}; }
 
 // The questions of a run when the options ask, else nullptr.
 inline CStressQuestions* RuleQuestions(CStressQuestions& questions) { return RuleOptions().ask ? &questions : nullptr; }

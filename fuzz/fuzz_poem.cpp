@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   CSettings options = g_Settings;
-  options.m_rhyme = static_cast<int>(size % 2);
+  options.m_showRhymes = static_cast<int>(size % 2);
   const std::string report = CheckPoem(poem, options);
   if (!report.ends_with("</html>\r\n")) {
     std::abort();

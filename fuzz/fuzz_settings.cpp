@@ -16,14 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CArchive store;
   settings.Serialize(store);
   CSettings again;
-  again.m_checksize = again.m_error = again.m_scheme = again.m_syllmake = again.m_stress = again.m_strdlg =
-      again.m_rhyme = 7;
+  again.m_findMetre = again.m_findFaults = again.m_drawScheme = again.m_splitSyllables = again.m_countStresses =
+      again.m_askStresses = again.m_showRhymes = 7;
   CArchive reload(store.GetBuffer());
   again.Serialize(reload);
-  if (again.m_checksize != settings.m_checksize || again.m_error != settings.m_error ||
-      again.m_scheme != settings.m_scheme || again.m_syllmake != settings.m_syllmake ||
-      again.m_stress != settings.m_stress || again.m_strdlg != settings.m_strdlg || again.m_rhyme != settings.m_rhyme ||
-      reload.Failed() || store.GetBuffer().size() != (settings.m_rhyme != 0 ? 182U : 158U)) {
+  if (again.m_findMetre != settings.m_findMetre || again.m_findFaults != settings.m_findFaults ||
+      again.m_drawScheme != settings.m_drawScheme || again.m_splitSyllables != settings.m_splitSyllables ||
+      again.m_countStresses != settings.m_countStresses || again.m_askStresses != settings.m_askStresses ||
+      again.m_showRhymes != settings.m_showRhymes || reload.Failed() ||
+      store.GetBuffer().size() != (settings.m_showRhymes != 0 ? 182U : 158U)) {
     std::abort();
   }
   return 0;

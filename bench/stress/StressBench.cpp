@@ -92,7 +92,7 @@ void PlaceOne(CStressDatabase& db, std::string& word) { db.PlaceStress(word, nul
 void PlaceOne(CListWalkDictionary& db, std::string& word) { db.PlaceStress(word); }
 
 void BM_Load(benchmark::State& state) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     CStressDatabase db;
@@ -124,7 +124,7 @@ void PlaceWords(benchmark::State& state, Dictionary& db, const CDictionaryFile& 
 }
 
 void BM_PlaceStress(benchmark::State& state) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   CStressDatabase db;
   LoadDictionary(db, file.path);
@@ -141,7 +141,7 @@ void BM_PlaceStressListWalk(benchmark::State& state) {
 // Each iteration learns one word and saves: under the lock, the file is read
 // again, the word is merged in, and the result written and flushed to the disk.
 void BM_SaveMerging(benchmark::State& state) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   const CDictionaryFile& file = DictionaryFile(static_cast<std::size_t>(state.range(0)));
   const fs::path copy = BenchFolder() / ("StressData-save-" + std::to_string(state.range(0)) + ".txt");
   fs::copy_file(file.path, copy, fs::copy_options::overwrite_existing);

@@ -1,15 +1,15 @@
 // ritmovid-cli check: the window's rhythm check, writing the report to a file.
 #include <iostream>
 
+#include "app/RhythmCheck.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
-#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
-#include "verse/Poem.h"
+#include "stress/StressDatabase.h"
 
 namespace {
 
@@ -44,20 +44,34 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
 
-  std::string text;
-  if (!ReadPoemForAnalysis(line, io, text, nullptr)) {
+  std::optional<CEditorText> poem;
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
     return kExitUsage;
   }
-
-  CPoem poem;
-  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
-    PrintMessage(io.err, refusal.caption, refusal.text);
-    return kExitRefused;
+  const bool place = line.args.Has("place");
+  std::string text = poem->Cp1251();
+  if (place) {
+    CStressDatabase dictionary;
+    LoadCheckDictionary(dictionary);
+    text = PlaceBeforeCheck(dictionary, text, nullptr);
   }
+  const CTextLines lines(text);
   // After placement with the lexicon the rhymes read the ё it restored.
   const CLexiconYoReading yo(CLexicon::Get());
-  const std::string report = CheckPoem(poem, settings, line.args.Has("place") ? &yo : nullptr);
-  poem.Clear();
-
-  return WriteNamedOutput(line.args.Value("output", "Result.htm"), report, io) ? kExitOk : kExitUsage;
+  const CYoReading* reading = place ? &yo : nullptr;
+  CRhythmCheck check = CheckRhythm(lines, settings, !place, reading);
+  int unmarked = 0;
+  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
+    // Not asked here: the text is checked as it stands, and said of once it is read.
+    unmarked = check.unmarkedLines;
+    check = CheckRhythm(lines, settings, false, reading);
+  }
+  if (check.result == CRhythmCheck::EResult::Refused) {
+    PrintMessage(io.err, check.refusal.caption, check.refusal.text);
+    return kExitRefused;
+  }
+  if (unmarked > 0) {
+    WarnUnmarkedLines(unmarked, io);
+  }
+  return WriteNamedOutput(line.args.Value("output", "Result.htm"), check.report, io) ? kExitOk : kExitUsage;
 }

@@ -108,8 +108,7 @@ std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::strin
   return placed;
 }
 
-void WarnUnmarkedLines(const std::string& text, CCliIo& io) {
-  const int unmarked = CountUnmarkedLines(CTextLines(text));
+void WarnUnmarkedLines(int unmarked, CCliIo& io) {
   if (unmarked > 0) {
     io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
            << ", read as unstressed; --place places the marks first\n";
@@ -118,15 +117,15 @@ void WarnUnmarkedLines(const std::string& text, CCliIo& io) {
 
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
                          std::vector<std::vector<std::string>>* guessed) {
-  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, text)) {
+  std::optional<CEditorText> poem;
+  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
     return false;
   }
+  text = poem->Cp1251();
   if (line.args.Has("place")) {
     CStressDatabase dictionary;
     LoadCheckDictionary(dictionary);
     text = PlaceBeforeCheck(dictionary, text, guessed);
-  } else {
-    WarnUnmarkedLines(text, io);
   }
   return true;
 }

@@ -47,12 +47,12 @@ void LoadCheckDictionary(CStressDatabase& dictionary);
 std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
                              std::vector<std::vector<std::string>>* guessed);
 
-// Without --place: says on standard error when lines of two or more
-// syllables hold no mark at all.
-void WarnUnmarkedLines(const std::string& text, CCliIo& io);
+// Without --place: says on standard error that unmarked lines of two or more
+// syllables hold no mark at all, when there are any.
+void WarnUnmarkedLines(int unmarked, CCliIo& io);
 
 // The poem of check and scan: read and decoded, then placed with --place
-// (PlaceBeforeCheck) or checked for unmarked lines (WarnUnmarkedLines). False,
-// with the error written, when it cannot be read.
+// (PlaceBeforeCheck). False, with the error written, when it cannot be read.
+// Without --place the caller warns of unmarked lines once the poem is taken.
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
                          std::vector<std::vector<std::string>>* guessed);

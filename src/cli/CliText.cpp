@@ -100,12 +100,12 @@ bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string&
   return true;
 }
 
-bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text) {
+bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::optional<CEditorText>& text) {
   std::string bytes;
   if (!ReadNamedInput(name, true, io, bytes)) {
     return false;
   }
-  text = DecodeText(bytes, encoding);
+  text = CEditorText::FromFile(bytes, encoding);
   return true;
 }
 

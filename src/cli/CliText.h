@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "app/EditorText.h"
 #include "common/TextEncoding.h"
 
 // Exit statuses of ritmovid-cli.
@@ -43,8 +45,9 @@ bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std:
 // ReadCheckedInput that writes the message as an error line.
 bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes);
 
-// Reads and decodes the file name (or "-") as ReadNamedInput does.
-bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::string& text);
+// Reads the poem of the file name (or "-") as ReadNamedInput does, keeping
+// what the core cannot hold so that it can be written back.
+bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::optional<CEditorText>& text);
 
 // UTF-8 text made safe for a terminal: control characters (C0, DEL, C1) and
 // bytes that are not UTF-8 are shown as \n, \t, \r or \xNN.

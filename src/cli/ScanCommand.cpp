@@ -18,6 +18,7 @@
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -36,6 +37,9 @@ constexpr std::string_view kDescription =
     "one line per poem, in the order given:\n"
     "  {\"file\":POEM,\"result\":the analysis}   or\n"
     "  {\"file\":POEM,\"error\":the message scan of that poem alone prints}\n"
+    "with \"unmarkedLines\":N after the result when N lines of the poem hold no\n"
+    "mark (without --place), and \"errorLine\":N after the error when the refusal\n"
+    "names line N (counted from 1).\n"
     "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
     "any file could not be read.\n"
     "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
@@ -53,6 +57,8 @@ struct CScanOutcome {
   int status = kExitOk;
   std::string json;
   std::string error;
+  int errorLine = -1;     // 0-based line of a refusal, -1 when not known
+  int unmarkedLines = 0;  // lines without a mark, of a poem checked without --place
 };
 
 // place: the dictionary to place the marks with first, or nullptr.
@@ -66,7 +72,11 @@ CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     outcome.status = kExitRefused;
     outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
+    outcome.errorLine = refusal.line;
     return outcome;
+  }
+  if (place == nullptr) {
+    outcome.unmarkedLines = CountUnmarkedLines(CTextLines(text));
   }
   // After placement with the lexicon the rhymes read the ё it restored.
   const CLexiconYoReading yo(CLexicon::Get());
@@ -125,10 +135,17 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
       [&](std::size_t i, CScanOutcome& outcome) {
         io.out << "{\"file\":" << ErrorJson(names[i]);
         if (outcome.status == kExitOk) {
-          io.out << ",\"result\":" << outcome.json << "}\n";
+          io.out << ",\"result\":" << outcome.json;
+          if (outcome.unmarkedLines > 0) {
+            io.out << ",\"unmarkedLines\":" << outcome.unmarkedLines;
+          }
         } else {
-          io.out << ",\"error\":" << ErrorJson(outcome.error) << "}\n";
+          io.out << ",\"error\":" << ErrorJson(outcome.error);
+          if (outcome.errorLine >= 0) {
+            io.out << ",\"errorLine\":" << outcome.errorLine + 1;
+          }
         }
+        io.out << "}\n";
         status = std::max(status, outcome.status);
         progress.Done(i + 1);
       });
@@ -179,6 +196,9 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
     PrintMessage(io.err, refusal.caption, refusal.text);
     return kExitRefused;
+  }
+  if (!place) {
+    WarnUnmarkedLines(CountUnmarkedLines(CTextLines(text)), io);
   }
   const CLexiconYoReading yo(CLexicon::Get());
   io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr) << '\n';

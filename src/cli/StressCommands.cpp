@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/Placement.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
@@ -74,47 +75,6 @@ constexpr std::string_view kDictDescription =
     "rhythm check would refuse are skipped and counted, each kind on its own: no\n"
     "mark, characters outside cp1251, not one word (only letters and \"-\"), and a\n"
     "mark that does not stand directly before a vowel.\n";
-
-// Splits text as the edit field does and keeps each line's own line end.
-std::vector<std::string> LineEnds(std::string_view text) {
-  std::vector<std::string> ends;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      ends.emplace_back("\r\n");
-      ++i;
-    } else if (text[i] == '\r' || text[i] == '\n') {
-      ends.emplace_back(1, text[i]);
-    }
-  }
-  return ends;
-}
-
-// A text as the tool read it: cp1251 for the core, and how to give it back.
-struct CToolText {
-  bool utf8 = false;
-  bool byteOrderMark = false;
-  CLosslessText lossless;  // text in cp1251, characters without a code remembered
-};
-
-CToolText DecodeToolText(std::string_view bytes, CTextEncoding encoding) {
-  CToolText result;
-  result.utf8 = ReadsAsUtf8(bytes, encoding);
-  if (!result.utf8) {
-    result.lossless.text = std::string(bytes);
-    return result;
-  }
-  result.byteOrderMark = SkipByteOrderMark(bytes);
-  result.lossless = Cp1251FromUtf8Lossless(bytes);
-  return result;
-}
-
-std::string EncodeToolText(const CToolText& original, const std::string& text) {
-  if (!original.utf8) {
-    return text;
-  }
-  return std::string(original.byteOrderMark ? kUtf8ByteOrderMark : "") +
-         Utf8FromCp1251Lossless(text, original.lossless.unmapped);
-}
 
 // Reads a line of answer; false at the end of input.
 bool ReadAnswer(std::istream& in, std::string& answer) {
@@ -264,15 +224,6 @@ bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, CStressDatabase& diction
   return false;
 }
 
-bool ReadToolText(const std::string& name, CTextEncoding encoding, CCliIo& io, CToolText& text) {
-  std::string bytes;
-  if (!ReadNamedInput(name, true, io, bytes)) {
-    return false;
-  }
-  text = DecodeToolText(bytes, encoding);
-  return true;
-}
-
 // A word of a word list in the dictionary's form, or empty when it has no mark.
 std::string DictionaryForm(std::string word) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -404,13 +355,13 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   if (!LoadSettings(parsed, io, settings)) {
     return kExitUsage;
   }
-  CToolText text;
-  if (!ReadToolText(name, encoding, io, text)) {
+  std::optional<CEditorText> text;
+  if (!ReadPoemText(name, encoding, io, text)) {
     return kExitUsage;
   }
   const bool terminal = StandardStreamsAreTerminal() && name != "-";
   CStressOptions stressOptions;
-  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_strdlg != 0;
+  stressOptions.ask = (parsed.Has("ask") || (terminal && !parsed.Has("no-ask"))) && settings.m_askStresses != 0;
   stressOptions.lexicon = !parsed.Has("no-lexicon");
 
   std::optional<CTerminalStressAsker> asker;
@@ -422,25 +373,14 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   // A dictionary file that cannot be read is said once; the run goes on
   // without it and leaves it as it is.
   const bool loaded = LoadDictionary(parsed, io, dictionary, context.Questions());
-  const std::string& cp1251 = text.lossless.text;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(cp1251), context);
-  const bool saved = dictionary.Save();
-  const std::vector<std::string> ends = LineEnds(cp1251);
-  std::string placed;
-  placed.reserve(cp1251.size() + cp1251.size() / 4);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    placed += lines[i];
-    if (i < ends.size()) {
-      placed += ends[i];
-    }
-  }
-  if (!saved && loaded) {
+  const CPlacement placement = PlaceStresses(*text, context, true);
+  if (placement.dictionaryProblem) {
     PrintError(io, DictionaryProblem(dictionary));
   }
-  if (!WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, placed), io)) {
+  if (!WriteNamedOutput(parsed.Value("output", "-"), text->Encode(placement.lines), io)) {
     return kExitUsage;
   }
-  return saved && loaded ? kExitOk : kExitUsage;
+  return placement.saved && loaded ? kExitOk : kExitUsage;
 }
 
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
@@ -453,12 +393,11 @@ int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
   }
   const CCliArgs& parsed = line.args;
   const CTextEncoding encoding = line.encoding;
-  CToolText text;
-  if (!ReadToolText(parsed.Positional()[0], encoding, io, text)) {
+  std::optional<CEditorText> text;
+  if (!ReadPoemText(parsed.Positional()[0], encoding, io, text)) {
     return kExitUsage;
   }
-  const std::string stripped = RemoveMarks(text.lossless.text);
-  return WriteNamedOutput(parsed.Value("output", "-"), EncodeToolText(text, stripped), io) ? kExitOk : kExitUsage;
+  return WriteNamedOutput(parsed.Value("output", "-"), text->Encode(StripStresses(*text)), io) ? kExitOk : kExitUsage;
 }
 
 int RunDict(const std::vector<std::string>& args, CCliIo& io) {

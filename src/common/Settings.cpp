@@ -1,5 +1,6 @@
 #include "common/Settings.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -15,27 +16,37 @@ std::string SettingsPath() {
   return Utf8FromPath(dir / "Settings.dat");
 }
 
-struct COptionKey {
-  const char* key;
-  int CSettings::*option;
-};
-
 // The options in the order they are written.
-constexpr std::array<COptionKey, 7> kOptions = {{
-    {"m_checksize", &CSettings::m_checksize},
-    {"m_error", &CSettings::m_error},
-    {"m_scheme", &CSettings::m_scheme},
-    {"m_syllmake", &CSettings::m_syllmake},
-    {"m_stress", &CSettings::m_stress},
-    {"m_strdlg", &CSettings::m_strdlg},
-    {"m_rhyme", &CSettings::m_rhyme},
+constexpr std::array<COptionField, 7> kOptions = {{
+    {"m_checksize", "Пытаться определить размер", &CSettings::m_findMetre, true, false, 3},
+    {"m_error", "Пытаться найти место ошибки", &CSettings::m_findFaults, true, false, 4},
+    {"m_scheme", "Рисовать схему ударений", &CSettings::m_drawScheme, true, false, 2},
+    {"m_syllmake", "Разбивать слова на слоги", &CSettings::m_splitSyllables, true, false, 0},
+    {"m_stress", "Считать число ударных слогов", &CSettings::m_countStresses, true, false, 1},
+    {"m_strdlg", "Использовать диалог расстановки ударений", &CSettings::m_askStresses, true, false, 5},
+    {"m_rhyme", "Рифмы и окончания строк", &CSettings::m_showRhymes, false, true, 6},
 }};
 
 }  // namespace
 
+std::span<const COptionField> CSettings::Fields() { return kOptions; }
+
+std::vector<const COptionField*> CSettings::Rows() {
+  std::vector<const COptionField*> rows;
+  for (const COptionField& field : kOptions) {
+    rows.push_back(&field);
+  }
+  std::sort(rows.begin(), rows.end(), [](const COptionField* a, const COptionField* b) { return a->row < b->row; });
+  return rows;
+}
+
 CSettings g_Settings;
 
-CSettings::CSettings() : m_path(SettingsPath()) {}
+CSettings::CSettings() : m_path(SettingsPath()) {
+  for (const COptionField& option : kOptions) {
+    SetOn(option, option.defaultOn);
+  }
+}
 
 void CSettings::Load() {
   m_path = SettingsPath();
@@ -56,31 +67,35 @@ bool CSettings::Save() {
 void CSettings::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteString("{");
-    for (const COptionKey& option : kOptions) {
-      if (option.option == &CSettings::m_rhyme && m_rhyme == 0) {
+    for (const COptionField& option : kOptions) {
+      if (option.onlyWhenOn && !IsOn(option)) {
         continue;
       }
-      SerializeInt(ar, this->*option.option, option.key);
+      SerializeInt(ar, this->*option.member, option.key);
     }
     ar.WriteString("}");
     return;
   }
   std::string key;
   if (ar.ReadString(key)) {  // the opening "{", not compared
-    m_rhyme = 0;             // written only when on
+    for (const COptionField& option : kOptions) {
+      if (option.onlyWhenOn) {
+        SetOn(option, false);
+      }
+    }
   }
   if (!ar.ReadString(key)) {
     return;
   }
   while (key != "}") {
-    const COptionKey* known = nullptr;
-    for (const COptionKey& option : kOptions) {
+    const COptionField* known = nullptr;
+    for (const COptionField& option : kOptions) {
       if (key == option.key) {
         known = &option;
       }
     }
     if (known != nullptr) {
-      SerializeInt(ar, this->*known->option);
+      SerializeInt(ar, this->*known->member);
     } else {
       SkipBlock(ar);
     }

@@ -1,8 +1,22 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 class CArchive;
+class CSettings;
+
+// One on/off option: its key in "Settings.dat" (the member's name there), its
+// label in the options dialog (UTF-8), its default and its row in the dialog.
+struct COptionField {
+  const char* key;
+  const char* label;
+  int CSettings::*member;
+  bool defaultOn;
+  bool onlyWhenOn;  // stands in the file only when on, after the others
+  int row;          // the row of its check box in the options dialog, from 0
+};
 
 // The on/off options and their file "Settings.dat" in the current directory.
 // The seventh, m_rhyme, is off by default and stands in the file only when
@@ -19,13 +33,24 @@ class CSettings {
   bool Save();
   void Serialize(CArchive& ar);
 
-  int m_checksize = 1;
-  int m_error = 1;
-  int m_scheme = 1;
-  int m_syllmake = 1;
-  int m_stress = 1;
-  int m_strdlg = 1;
-  int m_rhyme = 0;  // the report's table of rhymes and line endings
+  // The table of the options in the order of the file; every front end, the
+  // file and the dialogs read it rather than naming the options.
+  static std::span<const COptionField> Fields();
+  // The same in the order of the dialog's rows.
+  static std::vector<const COptionField*> Rows();
+
+  bool IsOn(const COptionField& field) const { return this->*field.member != 0; }
+  void SetOn(const COptionField& field, bool on) { this->*field.member = on ? 1 : 0; }
+
+  // Defaults from the table. "Settings.dat" names each by its key (Fields):
+  // m_checksize, m_error, m_scheme, m_syllmake, m_stress, m_strdlg, m_rhyme.
+  int m_findMetre{};       // find the metre
+  int m_findFaults{};      // find where the rhythm breaks
+  int m_drawScheme{};      // draw the stress scheme
+  int m_splitSyllables{};  // split the words into syllables
+  int m_countStresses{};   // count the stressed syllables
+  int m_askStresses{};     // ask which syllable is stressed
+  int m_showRhymes{};      // the report's table of rhymes and line endings
   std::string m_path;
 };
 

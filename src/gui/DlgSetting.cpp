@@ -26,18 +26,22 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
   setFont(CDialogUnits::SmallDialogFont());
   const CDialogUnits du(font());
 
-  m_boxSyllmake = AddBox(this, du, "m_syllmake", QStringLiteral("Разбивать слова на слоги"), 7, 126);
-  m_boxStress = AddBox(this, du, "m_stress", QStringLiteral("Считать число ударных слогов"), 21, 126);
-  m_boxScheme = AddBox(this, du, "m_scheme", QStringLiteral("Рисовать схему ударений"), 35, 126);
-  m_boxChecksize = AddBox(this, du, "m_checksize", QStringLiteral("Пытаться определить размер"), 49, 126);
-  m_boxError = AddBox(this, du, "m_error", QStringLiteral("Пытаться найти место ошибки"), 63, 126);
-  m_boxStrdlg = AddBox(this, du, "m_strdlg", QStringLiteral("Использовать диалог расстановки ударений"), 77, 173);
-  m_boxRhyme = AddBox(this, du, "m_rhyme", QStringLiteral("Рифмы и окончания строк"), 91, 126);
-
-  // The buttons stay clear of the check boxes when the fallback font runs wider.
+  // The rows beside the buttons are narrower than the ones below them.
+  constexpr int kRowsBesideButtons = 5;
   int boxesRight = 0;
-  for (const QCheckBox* box : {m_boxSyllmake, m_boxStress, m_boxScheme, m_boxChecksize, m_boxError}) {
-    boxesRight = std::max(boxesRight, box->geometry().right());
+  QCheckBox* widest = nullptr;
+  // Made top to bottom, so that Tab goes down the rows.
+  for (const COptionField* field : CSettings::Rows()) {
+    const bool beside = field->row < kRowsBesideButtons;
+    QCheckBox* box =
+        AddBox(this, du, field->key, QString::fromUtf8(field->label), 7 + 14 * field->row, beside ? 126 : 173);
+    m_boxes.emplace_back(field, box);
+    if (beside) {
+      // The buttons stay clear of the check boxes when the fallback font runs wider.
+      boxesRight = std::max(boxesRight, box->geometry().right());
+    } else if (widest == nullptr || box->geometry().right() > widest->geometry().right()) {
+      widest = box;
+    }
   }
   const int buttonX = std::max(du.X(142), boxesRight + du.X(7));
   const int shift = buttonX - du.X(142);
@@ -53,7 +57,7 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
   cancel->setGeometry(du.Rect(142, 24, 50, 14).translated(shift, 0));
   connect(cancel, &QPushButton::clicked, this, &CDlgSetting::reject);
 
-  const int width = std::max({du.X(199) + shift, m_boxStrdlg->geometry().right() + du.X(7)});
+  const int width = std::max(du.X(199) + shift, widest != nullptr ? widest->geometry().right() + du.X(7) : 0);
   setFixedSize(width, du.Y(112));
 }
 
@@ -68,15 +72,11 @@ void CDlgSetting::accept() {
 }
 
 void CDlgSetting::DoDataExchange(bool save) {
-  const std::pair<QCheckBox*, int*> pairs[] = {
-      {m_boxSyllmake, &m_syllmake}, {m_boxStress, &m_stress}, {m_boxScheme, &m_scheme}, {m_boxChecksize, &m_checksize},
-      {m_boxError, &m_error},       {m_boxStrdlg, &m_strdlg}, {m_boxRhyme, &m_rhyme},
-  };
-  for (const auto& [box, value] : pairs) {
+  for (const auto& [field, box] : m_boxes) {
     if (save) {
-      *value = box->isChecked() ? 1 : 0;
+      m_options.SetOn(*field, box->isChecked());
     } else {
-      box->setChecked(*value != 0);
+      box->setChecked(m_options.IsOn(*field));
     }
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
+
+#include "common/Settings.h"
 
 class QCheckBox;
 
-// "Установки": the options as check boxes, the seventh under the six.
+// "Установки": a check box for each option of the table, in its row.
 class CDlgSetting : public QDialog {
   Q_OBJECT
 
@@ -14,23 +17,11 @@ class CDlgSetting : public QDialog {
   int exec() override;
   void accept() override;
 
-  int m_syllmake = 0;
-  int m_stress = 0;
-  int m_scheme = 0;
-  int m_checksize = 0;
-  int m_error = 0;
-  int m_strdlg = 0;
-  int m_rhyme = 0;
+  CSettings m_options;  // shown when the dialog opens, the choice after OK
 
  private:
-  // Moves the members into the check boxes, or with save the check boxes into the members.
+  // Moves the options into the check boxes, or with save the check boxes into the options.
   void DoDataExchange(bool save);
 
-  QCheckBox* m_boxSyllmake;
-  QCheckBox* m_boxStress;
-  QCheckBox* m_boxScheme;
-  QCheckBox* m_boxChecksize;
-  QCheckBox* m_boxError;
-  QCheckBox* m_boxStrdlg;
-  QCheckBox* m_boxRhyme;
+  std::vector<std::pair<const COptionField*, QCheckBox*>> m_boxes;
 };

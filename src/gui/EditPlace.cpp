@@ -4,10 +4,10 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "app/EditorText.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineBuffer.h"
-#include "gui/EditLines.h"
 #include "gui/PoemFile.h"
 
 namespace {
@@ -24,7 +24,7 @@ int MarkColumn(const QString& line, std::size_t offset) {
 
 }  // namespace
 
-void SelectMalformedMark(QPlainTextEdit* edit, const CEditLines& lines, int index) {
+void SelectMalformedMark(QPlainTextEdit* edit, const CEditorText& lines, int index) {
   if (index < 0 || index >= lines.GetLineCount()) {
     return;
   }
@@ -36,7 +36,7 @@ void SelectMalformedMark(QPlainTextEdit* edit, const CEditLines& lines, int inde
   for (int i = 0; i < index; ++i) {
     start += static_cast<int>(text[i].size()) + 1;
   }
-  std::string cut = lines.GetLines()[static_cast<std::size_t>(index)].text;
+  std::string cut = lines.Lines()[static_cast<std::size_t>(index)];
   cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
   const std::size_t offset = FindMisplacedMark(cut);
   const int column = offset == std::string::npos ? -1 : MarkColumn(text[index], offset);

@@ -6,15 +6,17 @@
 #include <QString>
 #include <QTimer>
 
-// Keeps the poem of the edit field between sessions: writes it to a file
-// (whole or not at all) a moment after the user stops typing, and when the
-// window closes; shows it again when the window opens.
+#include "app/KeptPoem.h"
+
+// Keeps the poem of the edit field between sessions, at the times CKeptPoem
+// gives: the timer of its pause after typing, and when the window closes;
+// shows it again when the window opens.
 class CPoemKeeper : public QObject {
   Q_OBJECT
 
  public:
   // Keeps nothing when fileName is empty.
-  CPoemKeeper(QPlainTextEdit* edit, QString fileName, QObject* parent = nullptr);
+  CPoemKeeper(QPlainTextEdit* edit, const QString& fileName, QObject* parent = nullptr);
   ~CPoemKeeper() override;
 
   // "Poem.txt" in the per-user folder; empty when there is no such folder.
@@ -26,17 +28,15 @@ class CPoemKeeper : public QObject {
   // write failed; the first failure after a success is shown to the user.
   bool SaveNow();
 
-  const QString& FileName() const { return m_fileName; }
+  QString FileName() const;
 
-  static constexpr int kDelayMs = 800;
+  static constexpr int kDelayMs = CKeptPoem::kDelayMs;
 
  private:
   void OnChanged();
   bool Write(bool report);
 
   QPointer<QPlainTextEdit> m_edit;
-  QString m_fileName;
+  CKeptPoem m_kept;
   QTimer m_timer;
-  bool m_changed = false;
-  bool m_reported = false;
 };

@@ -17,7 +17,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
+#include "app/EditorText.h"
+#include "app/Placement.h"
+#include "app/PoemFile.h"
+#include "app/RhythmCheck.h"
+#include "app/UserFiles.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/Settings.h"
@@ -26,24 +32,21 @@
 #include "gui/DialogUnits.h"
 #include "gui/DlgReadme.h"
 #include "gui/DlgSetting.h"
-#include "gui/EditLines.h"
 #include "gui/EditPlace.h"
 #include "gui/MenuKeys.h"
 #include "gui/PaintedIcon.h"
 #include "gui/PoemFile.h"
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
-#include "meter/PoemSize.h"
-#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 
 namespace {
 
-constexpr char kReportName[] = "Result.htm";
+const std::string kReportName(kReportFileName);
+
+std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 // The keys of the commands, shown in the menu and named in the tooltips.
 constexpr Qt::Key kKeyCheckRhythm = Qt::Key_F5;
@@ -125,9 +128,7 @@ CRitmovidDlg::~CRitmovidDlg() = default;
 void CRitmovidDlg::OnInitDialog() {
   m_bCloseRequested = 0;
   CStressQuestions questions{&m_asker};
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  m_dictionary.Load(error ? std::filesystem::path("StressData.txt") : folder / "StressData.txt", Questions(questions));
+  m_dictionary.Load(CurrentFolderFile(kDictionaryFileName), Questions(questions));
   g_Settings.Load();
   if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
@@ -242,14 +243,18 @@ void CRitmovidDlg::CreateToolbar() {
   }
 }
 
-CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
+CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_askStresses != 0, true}; }
 
 CStressQuestions* CRitmovidDlg::Questions(CStressQuestions& questions) {
   return PlacementOptions().ask ? &questions : nullptr;
 }
 
 void CRitmovidDlg::OnCheckRhythm() {
-  if (CountUnmarkedLines(CEditLines(m_edit->document()->toRawText())) > 0) {
+  std::optional<CEditorText> lines(std::in_place, PoemUtf8(m_edit));
+  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
+  const CLexiconYoReading yo(CLexicon::Get());
+  CRhythmCheck check = CheckRhythm(*lines, g_Settings, true, &yo);
+  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
                          QStringLiteral("В некоторых строках не стоит ни одного ударения. "
                                         "Расставить ударения перед проверкой?"),
@@ -260,24 +265,20 @@ void CRitmovidDlg::OnCheckRhythm() {
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() == QMessageBox::Yes) {
       OnPlaceStresses();
+      lines.emplace(PoemUtf8(m_edit));
     }
+    check = CheckRhythm(*lines, g_Settings, false, &yo);
   }
-  CPoem poem;
-  const CEditLines lines(m_edit->document()->toRawText());
-  if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
-    m_messageSink.ShowMessage(refusal.caption, refusal.text);
+  if (check.result == CRhythmCheck::EResult::Refused) {
+    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
     // Then the place it meant.
-    if (refusal.line >= 0) {
-      SelectMalformedMark(m_edit, lines, refusal.line);
+    if (check.refusal.line >= 0) {
+      SelectMalformedMark(m_edit, *lines, check.refusal.line);
     }
     return;
   }
-  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const std::string report = CheckPoem(poem, g_Settings, &yo);
-  poem.Clear();
-  if (WriteTextFile(kReportName, report) == 0) {
-    ShowWriteError(QLatin1String(kReportName));
+  if (WriteTextFile(kReportName, check.report) == 0) {
+    ShowWriteError(QString::fromStdString(kReportName));
     return;
   }
   if (!m_opener->OpenDocument(kReportName)) {
@@ -286,7 +287,7 @@ void CRitmovidDlg::OnCheckRhythm() {
 }
 
 void CRitmovidDlg::ShowReportNotOpened() {
-  const QString path = QDir::current().absoluteFilePath(QLatin1String(kReportName));
+  const QString path = QDir::current().absoluteFilePath(QString::fromStdString(kReportName));
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Проверка ритма"),
                   QStringLiteral("Отчёт записан в файл\n%1\n\nОткрыть его не удалось: не нашлось программы для "
                                  "просмотра HTML, или она отказалась его открыть.")
@@ -315,14 +316,14 @@ void CRitmovidDlg::OnOpen() {
   }
   const QString path = dlg.selectedFiles().first();
   m_poemFolder = QFileInfo(path).absolutePath();
-  QString text;
-  if (!ReadPoemFile(path, text)) {
+  std::string text;
+  if (!ReadPoemFile(PathOf(path), text)) {
     CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
                           QStringLiteral("Не удалось прочитать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
     return;
   }
   // One step of undo takes the old poem back.
-  ReplaceText(text);
+  ReplaceText(QString::fromStdString(text));
   m_edit->moveCursor(QTextCursor::Start);
 }
 
@@ -337,55 +338,37 @@ void CRitmovidDlg::OnSaveAs() {
   }
   const QString path = dlg.selectedFiles().first();
   m_poemFolder = QFileInfo(path).absolutePath();
-  if (!WritePoemFile(path, PoemText(m_edit))) {
+  if (!WritePoemFile(PathOf(path), PoemUtf8(m_edit))) {
     CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
                           QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
   }
 }
 
 void CRitmovidDlg::OnPlaceStresses() {
-  const CEditLines lines(m_edit->document()->toRawText());
-  m_text = lines.GetText();
+  const CEditorText lines(PoemUtf8(m_edit));
   CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, context)));
-  const bool saved = m_dictionary.Save();
-  const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
-  if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
-      problem != CStressDatabase::EFileProblem::Unreadable) {
+  const CPlacement placement = PlaceStresses(lines, context, true);
+  ReplaceText(QString::fromStdString(lines.Restore(placement.lines)));
+  if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
     ShowDictionaryProblem();
   }
 }
 
 void CRitmovidDlg::OnRemoveStresses() {
-  const CEditLines lines(m_edit->document()->toRawText());
-  std::vector<std::string> result;
-  result.reserve(static_cast<std::size_t>(lines.GetLineCount()));
-  for (const CLosslessText& line : lines.GetLines()) {
-    result.push_back(RemoveMarks(line.text));
-  }
-  ReplaceText(lines.Restore(result));
+  const CEditorText lines(PoemUtf8(m_edit));
+  ReplaceText(QString::fromStdString(lines.Restore(StripStresses(lines))));
 }
 
 void CRitmovidDlg::OnSettings() {
   CDlgSetting dlg(this);
-  dlg.m_checksize = g_Settings.m_checksize;
-  dlg.m_error = g_Settings.m_error;
-  dlg.m_scheme = g_Settings.m_scheme;
-  dlg.m_syllmake = g_Settings.m_syllmake;
-  dlg.m_stress = g_Settings.m_stress;
-  dlg.m_strdlg = g_Settings.m_strdlg;
-  dlg.m_rhyme = g_Settings.m_rhyme;
+  dlg.m_options = g_Settings;
   if (dlg.exec() != QDialog::Accepted) {
     return;
   }
-  g_Settings.m_checksize = dlg.m_checksize;
-  g_Settings.m_error = dlg.m_error;
-  g_Settings.m_scheme = dlg.m_scheme;
-  g_Settings.m_syllmake = dlg.m_syllmake;
-  g_Settings.m_stress = dlg.m_stress;
-  g_Settings.m_strdlg = dlg.m_strdlg;
-  g_Settings.m_rhyme = dlg.m_rhyme;
+  for (const COptionField& field : CSettings::Fields()) {
+    g_Settings.SetOn(field, dlg.m_options.IsOn(field));
+  }
   if (!g_Settings.Save()) {
     ShowWriteError(QString::fromStdString(g_Settings.m_path));
   }

@@ -67,7 +67,6 @@ class CRitmovidDlg : public QDialog {
   // Why the stress dictionary could not be read or saved.
   void ShowDictionaryProblem();
 
-  std::string m_text;  // the text (cp1251) as the last stress placement found it
   QPlainTextEdit* m_edit = nullptr;
   QMenuBar* m_menuBar = nullptr;
   QToolBar* m_toolbar = nullptr;

@@ -1,25 +1,25 @@
 #include "gui/UserFolder.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include <filesystem>
 
-QString UserDataFolderPath() {
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (base.isEmpty()) {
-    return QString();
-  }
-  return QDir(base).filePath(QStringLiteral("ritmovid"));
-}
+#include "app/UserFiles.h"
 
-QString UserDataFolder() {
-  const QString folder = UserDataFolderPath();
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    return QString();
-  }
-  return folder;
-}
+namespace {
+
+QString FromPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+}  // namespace
+
+QString UserDataFolderPath() { return FromPath(UserFolderPath()); }
+
+QString UserDataFolder() { return FromPath(MakeUserFolder()); }
 
 bool EnterUserDataFolder() {
-  const QString folder = UserDataFolder();
-  return !folder.isEmpty() && QDir::setCurrent(folder);
+  const std::filesystem::path folder = MakeUserFolder();
+  std::error_code error;
+  if (folder.empty()) {
+    return false;
+  }
+  std::filesystem::current_path(folder, error);
+  return !error;
 }

@@ -95,9 +95,11 @@ std::string StanzaFormula(const std::vector<CFootFeet>& positions) {
     if (i == 0) {
       formula = FootFormula(items[0].first, items[0].second);
     } else if (oneFoot) {
-      formula += "-" + std::to_string(items[i].second);
+      formula += '-';
+      formula += std::to_string(items[i].second);
     } else {
-      formula += "-" + FootFormula(items[i].first, items[i].second);
+      formula += '-';
+      formula += FootFormula(items[i].first, items[i].second);
     }
   }
   return formula;

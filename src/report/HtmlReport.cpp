@@ -153,7 +153,7 @@ void WriteFoot(std::string& page) {
 
 void WriteHeadingRow(CReportPage& r) {
   OpenRow(r.page);
-  if (r.options.m_syllmake != 0) {
+  if (r.options.m_splitSyllables != 0) {
     for (int i = 0; i < r.most; ++i) {
       r.Cell(" ", kBlack, 0);
       if (i != r.most - 1) {
@@ -165,11 +165,11 @@ void WriteHeadingRow(CReportPage& r) {
   }
   r.Cell("...", kWhite, 0);
   r.Cell(r.texts.syllables, kBlue, 0);
-  if (r.options.m_stress != 0) {
+  if (r.options.m_countStresses != 0) {
     r.Cell("...", kWhite, 0);
     r.Cell(r.texts.stresses, kBlue, 0);
   }
-  if (r.options.m_scheme != 0) {
+  if (r.options.m_drawScheme != 0) {
     r.Cell("...", kWhite, 0);
     r.Cell(r.texts.scheme, kBlue, 0);
   }
@@ -204,7 +204,7 @@ void WriteSyllablesAgainstPattern(CReportPage& r, const CObjLine& line, const st
 }
 
 void WriteVerseRow(CReportPage& r, const CObjLine& line, const CLineAnalysisRes& result) {
-  if (r.options.m_syllmake == 0) {
+  if (r.options.m_splitSyllables == 0) {
     r.Cell(EscapeHtml(line.GetText()), kBlack, 0);
   } else if (!r.analysis.m_recognised) {
     for (int i = 0; i < r.most; ++i) {
@@ -218,12 +218,12 @@ void WriteVerseRow(CReportPage& r, const CObjLine& line, const CLineAnalysisRes&
   }
   r.Cell(" ", kBlack, 0);
   r.Cell(IntToString(result.m_syllableCount), kBlack, 1);
-  if (r.options.m_stress != 0) {
+  if (r.options.m_countStresses != 0) {
     r.Cell(" ", kBlack, 0);
     const auto stressed = std::count(result.m_lineScheme.begin(), result.m_lineScheme.end(), '/');
     r.Cell(IntToString(static_cast<int>(stressed)), kBlack, 1);
   }
-  if (r.options.m_scheme != 0) {
+  if (r.options.m_drawScheme != 0) {
     r.Cell(" ", kBlack, 0);
     r.Cell(result.m_lineScheme, kBlack, 1);
   }
@@ -447,14 +447,14 @@ std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, co
   if (!analysis.m_recognised) {
     WriteNotRecognised(r);
   } else {
-    if (options.m_checksize != 0) {
+    if (options.m_findMetre != 0) {
       WriteMetreTable(r);
     }
-    if (options.m_error != 0) {
+    if (options.m_findFaults != 0) {
       WriteErrorTable(r);
     }
   }
-  if (options.m_rhyme != 0) {
+  if (options.m_showRhymes != 0) {
     WriteRhymeTable(r);
   }
   WriteFoot(r.page);
@@ -462,5 +462,5 @@ std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, co
 }
 
 std::string CheckPoem(const CPoem& poem, const CSettings& options, const CYoReading* yo) {
-  return BuildHtmlReport(poem, AnalysePoem(poem, options.m_rhyme != 0, yo), options);
+  return BuildHtmlReport(poem, AnalysePoem(poem, options.m_showRhymes != 0, yo), options);
 }

@@ -20,6 +20,9 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
   if (result == nullptr) {
+    if (line.m_cut) {
+      json["cut"] = true;
+    }
     return json;
   }
   Json syllables = Json::array();
@@ -44,6 +47,9 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
       words.push_back(Utf8FromCp1251(word));
     }
     json["guessed"] = std::move(words);
+  }
+  if (line.m_cut) {
+    json["cut"] = true;
   }
   return json;
 }

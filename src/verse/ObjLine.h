@@ -23,6 +23,7 @@ class CObjLine {
   std::vector<std::unique_ptr<CObjWord>> m_words;
   std::string m_text;
   int m_verse = 0;
+  bool m_cut = false;  // the line was longer than the line buffer and was cut
 };
 
 // Cuts a line into tokens: a word with what follows it up to the next word.

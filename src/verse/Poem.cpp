@@ -76,6 +76,10 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
       return LineTooLong(i);
     }
     std::string text(g_LineBuffer, static_cast<std::size_t>(copied));
+    if (copied == g_LineBufferSize) {
+      char longer[g_LineBufferSize + 1];
+      line->m_cut = edit.GetLine(i, longer, g_LineBufferSize + 1) > g_LineBufferSize;
+    }
     if (line->Parse(text) == 0) {
       Clear();
       return MisplacedMark(i, text);

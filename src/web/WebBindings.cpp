@@ -22,14 +22,14 @@ std::string FromBytes(const val& array) {
   return bytes;
 }
 
+// The options in the order of the dialog's rows.
 val Options() {
-  const CSettings defaults;
   val list = val::array();
-  for (const CWebOption& option : WebOptions()) {
+  for (const COptionField* option : CSettings::Rows()) {
     val item = val::object();
-    item.set("key", val(std::string(option.key)));
-    item.set("label", val(std::string(option.label)));
-    item.set("on", val(defaults.*option.member != 0));
+    item.set("key", val(std::string(option->key)));
+    item.set("label", val(std::string(option->label)));
+    item.set("on", val(option->defaultOn));
     list.call<void>("push", item);
   }
   return list;
@@ -39,10 +39,10 @@ val Options() {
 // the option's default.
 val Check(const std::string& poem, const val& options) {
   CSettings settings;
-  for (const CWebOption& option : WebOptions()) {
+  for (const COptionField& option : CSettings::Fields()) {
     const val value = options[option.key];
     if (!value.isUndefined()) {
-      settings.*option.member = value.as<bool>() ? 1 : 0;
+      settings.SetOn(option, value.as<bool>());
     }
   }
   const CWebCheck check = WebCheck(poem, settings);

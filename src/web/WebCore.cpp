@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/EditorText.h"
+#include "app/Placement.h"
+#include "app/PoemFile.h"
+#include "app/RhythmCheck.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
@@ -78,62 +82,42 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
 
 }  // namespace
 
-const std::vector<CWebOption>& WebOptions() {
-  static const std::vector<CWebOption> options = {
-      {"m_syllmake", "Разбивать слова на слоги", &CSettings::m_syllmake},
-      {"m_stress", "Считать число ударных слогов", &CSettings::m_stress},
-      {"m_scheme", "Рисовать схему ударений", &CSettings::m_scheme},
-      {"m_checksize", "Пытаться определить размер", &CSettings::m_checksize},
-      {"m_error", "Пытаться найти место ошибки", &CSettings::m_error},
-      {"m_strdlg", "Использовать диалог расстановки ударений", &CSettings::m_strdlg},
-      {"m_rhyme", "Рифмы и окончания строк", &CSettings::m_rhyme},
-  };
-  return options;
-}
-
-CWebCheck WebCheck(std::string_view poem, const CSettings& options) {
+CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement) {
   CWebCheck result;
-  CPoem text;
-  if (const CTextRefusal refusal = text.ReadText(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
-      refusal.IsRefused()) {
-    result.caption = Utf8FromCp1251(refusal.caption);
-    result.message = Utf8FromCp1251(refusal.text);
-    return result;
-  }
   // The page places with the lexicon: its rhymes read the ё the lexicon knows.
   const CLexiconYoReading yo(CLexicon::Get());
-  result.report = Utf8FromCp1251(CheckPoem(text, options, &yo));
-  text.Clear();
-  result.ok = true;
+  const CRhythmCheck check =
+      CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement, &yo);
+  switch (check.result) {
+    case CRhythmCheck::EResult::PlaceFirst:
+      result.unmarkedLines = check.unmarkedLines;
+      break;
+    case CRhythmCheck::EResult::Refused:
+      result.caption = Utf8FromCp1251(check.refusal.caption);
+      result.message = Utf8FromCp1251(check.refusal.text);
+      break;
+    case CRhythmCheck::EResult::Report:
+      result.report = Utf8FromCp1251(check.report);
+      result.ok = true;
+      break;
+  }
   return result;
 }
 
 CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   // One byte per line break, so that the ordinals below count them as one.
-  std::string oneBreak;
-  oneBreak.reserve(poem.size());
-  for (std::size_t i = 0; i < poem.size(); ++i) {
-    if (poem[i] == '\r') {
-      oneBreak += '\n';
-      if (i + 1 < poem.size() && poem[i + 1] == '\n') {
-        ++i;
-      }
-    } else {
-      oneBreak += poem[i];
-    }
-  }
+  const std::string oneBreak = WithLineFeeds(poem);
   const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
   CStressDatabase words;
   words.LoadBytes(dictionary, nullptr);
   CPlacementContext context{words, CLexicon::Get(), kPlaceOptions, {}};
-  std::vector<std::vector<std::string>> guessed;
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text.text), context, &guessed);
-  guessed.resize(lines.size());
+  // The page keeps the dictionary itself.
+  CPlacement placement = PlaceStresses(CTextLines(text.text), context, false);
   CWebPlacement result;
   std::size_t ordinal = 0;
   std::size_t next = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    result.lines.push_back(Segments(lines[i], std::move(guessed[i]), ordinal, text.unmapped, next));
+  for (std::size_t i = 0; i < placement.lines.size(); ++i) {
+    result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]), ordinal, text.unmapped, next));
     ++ordinal;  // the line break
   }
   result.dictionary = words.GetFileBytes();
@@ -170,6 +154,6 @@ int WebUnmarkedLines(std::string_view poem) {
 }
 
 std::string WebStrip(std::string_view poem) {
-  const CLosslessText text = Cp1251FromUtf8Lossless(poem);
-  return Utf8FromCp1251Lossless(RemoveMarks(text.text), text.unmapped);
+  const CEditorText text(poem);
+  return text.Restore(StripStresses(text));
 }

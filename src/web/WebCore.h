@@ -10,22 +10,16 @@
 // What the web page asks of the core. Texts are UTF-8 on both sides; the
 // dictionary is the bytes of "StressData.txt" (cp1251, CR LF).
 
-// One option of the page: its key (the member's name), its label and the member.
-struct CWebOption {
-  const char* key;
-  const char* label;
-  int CSettings::*member;
-};
-// The options in the order of the options dialog.
-const std::vector<CWebOption>& WebOptions();
-
 struct CWebCheck {
   bool ok = false;
-  std::string report;   // the page "Result.htm" holds, in UTF-8
-  std::string caption;  // why the poem was refused, when not ok
+  int unmarkedLines = 0;  // with offerPlacement: lines without a mark, not checked
+  std::string report;     // the page "Result.htm" holds, in UTF-8
+  std::string caption;    // why the poem was refused, when not ok
   std::string message;
 };
-CWebCheck WebCheck(std::string_view poem, const CSettings& options);
+// With offerPlacement a poem with unmarked lines is not checked: unmarkedLines
+// says how many, so that the page can offer to place the marks first.
+CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement = false);
 
 // A piece of a placed line: a word or the text between words.
 enum class CWebWordKind {

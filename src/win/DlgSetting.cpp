@@ -4,32 +4,23 @@
 
 namespace {
 
-struct CBox {
-  int id;
-  int CDlgSetting::*member;
-};
-
-constexpr CBox kBoxes[] = {
-    {IDC_SYLLMAKE, &CDlgSetting::m_syllmake}, {IDC_STRESS, &CDlgSetting::m_stress},
-    {IDC_SCHEME, &CDlgSetting::m_scheme},     {IDC_CHECKSIZE, &CDlgSetting::m_checksize},
-    {IDC_ERROR, &CDlgSetting::m_error},       {IDC_STRDLG, &CDlgSetting::m_strdlg},
-    {IDC_RHYME, &CDlgSetting::m_rhyme},
-};
+// The check boxes of the resource script, top to bottom.
+constexpr int kRowBoxes[] = {IDC_SYLLMAKE, IDC_STRESS, IDC_SCHEME, IDC_CHECKSIZE, IDC_ERROR, IDC_STRDLG, IDC_RHYME};
 
 }  // namespace
 
 CDlgSetting::CDlgSetting() : CWinDialog(IDD_SETTINGS) {}
 
 BOOL CDlgSetting::OnInitDialog() {
-  for (const CBox& box : kBoxes) {
-    CheckDlgButton(m_hWnd, box.id, this->*box.member != 0 ? BST_CHECKED : BST_UNCHECKED);
+  for (const COptionField& field : CSettings::Fields()) {
+    CheckDlgButton(m_hWnd, kRowBoxes[field.row], m_options.IsOn(field) ? BST_CHECKED : BST_UNCHECKED);
   }
   return TRUE;
 }
 
 void CDlgSetting::OnOK() {
-  for (const CBox& box : kBoxes) {
-    this->*box.member = IsDlgButtonChecked(m_hWnd, box.id) == BST_CHECKED ? 1 : 0;
+  for (const COptionField& field : CSettings::Fields()) {
+    m_options.SetOn(field, IsDlgButtonChecked(m_hWnd, kRowBoxes[field.row]) == BST_CHECKED);
   }
   CWinDialog::OnOK();
 }

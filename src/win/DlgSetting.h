@@ -1,18 +1,13 @@
 #pragma once
 
+#include "common/Settings.h"
 #include "win/WinDialog.h"
 
-// "Установки": one check box per option; the members hold 0 or 1.
+// "Установки": one check box per option of the table, in its row.
 class CDlgSetting : public CWinDialog {
  public:
   CDlgSetting();
-  int m_checksize = 0;
-  int m_error = 0;
-  int m_scheme = 0;
-  int m_syllmake = 0;
-  int m_stress = 0;
-  int m_strdlg = 0;
-  int m_rhyme = 0;
+  CSettings m_options;  // shown when the dialog opens, the choice after OK
 
  protected:
   BOOL OnInitDialog() override;

@@ -1,25 +1,22 @@
 #include "win/PoemFile.h"
 
-#include "common/TextEncoding.h"
-#include "common/TextFile.h"
+#include "app/PoemFile.h"
 #include "common/WinError.h"
 
 bool ReadPoemFile(const std::filesystem::path& path, std::wstring& text) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  std::string utf8;
+  if (!ReadPoemFile(path, utf8)) {
     return false;
   }
-  const std::wstring read = WideFromUtf8(DecodeTextToUtf8(bytes, CTextEncoding::Auto));
+  // Every line end is "\n" by now; the field wants CR LF.
+  const std::wstring read = WideFromUtf8(utf8);
   text.clear();
-  text.reserve(read.size());
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    if (read[i] == L'\r' || read[i] == L'\n') {
+  text.reserve(read.size() + read.size() / 16);
+  for (const wchar_t c : read) {
+    if (c == L'\n') {
       text += L"\r\n";
-      if (read[i] == L'\r' && i + 1 < read.size() && read[i + 1] == L'\n') {
-        ++i;
-      }
     } else {
-      text += read[i];
+      text += c;
     }
   }
   return true;
@@ -38,5 +35,5 @@ bool WritePoemFile(const std::filesystem::path& path, const std::wstring& text) 
       lf += text[i];
     }
   }
-  return WriteFileAtomically(path, Utf8FromWide(lf));
+  return WritePoemFile(path, Utf8FromWide(lf));
 }

@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/EditorText.h"
+#include "app/Placement.h"
+#include "app/RhythmCheck.h"
+#include "app/UserFiles.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineBuffer.h"
@@ -36,7 +40,7 @@
 
 namespace {
 
-constexpr char kReportName[] = "Result.htm";
+const std::string kReportName(kReportFileName);
 constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
 
 struct CButton {
@@ -136,10 +140,7 @@ BOOL CRitmovidDlg::OnInitDialog() {
 
   {
     CStressQuestions questions{&m_asker};
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    m_dictionary.Load(error ? std::filesystem::path("StressData.txt") : folder / "StressData.txt",
-                      PlacementOptions().ask ? &questions : nullptr);
+    m_dictionary.Load(CurrentFolderFile(kDictionaryFileName), PlacementOptions().ask ? &questions : nullptr);
   }
   g_Settings.Load();
   if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
@@ -296,27 +297,26 @@ bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
   return false;
 }
 
-CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_strdlg != 0, true}; }
+CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_askStresses != 0, true}; }
 
 void CRitmovidDlg::OnCheckRhythm() {
-  if (CountUnmarkedLines(CEditLines(GetText(m_edit))) > 0 &&
-      MessageBoxW(m_hWnd, L"В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?",
-                  L"Проверка ритма", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    OnPlaceStresses();
+  CRhythmCheck check = CheckRhythm(CEditLines(GetText(m_edit)), g_Settings, true);
+  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
+    if (MessageBoxW(m_hWnd, L"В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?",
+                    L"Проверка ритма", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      OnPlaceStresses();
+    }
+    check = CheckRhythm(CEditLines(GetText(m_edit)), g_Settings, false);
   }
-  CPoem poem;
-  const CEditLines lines(GetText(m_edit));
-  if (const CTextRefusal refusal = poem.ReadText(lines); refusal.IsRefused()) {
-    m_messageSink.ShowMessage(refusal.caption, refusal.text);
+  if (check.result == CRhythmCheck::EResult::Refused) {
+    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
     // Then the place it meant.
-    if (refusal.line >= 0) {
-      SelectMalformedMark(refusal.line);
+    if (check.refusal.line >= 0) {
+      SelectMalformedMark(check.refusal.line);
     }
     return;
   }
-  const std::string report = CheckPoem(poem, g_Settings);
-  poem.Clear();
-  if (WriteTextFile(kReportName, report) == 0) {
+  if (WriteTextFile(kReportName, check.report) == 0) {
     ShowWriteError(kReportName);
     return;
   }
@@ -362,48 +362,31 @@ void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
 }
 
 void CRitmovidDlg::OnPlaceStresses() {
-  const CEditLines lines(GetText(m_edit));
-  m_text = lines.GetText();
+  const CEditorText lines(Utf8FromWide(GetText(m_edit)));
+  m_text = lines.Cp1251();
   CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
-  ReplaceText(lines.Restore(PlaceStressesInText(lines, context)));
-  const bool saved = m_dictionary.Save();
-  const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
-  if (!saved && problem != CStressDatabase::EFileProblem::NotRegular &&
-      problem != CStressDatabase::EFileProblem::Unreadable) {
+  const CPlacement placement = PlaceStresses(lines, context, true);
+  ReplaceText(WideFromUtf8(lines.Restore(placement.lines)));
+  if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
     ShowDictionaryProblem();
   }
 }
 
 void CRitmovidDlg::OnRemoveStresses() {
-  const CEditLines lines(GetText(m_edit));
-  std::vector<std::string> result;
-  result.reserve(static_cast<std::size_t>(lines.GetLineCount()));
-  for (const CLosslessText& line : lines.GetLines()) {
-    result.push_back(RemoveMarks(line.text));
-  }
-  ReplaceText(lines.Restore(result));
+  const CEditorText lines(Utf8FromWide(GetText(m_edit)));
+  ReplaceText(WideFromUtf8(lines.Restore(StripStresses(lines))));
 }
 
 void CRitmovidDlg::OnSettings() {
   CDlgSetting dlg;
-  dlg.m_checksize = g_Settings.m_checksize;
-  dlg.m_error = g_Settings.m_error;
-  dlg.m_scheme = g_Settings.m_scheme;
-  dlg.m_syllmake = g_Settings.m_syllmake;
-  dlg.m_stress = g_Settings.m_stress;
-  dlg.m_strdlg = g_Settings.m_strdlg;
-  dlg.m_rhyme = g_Settings.m_rhyme;
+  dlg.m_options = g_Settings;
   if (dlg.DoModal(m_hWnd) != IDOK) {
     return;
   }
-  g_Settings.m_checksize = dlg.m_checksize;
-  g_Settings.m_error = dlg.m_error;
-  g_Settings.m_scheme = dlg.m_scheme;
-  g_Settings.m_syllmake = dlg.m_syllmake;
-  g_Settings.m_stress = dlg.m_stress;
-  g_Settings.m_strdlg = dlg.m_strdlg;
-  g_Settings.m_rhyme = dlg.m_rhyme;
+  for (const COptionField& field : CSettings::Fields()) {
+    g_Settings.SetOn(field, dlg.m_options.IsOn(field));
+  }
   if (!g_Settings.Save()) {
     ShowWriteError(PathFromUtf8(g_Settings.m_path));
   }

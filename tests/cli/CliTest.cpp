@@ -413,7 +413,7 @@ TEST_F(CliTest, StandardInputAndOutput) {
 
 TEST_F(CliTest, OptionsComeFromTheSettingsFile) {
   CSettings off;
-  off.m_syllmake = off.m_stress = off.m_scheme = off.m_checksize = off.m_error = 0;
+  off.m_splitSyllables = off.m_countStresses = off.m_drawScheme = off.m_findMetre = off.m_findFaults = 0;
   CArchive ar;
   off.Serialize(ar);
   const std::string offBytes = ar.GetBuffer();
@@ -447,7 +447,7 @@ TEST_F(CliTest, OptionsComeFromTheSettingsFile) {
 
   // The seventh option adds the table of rhymes and line endings.
   g_Settings = CSettings();
-  on.m_rhyme = 1;
+  on.m_showRhymes = 1;
   CArchive rhymeArchive;
   on.Serialize(rhymeArchive);
   WriteBytes("other/rhyme.dat", rhymeArchive.GetBuffer());

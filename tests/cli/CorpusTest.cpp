@@ -134,4 +134,45 @@ TEST(Corpus, ProgressOnlyOnATerminal) {
   EXPECT_EQ(Tool(RunTable, {"corpus"}).out, shown.out);
 }
 
+// What a script needs to know of each poem of a batch: the unmarked lines of
+// a checked poem, the line a refusal names, the lines cut at 256 bytes.
+TEST(Corpus, BatchTellsUnmarkedLinesRefusedLineAndCutLines) {
+  const CTempDir dir(true);
+  std::string unmarked = kQuatrain;
+  unmarked.insert(unmarked.find('\n') + 1, "Закат горит над сонной мглой,\n");
+  WriteBytes(dir / "unmarked.txt", unmarked);
+  WriteBytes(dir / "misplaced.txt", std::string(kQuatrain) + "Вод* бежит\n");
+  std::string longLine = kQuatrain;
+  longLine.insert(longLine.find('\n'), std::string(300, ' ') + "ах");
+  WriteBytes(dir / "long.txt", longLine);
+  const CRun run = Tool(RunScan, {"unmarked.txt", "misplaced.txt", "long.txt", "-j", "2"});
+  std::istringstream lines(run.out);
+  std::string first;
+  std::string second;
+  std::string third;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  std::getline(lines, third);
+  EXPECT_TRUE(first.ends_with(R"(]},"unmarkedLines":1})")) << first;
+  EXPECT_TRUE(second.ends_with(R"(,"errorLine":5})")) << second;
+  EXPECT_NE(third.find(R"("rhyme":"A","cut":true})"), std::string::npos) << third;
+  EXPECT_EQ(third.find("unmarkedLines"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+// A refused poem was not read, so nothing is said of its unmarked lines.
+TEST(Corpus, UnmarkedLinesWarnedOnlyForAPoemThatIsChecked) {
+  const CTempDir dir(true);
+  WriteBytes(dir / "short.txt", "Вода бежит\nЛуна горит\n");
+  std::string unmarked = kQuatrain;
+  std::erase(unmarked, '*');
+  WriteBytes(dir / "poem.txt", unmarked);
+  const CRun refused = Tool(RunScan, {"short.txt"});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_EQ(refused.err.find("without any stress mark"), std::string::npos) << refused.err;
+  const CRun checked = Tool(RunScan, {"poem.txt"});
+  EXPECT_EQ(checked.status, kExitOk);
+  EXPECT_NE(checked.err.find("lines without any stress mark: 4"), std::string::npos) << checked.err;
+}
+
 }  // namespace

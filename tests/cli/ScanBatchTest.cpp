@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "cli/CliCommands.h"
@@ -30,6 +31,13 @@ CRun Scan(const std::vector<std::string>& args) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The batch without what only a batch tells (the unmarked lines, the line of
+// a refusal; tested on their own), to compare with each poem scanned alone.
+std::string WithoutBatchKeys(const std::string& batch) {
+  static const std::regex kKeys(R"re(,"(unmarkedLines|errorLine)":[0-9]+\}\n)re");
+  return std::regex_replace(batch, kKeys, "}\n");
+}
 
 // What the batch must print for one file: scan of that file alone.
 std::string ExpectedLine(const std::string& name, bool place = false) {
@@ -99,7 +107,7 @@ TEST(ScanBatch, EqualsEachPoemAloneForAnyNumberOfThreads) {
     args.insert(args.end(), {"-j", threads});
     const CRun batch = Scan(args);
     EXPECT_EQ(batch.status, kExitRefused);
-    EXPECT_EQ(batch.out, expected);
+    EXPECT_EQ(WithoutBatchKeys(batch.out), expected);
     EXPECT_EQ(batch.err, "");
   }
 }
@@ -168,7 +176,7 @@ TEST(ScanBatch, PlacedPoemsEqualEachPoemAloneForAnyNumberOfThreads) {
     std::vector<std::string> args = names;
     args.insert(args.end(), {"--place", "-j", threads});
     const CRun batch = Scan(args);
-    EXPECT_EQ(batch.out, expected);
+    EXPECT_EQ(WithoutBatchKeys(batch.out), expected);
   }
   EXPECT_EQ(ReadBytes(dir / "StressData.txt"), "\xE2\xEE\xE4*\xE0\r\n\xF2*\xF3\xEC\xE0\xED\r\n");
 }

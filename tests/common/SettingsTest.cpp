@@ -52,11 +52,12 @@ std::string WorkedExample() {
 constexpr std::array<std::size_t, 6> kValueOffsets = {24, 48, 73, 100, 125, 150};
 
 std::array<int, 6> Options(const CSettings& s) {
-  return {s.m_checksize, s.m_error, s.m_scheme, s.m_syllmake, s.m_stress, s.m_strdlg};
+  return {s.m_findMetre, s.m_findFaults, s.m_drawScheme, s.m_splitSyllables, s.m_countStresses, s.m_askStresses};
 }
 
-std::array<int CSettings::*, 6> kMembers = {&CSettings::m_checksize, &CSettings::m_error,  &CSettings::m_scheme,
-                                            &CSettings::m_syllmake,  &CSettings::m_stress, &CSettings::m_strdlg};
+std::array<int CSettings::*, 6> kMembers = {&CSettings::m_findMetre,     &CSettings::m_findFaults,
+                                            &CSettings::m_drawScheme,    &CSettings::m_splitSyllables,
+                                            &CSettings::m_countStresses, &CSettings::m_askStresses};
 
 std::array<int, 6> LoadBytes(const std::string& bytes, CSettings settings = CSettings()) {
   CArchive ar(bytes);
@@ -283,15 +284,15 @@ std::string WithRhyme(std::string file, int value) { return file.insert(file.siz
 
 TEST(SettingsRhyme, OffByDefaultAndWrittenOnlyWhenOn) {
   CSettings settings;
-  EXPECT_EQ(settings.m_rhyme, 0);
+  EXPECT_EQ(settings.m_showRhymes, 0);
   EXPECT_EQ(Stored(settings).size(), 158u);
 
-  settings.m_rhyme = 1;
+  settings.m_showRhymes = 1;
   const std::string expected = WithRhyme(WorkedExample(), 1);
   ASSERT_EQ(expected.size(), 182u);
   EXPECT_EQ(Hex(Stored(settings)), Hex(expected));
 
-  settings.m_error = 0;
+  settings.m_findFaults = 0;
   std::string withError = WithRhyme(WorkedExample(), 1);
   withError[48] = '\0';
   EXPECT_EQ(Hex(Stored(settings)), Hex(withError));
@@ -299,8 +300,8 @@ TEST(SettingsRhyme, OffByDefaultAndWrittenOnlyWhenOn) {
 
 TEST(SettingsRhyme, NewFilesLoadInASixOptionReader) {
   CSettings settings;
-  settings.m_rhyme = 1;
-  settings.m_scheme = 0;
+  settings.m_showRhymes = 1;
+  settings.m_drawScheme = 0;
   bool reachedEnd = false;
   EXPECT_EQ(LoadAsSixOptionReader(Stored(settings), reachedEnd), (std::array<int, 6>{1, 1, 0, 1, 1, 1}));
   EXPECT_TRUE(reachedEnd);
@@ -325,10 +326,10 @@ TEST(SettingsRhyme, Loading) {
   };
   for (const Case& c : cases) {
     CSettings settings;
-    settings.m_rhyme = c.before;
+    settings.m_showRhymes = c.before;
     CArchive ar(c.bytes);
     settings.Serialize(ar);
-    EXPECT_EQ(settings.m_rhyme, c.after) << c.name;
+    EXPECT_EQ(settings.m_showRhymes, c.after) << c.name;
   }
   // The six options load as before.
   EXPECT_EQ(LoadBytes(WithRhyme(WorkedExample(), 1)), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
@@ -341,7 +342,7 @@ class SettingsInFolder : public ::testing::Test {
 
 TEST_F(SettingsInFolder, LoadMissingFileKeepsValuesAndTakesThePath) {
   CSettings settings;
-  settings.m_error = 0;
+  settings.m_findFaults = 0;
   settings.m_path = "elsewhere";
   settings.Load();
   EXPECT_EQ(Options(settings), (std::array<int, 6>{1, 0, 1, 1, 1, 1}));
@@ -352,7 +353,7 @@ TEST_F(SettingsInFolder, LoadMissingFileKeepsValuesAndTakesThePath) {
 TEST_F(SettingsInFolder, LoadFolderNamedLikeTheFile) {
   std::filesystem::create_directory(m_dir / "Settings.dat");
   CSettings settings;
-  settings.m_stress = 0;
+  settings.m_countStresses = 0;
   settings.Load();
   EXPECT_EQ(Options(settings), (std::array<int, 6>{1, 1, 1, 1, 0, 1}));
 }
@@ -360,7 +361,7 @@ TEST_F(SettingsInFolder, LoadFolderNamedLikeTheFile) {
 TEST_F(SettingsInFolder, SaveThenLoad) {
   CSettings settings;
   settings.Load();  // the path of this folder
-  settings.m_scheme = 0;
+  settings.m_drawScheme = 0;
   ASSERT_TRUE(settings.Save());
   EXPECT_EQ(m_dir.Listing(), "Settings.dat");
   std::string expected = WorkedExample();
@@ -378,16 +379,16 @@ TEST_F(SettingsInFolder, SaveThenLoad) {
 TEST_F(SettingsInFolder, RhymeSaveThenLoad) {
   CSettings settings;
   settings.Load();
-  settings.m_rhyme = 1;
+  settings.m_showRhymes = 1;
   ASSERT_TRUE(settings.Save());
   CSettings again;
   again.Load();
-  EXPECT_EQ(again.m_rhyme, 1);
-  again.m_rhyme = 0;
+  EXPECT_EQ(again.m_showRhymes, 1);
+  again.m_showRhymes = 0;
   ASSERT_TRUE(again.Save());
   EXPECT_EQ(Hex(ReadBytes(m_dir / "Settings.dat")), Hex(WorkedExample()));
   settings.Load();
-  EXPECT_EQ(settings.m_rhyme, 0);
+  EXPECT_EQ(settings.m_showRhymes, 0);
 }
 
 TEST_F(SettingsInFolder, SaveFailureIsReportedAndLeavesNothing) {

@@ -95,8 +95,8 @@ class CDailyUseTest : public QObject {
 void CDailyUseTest::init() {
   m_dir = std::make_unique<CTempWorkDir>();
   QVERIFY(m_dir->IsValid());
-  g_Settings.m_checksize = g_Settings.m_error = g_Settings.m_scheme = 1;
-  g_Settings.m_syllmake = g_Settings.m_stress = g_Settings.m_strdlg = 1;
+  g_Settings.m_findMetre = g_Settings.m_findFaults = g_Settings.m_drawScheme = 1;
+  g_Settings.m_splitSyllables = g_Settings.m_countStresses = g_Settings.m_askStresses = 1;
   m_opener.m_paths.clear();
   m_opener.m_result = true;
 }

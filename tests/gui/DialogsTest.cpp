@@ -14,7 +14,6 @@
 #include "gui/DlgAskStr.h"
 #include "gui/DlgAskTrueStress.h"
 #include "gui/DlgSetting.h"
-#include "gui/EditLines.h"
 #include "gui/PaintedIcon.h"
 
 class CDialogsTest : public QObject {
@@ -35,9 +34,6 @@ class CDialogsTest : public QObject {
   void AskTrueStressAnswers();
   void AskerReportsEveryWayOfClosing();
   void SettingDialogExchangesTheSixOptions();
-  void EditLinesRoundTrip_data();
-  void EditLinesRoundTrip();
-  void EditLinesCutLongLines();
   void IconsAreDrawnAtEveryDensity();
 };
 
@@ -234,7 +230,8 @@ void CDialogsTest::EveryDialogWorksByKeyboard() {
   }
   {
     CDlgSetting dlg;
-    dlg.m_syllmake = dlg.m_stress = dlg.m_scheme = dlg.m_checksize = dlg.m_error = dlg.m_strdlg = 1;
+    dlg.m_options.m_splitSyllables = dlg.m_options.m_countStresses = dlg.m_options.m_drawScheme =
+        dlg.m_options.m_findMetre = dlg.m_options.m_findFaults = dlg.m_options.m_askStresses = 1;
     CModalScript script;
     script.Add([](QWidget* modal) {
       // The first box has the focus; Space turns it off, Enter confirms.
@@ -244,8 +241,8 @@ void CDialogsTest::EveryDialogWorksByKeyboard() {
     });
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QVERIFY(script.AllDone());
-    QCOMPARE(dlg.m_syllmake, 0);
-    QCOMPARE(dlg.m_stress, 1);
+    QCOMPARE(dlg.m_options.m_splitSyllables, 0);
+    QCOMPARE(dlg.m_options.m_countStresses, 1);
   }
 }
 
@@ -318,7 +315,8 @@ void CDialogsTest::SettingDialogExchangesTheSixOptions() {
       QStringLiteral("Пытаться найти место ошибки"), QStringLiteral("Использовать диалог расстановки ударений")};
   CDlgSetting dlg;
   QCOMPARE(dlg.windowTitle(), QStringLiteral("Установки"));
-  int* members[] = {&dlg.m_syllmake, &dlg.m_stress, &dlg.m_scheme, &dlg.m_checksize, &dlg.m_error, &dlg.m_strdlg};
+  int* members[] = {&dlg.m_options.m_splitSyllables, &dlg.m_options.m_countStresses, &dlg.m_options.m_drawScheme,
+                    &dlg.m_options.m_findMetre,      &dlg.m_options.m_findFaults,    &dlg.m_options.m_askStresses};
   // Alternate values show which member went to which box.
   for (int i = 0; i < 6; ++i) {
     *members[i] = i % 2;
@@ -342,53 +340,6 @@ void CDialogsTest::SettingDialogExchangesTheSixOptions() {
   for (int i = 0; i < 6; ++i) {
     QCOMPARE(*members[i], 1 - i % 2);
   }
-}
-
-// --- CEditLines -------------------------------------------------------------
-
-void CDialogsTest::EditLinesRoundTrip_data() {
-  QTest::addColumn<QString>("text");       // as the text edit holds it
-  QTest::addColumn<QStringList>("lines");  // what the core reads
-  QTest::addColumn<QString>("restored");   // the lines converted back unchanged
-  const QChar para = QChar::ParagraphSeparator;
-  QTest::newRow("empty text is one empty line") << QString() << QStringList{QString()} << QString();
-  QTest::newRow("paragraphs") << (QStringLiteral("м*оре") + para + QStringLiteral("волна") + para)
-                              << QStringList{QStringLiteral("м*оре"), QStringLiteral("волна"), QString()}
-                              << QStringLiteral("м*оре\nволна\n");
-  QTest::newRow("soft line break ends a line too")
-      << (QStringLiteral("да") + QChar(QChar::LineSeparator) + QStringLiteral("нет"))
-      << QStringList{QStringLiteral("да"), QStringLiteral("нет")} << QStringLiteral("да\nнет");
-  QTest::newRow("characters without a code come back")
-      << QStringLiteral("café — ünd 😀 ♪") << QStringList{QStringLiteral("caf? — ?nd ? ?")}
-      << QStringLiteral("café — ünd 😀 ♪");
-  QTest::newRow("no-break space stays") << QStringLiteral("a\u00A0b") << QStringList{QStringLiteral("a\u00A0b")}
-                                        << QStringLiteral("a\u00A0b");
-  QTest::newRow("combining accent is a mark")
-      << QStringLiteral("мо\u0301ре") << QStringList{QStringLiteral("м*оре")} << QStringLiteral("м*оре");
-}
-
-void CDialogsTest::EditLinesRoundTrip() {
-  QFETCH(QString, text);
-  QFETCH(QStringList, lines);
-  QFETCH(QString, restored);
-  const CEditLines edit(text);
-  QCOMPARE(edit.GetLineCount(), lines.size());
-  std::vector<std::string> read;
-  for (int i = 0; i < edit.GetLineCount(); ++i) {
-    const int n = edit.GetLine(i, g_LineBuffer, g_LineBufferSize);
-    read.emplace_back(g_LineBuffer, static_cast<std::size_t>(n));
-    QCOMPARE(U(read.back()), lines[i]);
-  }
-  QCOMPARE(edit.Restore(read), restored);
-}
-
-void CDialogsTest::EditLinesCutLongLines() {
-  const CEditLines edit(QString(300, QLatin1Char('a')) + QChar(QChar::ParagraphSeparator) + QStringLiteral("b"));
-  QCOMPARE(edit.GetLineCount(), 2);
-  QCOMPARE(edit.GetLine(0, g_LineBuffer, g_LineBufferSize), 256);
-  QCOMPARE(edit.GetLine(1, g_LineBuffer, 0), 0);
-  QCOMPARE(edit.GetLine(2, g_LineBuffer, g_LineBufferSize), 0);
-  QCOMPARE(edit.GetText(), std::string(300, 'a') + "\r\nb");
 }
 
 // --- Icons ------------------------------------------------------------------

@@ -149,7 +149,7 @@ void CRhymeMarginTest::SeventhOptionInTheDialogAndTheFile() {
   });
   window.OnSettings();
   QVERIFY(script.AllDone());
-  QCOMPARE(g_Settings.m_rhyme, 1);
+  QCOMPARE(g_Settings.m_showRhymes, 1);
   const QByteArray file = ReadFileBytes(QStringLiteral("Settings.dat"));
   QCOMPARE(file.size(), 182);
   QVERIFY(file.contains("m_rhyme"));

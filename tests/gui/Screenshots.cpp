@@ -70,11 +70,11 @@ int main(int argc, char* argv[]) {
 
   CModalScript script;
   // The report with the table of rhymes and line endings as "Rhymes.htm", then the plain one.
-  g_Settings.m_rhyme = 1;
+  g_Settings.m_showRhymes = 1;
   window.OnCheckRhythm();
   QFile::remove(QStringLiteral("Rhymes.htm"));
   QFile::rename(QStringLiteral("Result.htm"), QStringLiteral("Rhymes.htm"));
-  g_Settings.m_rhyme = 0;
+  g_Settings.m_showRhymes = 0;
   window.OnCheckRhythm();
   if (!opener.m_paths.empty()) {
     std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(QStringLiteral("Result.htm"))));

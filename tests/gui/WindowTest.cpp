@@ -285,10 +285,10 @@ void CWindowTest::StartupReadsBothFiles() {
   WriteFileBytes(QStringLiteral("Settings.dat"), settings);
   WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\nмолок*о\r\n")));
   Open();
-  QCOMPARE(g_Settings.m_error, 0);
-  QCOMPARE(
-      g_Settings.m_checksize + g_Settings.m_scheme + g_Settings.m_syllmake + g_Settings.m_stress + g_Settings.m_strdlg,
-      5);
+  QCOMPARE(g_Settings.m_findFaults, 0);
+  QCOMPARE(g_Settings.m_findMetre + g_Settings.m_drawScheme + g_Settings.m_splitSyllables + g_Settings.m_countStresses +
+               g_Settings.m_askStresses,
+           5);
   QCOMPARE(m_window->Dictionary().GetEntries().size(), std::size_t{2});
 }
 
@@ -559,7 +559,7 @@ void CWindowTest::SettingsOkWritesTheFile() {
   });
   Click("buttonSettings");
   QVERIFY(script.AllDone());
-  QCOMPARE(g_Settings.m_strdlg, 0);
+  QCOMPARE(g_Settings.m_askStresses, 0);
   QByteArray expected = AllOnSettings();
   expected[150] = 0;
   QCOMPARE(ReadFileBytes(QStringLiteral("Settings.dat")), expected);
@@ -595,8 +595,8 @@ void CWindowTest::SettingsCancelChangesNothing() {
   Click("buttonSettings");
   QVERIFY(script.AllDone());
   QVERIFY(!QFile::exists(QStringLiteral("Settings.dat")));
-  QCOMPARE(g_Settings.m_checksize + g_Settings.m_error + g_Settings.m_scheme + g_Settings.m_syllmake +
-               g_Settings.m_stress + g_Settings.m_strdlg,
+  QCOMPARE(g_Settings.m_findMetre + g_Settings.m_findFaults + g_Settings.m_drawScheme + g_Settings.m_splitSyllables +
+               g_Settings.m_countStresses + g_Settings.m_askStresses,
            6);
 }
 
@@ -619,7 +619,7 @@ void CWindowTest::SettingsReportAFailedWrite() {
   QVERIFY(script.AllDone());
   QCOMPARE(script.Unexpected(), 0);
   // The options hold for this run all the same.
-  QCOMPARE(g_Settings.m_error, 0);
+  QCOMPARE(g_Settings.m_findFaults, 0);
 }
 
 void CWindowTest::AboutAndDescription() {

@@ -76,7 +76,7 @@ TEST(PathologicalSlow, HundredSyllableLinesAtEveryStanzaPlace) {
 TEST(PathologicalSlow, StressDataOfAMillionLines) {
   CPlacementRun run;
   CSettingsGuard guard;
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   CTempDir dir;
   const std::string letters = W("бвгдклмнпрст");
   const auto word = [&](int n, bool first) {

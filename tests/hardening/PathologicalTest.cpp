@@ -141,9 +141,9 @@ TEST(PathologicalSettings, SkippedBlockOfFourGigabytesStopsTheReader) {
   CArchive ar(bytes);
   settings.Serialize(ar);
   EXPECT_TRUE(ar.Failed());
-  EXPECT_EQ(settings.m_error, 0);   // read before the damage
-  EXPECT_EQ(settings.m_scheme, 1);  // behind it, never reached
-  EXPECT_EQ(settings.m_checksize, 1);
+  EXPECT_EQ(settings.m_findFaults, 0);  // read before the damage
+  EXPECT_EQ(settings.m_drawScheme, 1);  // behind it, never reached
+  EXPECT_EQ(settings.m_findMetre, 1);
 }
 
 TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
@@ -151,8 +151,8 @@ TEST(PathologicalSettings, FileOfFourGigabytePrefixesInAFolder) {
   CTempDir dir(true);
   WriteBytes(dir / "Settings.dat", Str("{") + Key("m_strdlg", 0) + std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7));
   g_Settings.Load();
-  EXPECT_EQ(g_Settings.m_strdlg, 0);
-  EXPECT_EQ(g_Settings.m_error, 1);
+  EXPECT_EQ(g_Settings.m_askStresses, 0);
+  EXPECT_EQ(g_Settings.m_findFaults, 1);
 }
 
 TEST(PathologicalStressData, LineEndsAndASingleLine) {

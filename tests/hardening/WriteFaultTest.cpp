@@ -118,7 +118,7 @@ TEST_F(WriteFaults, FolderThatCannotBeWritten) {
   m_run.m_dictionary.Load(std::filesystem::current_path() / "StressData.txt", m_run.Questions(RuleOptions()));
   ASSERT_EQ(m_run.m_dictionary.GetEntries().size(), 1U);
   m_run.m_dictionary.AddWord(W("молок*о"), m_run.Questions(RuleOptions()));
-  g_Settings.m_error = 0;
+  g_Settings.m_findFaults = 0;
   {
     CNoWriteAccess noWrite(m_folder.Dir().Path());
     ASSERT_TRUE(noWrite.Active());
@@ -176,9 +176,9 @@ void KillInsideSave(const std::string& expected, const std::function<void()>& sa
 TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   m_run.m_dictionary.Load(std::filesystem::current_path() / "StressData.txt", m_run.Questions(RuleOptions()));
   m_run.m_dictionary.AddWord(W("молок*о"), m_run.Questions(RuleOptions()));
-  g_Settings.m_stress = 0;
+  g_Settings.m_countStresses = 0;
   CSettings expected;
-  expected.m_stress = 0;
+  expected.m_countStresses = 0;
   CArchive ar;
   expected.Serialize(ar);
   KillInsideSave(ar.GetBuffer(), [] { g_Settings.Save(); });
@@ -194,7 +194,7 @@ TEST_F(WriteFaults, KilledBetweenWritingAndRenaming) {
   ASSERT_EQ(WriteTextFile("Result.htm", "<html>new"), 1);
   CSettings read;
   read.Load();
-  EXPECT_EQ(read.m_stress, 0);
+  EXPECT_EQ(read.m_countStresses, 0);
   EXPECT_EQ(ReadBytes("StressData.txt"), W("молок*о\r\nм*оре\r\n"));
   EXPECT_EQ(ReadBytes("Result.htm"), "<html>new");
 }

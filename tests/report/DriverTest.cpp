@@ -14,8 +14,8 @@ namespace {
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,
-                                   &CSettings::m_syllmake, &CSettings::m_stress}) {
+    for (int CSettings::*option : {&CSettings::m_findMetre, &CSettings::m_findFaults, &CSettings::m_drawScheme,
+                                   &CSettings::m_splitSyllables, &CSettings::m_countStresses}) {
       g_Settings.*option = 1;
     }
   }
@@ -82,15 +82,16 @@ TEST_F(DriverTest, EndingsOnlyWhenAskedFor) {
   EXPECT_EQ(analysis.m_endings.m_rhymeScheme.size(), 4u);
   EXPECT_EQ(analysis.m_endings.m_clausulae.size(), 4u);
   for (const int rhyme : {0, 1}) {
-    g_Settings.m_rhyme = rhyme;
+    g_Settings.m_showRhymes = rhyme;
     EXPECT_EQ(CheckPoem(poem, g_Settings), BuildHtmlReport(poem, analysis, g_Settings)) << rhyme;
   }
 }
 
 // The options only choose what the report shows; the analysis always runs.
 TEST_F(DriverTest, OptionsOffStillAnalyseCompletely) {
-  for (int CSettings::*option : {&CSettings::m_checksize, &CSettings::m_error, &CSettings::m_scheme,
-                                 &CSettings::m_syllmake, &CSettings::m_stress, &CSettings::m_strdlg}) {
+  for (int CSettings::*option :
+       {&CSettings::m_findMetre, &CSettings::m_findFaults, &CSettings::m_drawScheme, &CSettings::m_splitSyllables,
+        &CSettings::m_countStresses, &CSettings::m_askStresses}) {
     g_Settings.*option = 0;
   }
   CPoem poem;

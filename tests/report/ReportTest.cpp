@@ -20,11 +20,11 @@ const CFakeResult kRegular{4, "-/-/", "-/|-/"};
 class ReportTest : public ::testing::Test {
  protected:
   void SetOptions(int syllmake, int stress, int scheme, int checksize, int error) {
-    g_Settings.m_syllmake = syllmake;
-    g_Settings.m_stress = stress;
-    g_Settings.m_scheme = scheme;
-    g_Settings.m_checksize = checksize;
-    g_Settings.m_error = error;
+    g_Settings.m_splitSyllables = syllmake;
+    g_Settings.m_countStresses = stress;
+    g_Settings.m_drawScheme = scheme;
+    g_Settings.m_findMetre = checksize;
+    g_Settings.m_findFaults = error;
   }
   void SetUp() override { SetOptions(1, 1, 1, 1, 1); }
 
@@ -76,11 +76,11 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
     std::vector<std::string> onlyWhenOff;
   };
   const Case cases[] = {
-      {"m_syllmake", &CSettings::m_syllmake, {marked, Cell("||", S)}, {wholeLine}},
-      {"m_stress", &CSettings::m_stress, {Cell("Ударных", Bl), Cell(" ", B) + PerChar("2", B)}, {}},
-      {"m_scheme", &CSettings::m_scheme, {Cell("Схема", Bl), PerChar("-/-/", B)}, {}},
-      {"m_checksize", &CSettings::m_checksize, {metre, PerChar("-/|-/", B)}, {}},
-      {"m_error", &CSettings::m_error, {noErrors}, {}},
+      {"m_syllmake", &CSettings::m_splitSyllables, {marked, Cell("||", S)}, {wholeLine}},
+      {"m_stress", &CSettings::m_countStresses, {Cell("Ударных", Bl), Cell(" ", B) + PerChar("2", B)}, {}},
+      {"m_scheme", &CSettings::m_drawScheme, {Cell("Схема", Bl), PerChar("-/-/", B)}, {}},
+      {"m_checksize", &CSettings::m_findMetre, {metre, PerChar("-/|-/", B)}, {}},
+      {"m_error", &CSettings::m_findFaults, {noErrors}, {}},
   };
   FillPoem(m_poem, m_analysis, kFourLines, {kRegular, kRegular, kRegular, kRegular}, 2, 2, "ямб", 1, 1);
   for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(ReportTest, EachOptionSwitchesItsPart) {
   // m_strdlg plays no part.
   SetOptions(1, 1, 1, 1, 1);
   const std::string before = Report(m_poem, m_analysis, g_Settings);
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   EXPECT_EQ(Report(m_poem, m_analysis, g_Settings), before);
 }
 
@@ -231,7 +231,7 @@ TEST_F(ReportTest, PoemTextsAreEscaped) {
   // The error rows escape too.
   EXPECT_NE(page.find(Cell("&lt;b&gt;Во", B) + Cell("|", S) + Cell("да&lt;/b&gt; &amp; ", B)), std::string::npos);
 
-  g_Settings.m_syllmake = 0;
+  g_Settings.m_splitSyllables = 0;
   EXPECT_NE(Report(m_poem, m_analysis, g_Settings).find(Cell("&lt;b&gt;Вода&lt;/b&gt; &amp; бежит", B)),
             std::string::npos);
 }

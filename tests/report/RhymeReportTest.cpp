@@ -16,11 +16,11 @@ const std::string Bl = "Blue";
 class RhymeReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int CSettings::*option : {&CSettings::m_syllmake, &CSettings::m_stress, &CSettings::m_scheme,
-                                   &CSettings::m_checksize, &CSettings::m_error}) {
+    for (int CSettings::*option : {&CSettings::m_splitSyllables, &CSettings::m_countStresses, &CSettings::m_drawScheme,
+                                   &CSettings::m_findMetre, &CSettings::m_findFaults}) {
       g_Settings.*option = 1;
     }
-    g_Settings.m_rhyme = 0;
+    g_Settings.m_showRhymes = 0;
   }
 
   CSettingsGuard m_guard;
@@ -53,7 +53,7 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
     position.m_pattern = "-/|-/";
   }
   const std::string off = Report(m_poem, m_analysis, g_Settings);
-  g_Settings.m_rhyme = 1;
+  g_Settings.m_showRhymes = 1;
   const auto line = [](const char* text, const char* letter, const std::string& colour, const char* ending) {
     return Row({Cell(text, B), Cell("...", Wh), Cell(letter, colour), Cell("...", Wh), Cell(ending, B)});
   };
@@ -102,9 +102,9 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
 
   // An unrecognised rhythm keeps the table after its message.
   m_analysis.m_recognised = 0;
-  g_Settings.m_rhyme = 0;
+  g_Settings.m_showRhymes = 0;
   const std::string unrecognised = Report(m_poem, m_analysis, g_Settings);
-  g_Settings.m_rhyme = 1;
+  g_Settings.m_showRhymes = 1;
   EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymesWith("aa · мм"), profile})));
 }
 

@@ -41,7 +41,7 @@ class LexiconTest : public ::testing::Test {
     m_run.m_dictionary.Clear();
     m_run.m_dictionary.m_path.clear();
     m_run.m_questions.stopped = false;
-    g_Settings.m_strdlg = 1;
+    g_Settings.m_askStresses = 1;
   }
   void TearDown() override { m_run.m_dictionary.Clear(); }
 

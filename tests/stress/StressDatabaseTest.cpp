@@ -153,7 +153,7 @@ TEST_F(StressDatabaseTest, ConflictsAreSettledInOrder) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.second);
     CScriptedAsker asker(m_run.m_questions);
     asker.m_forms = c.answers;
-    g_Settings.m_strdlg = c.strdlg;
+    g_Settings.m_askStresses = c.strdlg;
     CStressDatabase db;
     db.AddWord(W(c.first), m_run.Questions(RuleOptions()));
     db.AddWord(W(c.second), m_run.Questions(RuleOptions()));
@@ -222,7 +222,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
   };
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
-    g_Settings.m_strdlg = static_cast<int>(round % 3 != 0);
+    g_Settings.m_askStresses = static_cast<int>(round % 3 != 0);
     std::vector<std::string> before;
     std::vector<std::string> words;
     for (int i = 0; i < 40; ++i) {
@@ -277,7 +277,7 @@ TEST_F(StressDatabaseTest, BatchLearningMatchesOneWordAtATime) {
 // ---- marking a word of the text ----
 
 TEST_F(StressDatabaseTest, PlaceStressKeepsTheWordsOwnCase) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   CStressDatabase db;
   db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   db.AddWord(W("кто-т*о"), m_run.Questions(RuleOptions()));
@@ -300,7 +300,7 @@ TEST_F(StressDatabaseTest, PlaceStressAsksAboutAnAmbiguousWordAndLearnsNothing) 
   EXPECT_EQ(asker.m_asked, (std::vector<std::string>{"letter " + W("Замок")}));
   EXPECT_EQ(Entries(db), (std::vector<std::string>{"з*ам*ок"}));
 
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   std::string again = W("замок");
   db.PlaceStress(again, m_run.Questions(RuleOptions()));
   EXPECT_EQ(U(again), "замок");
@@ -326,7 +326,7 @@ TEST_F(StressDatabaseTest, PlaceStressOfAnUnknownWord) {
     SCOPED_TRACE(c.expectedWord);
     CScriptedAsker asker(m_run.m_questions);
     asker.m_letters = c.letters;
-    g_Settings.m_strdlg = c.strdlg;
+    g_Settings.m_askStresses = c.strdlg;
     m_run.m_questions.stopped = c.stopAsking != 0;
     CStressDatabase db;
     db.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
@@ -351,7 +351,7 @@ TEST_F(StressDatabaseTest, PlaceStressLearnsAWordTheUserMarked) {
 TEST_F(StressDatabaseTest, KeyThatDiffersOnlyInOtherBytesIsNotFound) {
   // "мо-ре" and "мо?ре" are one key for learning, but a word is found only
   // by its own bytes.
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   CStressDatabase db;
   db.AddWord(W("м*о-ре"), m_run.Questions(RuleOptions()));
   db.AddWord(W("мо?р*е"), m_run.Questions(RuleOptions()));

@@ -41,7 +41,7 @@ class StressPlacementTest : public testing::Test {
 };
 
 TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   struct Case {
     const char* in;
@@ -103,7 +103,7 @@ TEST_F(StressPlacementTest, PlaceStressInWordByRule) {
 }
 
 TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   m_run.m_dictionary.AddWord(W("кто-т*о"), m_run.Questions(RuleOptions()));
   struct Case {
@@ -128,7 +128,7 @@ TEST_F(StressPlacementTest, PlaceStressesInLineChangesOnlyTheWords) {
 }
 
 TEST_F(StressPlacementTest, TextKeepsItsLines) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   EXPECT_EQ(Run("мой дом\r\nлес\nсад"), "м*ой д*ом\r\nл*ес\r\nс*ад");
   EXPECT_EQ(Run("мой дом\r\n"), "м*ой д*ом\r\n");
   EXPECT_EQ(Run(""), "");
@@ -173,7 +173,7 @@ TEST_F(StressPlacementTest, DecliningEndsEveryQuestionOfTheRun) {
 }
 
 TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   Run("мой дом");
   EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "StressData.txt"));
   m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
@@ -182,7 +182,7 @@ TEST_F(StressPlacementTest, SavesAfterEveryRunAndNeverAnEmptyDictionary) {
 }
 
 TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   // 255 bytes of words, then "молоко" across the 256-byte mark, then more.
   // 63 words and three blanks fill 255 bytes; "молоко" then crosses the
   // 256-byte mark and stays unmarked with the rest of the line.
@@ -207,7 +207,7 @@ TEST_F(StressPlacementTest, LongLinesKeepTheirEnd) {
 }
 
 TEST_F(StressPlacementTest, CharactersOutsideCp1251ComeBackInPlace) {
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   m_run.m_dictionary.AddWord(W("м*оре"), m_run.Questions(RuleOptions()));
   // An emoji, a Latin letter with a diacritic, an accent after a consonant
   // (it splits the word) and one after a vowel (a stress mark).

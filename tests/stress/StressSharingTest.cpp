@@ -100,7 +100,7 @@ TEST_F(StressSharingTest, RefusedWordsAreNeverLearnt) {
 TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
   const std::string file = Lines({"ст*рела", "дорога*", "м*оре", "*з*амок", "*", "12*34"});
   WriteBytes(File(), file);
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   CStressDatabase db;
   db.Load(File(), m_run.Questions(RuleOptions()));
   EXPECT_EQ(db.GetEntries().size(), 6U);
@@ -115,7 +115,7 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
   EXPECT_EQ(ReadBytes(File()), Lines({"*", "12*34", "дорога*", "*з*амок", "м*оре", "ст*рела"}));
 
   // The user's answer for such a word takes its place without a form question.
-  g_Settings.m_strdlg = 1;
+  g_Settings.m_askStresses = 1;
   CScriptedAsker asker(m_run.m_questions);
   asker.m_letters = {4};
   std::string word = W("Стрела");
@@ -130,7 +130,7 @@ TEST_F(StressSharingTest, RefusedLinesOfAFileLoadButNeverMarkAPoem) {
 
 TEST_F(StressSharingTest, TwoDictionariesLearningOneWordTheLaterSaveWins) {
   WriteBytes(File(), Lines({"м*оре"}));
-  g_Settings.m_strdlg = 0;
+  g_Settings.m_askStresses = 0;
   CStressDatabase first;
   CStressDatabase second;
   first.Load(File(), m_run.Questions(RuleOptions()));

@@ -4,4 +4,4 @@
 #include "stress/StressOptions.h"
 
 // Placement by the rules and the dictionary only, asking as the options say.
-inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_strdlg != 0, false}; }
+inline CStressOptions RuleOptions() { return CStressOptions{g_Settings.m_askStresses != 0, false}; }

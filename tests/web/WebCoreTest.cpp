@@ -42,16 +42,16 @@ TEST_F(WebCoreTest, CheckGivesTheReportOrTheMessage) {
   EXPECT_NE(all.report.find("Схема"), std::string::npos);
   EXPECT_NE(all.report.find("4-стопный ямб"), std::string::npos);
 
-  options.m_scheme = 0;
+  options.m_drawScheme = 0;
   EXPECT_EQ(WebCheck(poem, options).report.find("Схема"), std::string::npos);
   // The rhyme table only when asked for.
   const std::string withoutRhymes = WebCheck(poem, options).report;
-  options.m_rhyme = 1;
+  options.m_showRhymes = 1;
   const std::string withRhymes = WebCheck(poem, options).report;
   EXPECT_GT(withRhymes.size(), withoutRhymes.size());
   EXPECT_EQ(withRhymes.compare(0, 200, withoutRhymes, 0, 200), 0);
   // The options of the process stay as they were.
-  EXPECT_EQ(g_Settings.m_scheme, 1);
+  EXPECT_EQ(g_Settings.m_drawScheme, 1);
 
   const CWebCheck refused = WebCheck("Одна строка\nи вторая", options);
   EXPECT_FALSE(refused.ok);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stress/PlacementContext.h"
+
+class CEditorText;
+class CLineSource;
+
+// What the placement command gives the front end.
+struct CPlacement {
+  std::vector<std::string> lines;                 // the placed lines (cp1251)
+  std::vector<std::vector<std::string>> guessed;  // per line, its words marked by a guess or by the metre
+  bool saved = true;                              // the dictionary was written (or not asked to be)
+  // The dictionary could not be written, for a reason not already said when it
+  // was loaded; its GetFileProblem says which. The words learnt stay in memory.
+  bool dictionaryProblem = false;
+};
+
+// Places the stress marks in the lines with the context's dictionary, lexicon,
+// options and questions; with save the dictionary is written at the end.
+CPlacement PlaceStresses(const CLineSource& lines, CPlacementContext& context, bool save);
+
+// The lines of the text without any stress mark.
+std::vector<std::string> StripStresses(const CEditorText& text);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Reads a poem file for the editor as ritmovid-cli reads it: UTF-8 when the
+// bytes are valid UTF-8 (a byte-order mark skipped), cp1251 otherwise; every
+// line break becomes "\n". False when the file cannot be read.
+bool ReadPoemFile(const std::filesystem::path& path, std::string& utf8);
+
+// The text with CR LF and a lone CR made "\n".
+std::string WithLineFeeds(std::string_view text);
+
+// Writes the editor's text (UTF-8) whole or not at all.
+bool WritePoemFile(const std::filesystem::path& path, std::string_view utf8);

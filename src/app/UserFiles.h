@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// The user's files: the dictionary, the options and the report live in the
+// current directory (the window makes its per-user folder current first); the
+// kept poem lives in the per-user folder.
+inline constexpr std::string_view kDictionaryFileName = "StressData.txt";
+inline constexpr std::string_view kOptionsFileName = "Settings.dat";
+inline constexpr std::string_view kReportFileName = "Result.htm";
+inline constexpr std::string_view kKeptPoemFileName = "Poem.txt";
+
+// name in the current directory; name alone when the current directory is unknown.
+std::filesystem::path CurrentFolderFile(std::string_view name);
+
+// The per-user folder, whether or not it exists: $XDG_DATA_HOME/ritmovid
+// (~/.local/share/ritmovid by default), or %APPDATA%\Ritmovid on Windows.
+// Empty when neither variable gives a place.
+std::filesystem::path UserFolderPath();
+
+// UserFolderPath, created when it does not exist; empty when it cannot be.
+std::filesystem::path MakeUserFolder();
+
+// The kept poem's file in the per-user folder (made); empty when there is none.
+std::filesystem::path KeptPoemPath();
