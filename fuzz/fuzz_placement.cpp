@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "common/Cp1251.h"
+#include "common/Letters.h"
 #include "common/LineSource.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
@@ -85,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (original[i].find("\xCC\x81") == std::string::npos) {
         FUZZ_CHECK(WithoutMarks(back) == WithoutMarks(original[i]));
       }
-      FUZZ_CHECK(Utf8FromCp1251Lossless(RemoveStressMarks(placed[i]), converted[i].unmapped) ==
-                 Utf8FromCp1251Lossless(RemoveStressMarks(lines[i]), converted[i].unmapped));
+      FUZZ_CHECK(Utf8FromCp1251Lossless(RemoveMarks(placed[i]), converted[i].unmapped) ==
+                 Utf8FromCp1251Lossless(RemoveMarks(lines[i]), converted[i].unmapped));
     }
   }
 

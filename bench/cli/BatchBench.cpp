@@ -1,11 +1,15 @@
 // scan of 1,000 stanzas: one batch in one process (on 1 or 2 threads) against
-// 1,000 separate ritmovid-cli scan processes.
+// 1,000 separate ritmovid-cli scan processes; and scan --place of 1,000
+// unmarked stanzas on 1 and 2 threads.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +75,83 @@ void BM_Batch(benchmark::State& state) {
   state.SetLabel(std::to_string(kStanzas) + " stanzas, -j " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_Batch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,000 files of 4 to 8 unmarked lines of common words, for placement to mark.
+const std::vector<std::string>& UnmarkedStanzaFiles() {
+  static const std::vector<std::string> files = [] {
+    const fs::path dir = fs::temp_directory_path() / ("ritmovid-batch-place-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    static const char* const kWords[] = {
+        "вода",    "гора",   "туман", "река",   "звезда",  "лесок",  "трава",   "дорога", "берёза", "ещё",
+        "над",     "для",    "при",   "во",     "бы",      "и",      "в",       "на",     "не",     "тихо",
+        "ветер",   "поле",   "синий", "сердце", "вечер",   "небо",   "рассвет", "слово",  "песня",  "окно",
+        "бежит",   "поёт",   "летит", "звенит", "молчит",  "горит",  "плывёт",  "зовёт",  "старый", "новый",
+        "светлый", "лёгкий", "белый", "тёмный", "сторона", "облака", "далеко",  "высоко", "кто-то", "из-за"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> lines(4, 8);
+    std::uniform_int_distribution<int> words(3, 6);
+    std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
+    std::vector<std::string> names;
+    for (int i = 0; i < kStanzas; ++i) {
+      std::ostringstream text;
+      const int count = lines(random);
+      for (int l = 0; l < count; ++l) {
+        const int length = words(random);
+        for (int w = 0; w < length; ++w) {
+          text << (w == 0 ? "" : " ") << kWords[word(random)];
+        }
+        text << (l + 1 == count ? ".\n" : ",\n");
+      }
+      const fs::path name = dir / ("stanza" + std::to_string(i) + ".txt");
+      std::ofstream(name, std::ios::binary) << text.str();
+      names.push_back(name.string());
+    }
+    return names;
+  }();
+  return files;
+}
+
+// Placement loads StressData.txt of the current directory: an empty one here.
+void EnterEmptyFolder() {
+  static const fs::path dir = [] {
+    fs::path path = fs::temp_directory_path() / ("ritmovid-batch-place-cwd-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+    return path;
+  }();
+  fs::current_path(dir);
+}
+
+void BM_BatchPlace(benchmark::State& state) {
+  static double oneThread = 0;  // seconds a batch took with -j 1
+  std::vector<std::string> args = UnmarkedStanzaFiles();
+  EnterEmptyFolder();
+  const int threads = static_cast<int>(state.range(0));
+  args.insert(args.end(), {"--place", "-j", std::to_string(threads)});
+  double best = 0;
+  for (auto _ : state) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    CCliIo io{in, out, err};
+    const auto start = std::chrono::steady_clock::now();
+    if (RunScan(args, io) != kExitOk) {
+      state.SkipWithError("the batch failed");
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best = best == 0 ? seconds : std::min(best, seconds);
+    benchmark::DoNotOptimize(out.str().size());
+  }
+  std::string label = std::to_string(kStanzas) + " unmarked stanzas, -j " + std::to_string(threads);
+  if (threads == 1) {
+    oneThread = best;
+  } else if (oneThread > 0 && best > 0) {
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, ", %.2f times faster than -j 1 (best runs)", oneThread / best);
+    label += ratio;
+  }
+  state.SetLabel(label);
+}
+BENCHMARK(BM_BatchPlace)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_SeparateProcesses(benchmark::State& state) {
   const std::vector<std::string>& files = StanzaFiles();

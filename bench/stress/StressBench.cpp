@@ -1,5 +1,6 @@
 // The stress dictionary against the ordered list walked from its head: loading
-// a dictionary file and marking a word, at 20,000 and 1,000,000 entries.
+// a dictionary file and marking a word, at 20,000 and 1,000,000 entries (and
+// loading at 200,000, to show that its cost grows with the lines alone).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -156,7 +157,7 @@ void BM_SaveMerging(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Load)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadListWalk)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlaceStress)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceStressListWalk)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "app/Placement.h"
 
 #include "app/EditorText.h"
+#include "common/Letters.h"
 #include "stress/PlacementContext.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
@@ -24,7 +25,7 @@ std::vector<std::string> StripStresses(const CEditorText& text) {
   std::vector<std::string> lines;
   lines.reserve(text.Lines().size());
   for (const std::string& line : text.Lines()) {
-    lines.push_back(RemoveStressMarks(line));
+    lines.push_back(RemoveMarks(line));
   }
   return lines;
 }

@@ -45,6 +45,8 @@ int IsLetter(char c, int bHyphen, int bStress) {
   return 0;
 }
 
+bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
+
 int IsVowel(char c) {
   switch (Byte(CharToLower(c))) {
     case 0xE0:  // а

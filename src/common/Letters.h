@@ -10,6 +10,8 @@
 char CharToLower(char c);
 std::string StringToLower(std::string s);
 int IsLetter(char c, int bHyphen, int bStress);
+// A character of a word as the text is cut into words: a letter, "-" or "*".
+bool IsWordChar(char c);
 int IsVowel(char c);
 int HasVowel(const std::string& s);
 int HasStressMark(const std::string& s);

@@ -25,6 +25,7 @@
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
 #include "common/Cp1251.h"
+#include "common/Letters.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
 #include "gui/AboutDlg.h"

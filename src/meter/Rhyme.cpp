@@ -8,6 +8,7 @@
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "meter/YoReading.h"
+#include "verse/WordRules.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ constexpr std::array<CLetterInfo, 256> kLetterTable = [] {
 }();
 
 const CLetterInfo& Info(char c) { return kLetterTable[static_cast<unsigned char>(c)]; }
-
-bool IsWordChar(char c) { return Info(c).code != 0 || c == '-' || c == kStressMark; }
 
 bool IsVowelCode(char code) {
   switch (code) {
@@ -141,31 +140,9 @@ CWordSpan ScanWord(const std::string& line, std::size_t begin, std::size_t end) 
   return word;
 }
 
-// Words of one syllable that lean on their neighbour and take no stress.
-bool IsClitic(const std::string& line, const CWordSpan& word) {
-  static const std::vector<std::string> clitics = [] {
-    std::vector<std::string> words;
-    for (const char* w :
-         {"ли", "ль", "же", "бы", "ка", "де",  "и",   "а",   "но",  "не",  "ни",  "на", "по", "за", "из",
-          "от", "до", "о",  "об", "у",  "под", "над", "при", "про", "для", "без", "со", "во", "ко"}) {
-      words.push_back(Cp1251FromUtf8(w));
-    }
-    return words;
-  }();
-  const std::size_t length = word.end - word.begin;
-  for (const std::string& clitic : clitics) {
-    if (clitic.size() != length) {
-      continue;
-    }
-    std::size_t k = 0;
-    while (k < length && CharToLower(line[word.begin + k]) == clitic[k]) {
-      ++k;
-    }
-    if (k == length) {
-      return true;
-    }
-  }
-  return false;
+// A word of one syllable that leans on its neighbour and takes no stress.
+bool IsCliticSpan(const std::string& line, const CWordSpan& word) {
+  return IsClitic(std::string_view(line).substr(word.begin, word.end - word.begin));
 }
 
 // Whether a word ending in -ого or -его has the ending of an adjective or a
@@ -402,7 +379,7 @@ CRhymeEnding GetRhymeEnding(const std::string& line, int monosyllablesMarked, co
     ++last;
   }
   if (monosyllablesMarked == 0 && last < count && (stressedWord == kNone || stressedWord > last) &&
-      words[last].vowels == 1 && !IsClitic(line, words[last])) {
+      words[last].vowels == 1 && !IsCliticSpan(line, words[last])) {
     stressed = words[last].vowel;
     stressedWord = last;
   }

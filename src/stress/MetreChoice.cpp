@@ -12,15 +12,12 @@
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/UnstressedWords.h"
+#include "verse/WordRules.h"
 
 namespace {
 
 // The weight of a word of several possible stresses in the choice of the metre.
 constexpr double kOpenWeight = 0.5;
-
-constexpr char kLowerYo = static_cast<char>(0xB8);
-constexpr char kUpperYo = static_cast<char>(0xA8);
 
 // Where the stress of a word came from.
 enum class ESource {
@@ -46,8 +43,6 @@ struct CWord {
   bool leaning = false;         // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;           // an answer of the user may be learnt
 };
-
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Tells the asker where the word of the next question stands.
 void SetWordPlace(CStressAsker* asker, const std::string& line, const CWord& w) {
@@ -257,10 +252,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  std::size_t yo = w.plain.find(kLowerYo);
-  if (yo == std::string::npos) {
-    yo = w.plain.find(kUpperYo);
-  }
+  const std::size_t yo = FindStressedYo(w.plain);
   const std::string lower = StringToLower(w.plain);
   if (yo != std::string::npos) {
     w.source = ESource::kCertain;
@@ -476,16 +468,6 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
 }
 
 }  // namespace
-
-bool IsUnstressedByRule(const std::string& plain) {
-  if (plain.size() < 2) {
-    return true;
-  }
-  if (IsUnstressedWord(StringToLower(plain))) {
-    return true;
-  }
-  return HasVowel(plain) == 0;
-}
 
 void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
                            std::vector<std::vector<std::string>>* guessed) {

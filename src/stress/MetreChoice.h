@@ -13,7 +13,3 @@
 // stress came from a guess or from the metre.
 void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
                            std::vector<std::vector<std::string>>* guessed);
-
-// Whether a word of the text takes no mark by rule: shorter than two letters,
-// one of the unstressed words, or without a vowel.
-bool IsUnstressedByRule(const std::string& plain);

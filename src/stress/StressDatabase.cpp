@@ -9,6 +9,7 @@
 
 #include "common/Alphabet.h"
 #include "common/FileLock.h"
+#include "common/HugePages.h"
 #include "common/Letters.h"
 #include "common/PathText.h"
 #include "common/StopAsking.h"
@@ -57,12 +58,20 @@ bool ReadDictionary(const std::filesystem::path& path, std::string& bytes, CStre
   return true;
 }
 
-// The word in lower case with its key, when it carries a mark.
+// The word in lower case with its key, when it carries a mark. Built in place
+// in one pass: a large file makes a million of them.
 void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
-  std::string marked = StringToLower(std::string(word));
-  std::string plain = RemoveMarks(marked);
-  if (plain.size() != marked.size()) {
-    entries.emplace_back(std::move(marked), std::move(plain));
+  CStressEntry& entry = entries.emplace_back();
+  entry.m_marked.assign(word);
+  entry.m_plain.reserve(word.size());
+  for (char& c : entry.m_marked) {
+    c = CharToLower(c);
+    if (c != kStressMark) {
+      entry.m_plain += c;
+    }
+  }
+  if (entry.m_plain.size() == entry.m_marked.size()) {
+    entries.pop_back();
   }
 }
 
@@ -70,7 +79,10 @@ void MakeEntry(std::string_view word, std::vector<CStressEntry>& entries) {
 // end a line, and empty lines are dropped.
 std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
   std::vector<CStressEntry> entries;
-  entries.reserve(bytes.size() / 10);
+  const auto breaks =
+      std::max(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+  entries.reserve(static_cast<std::size_t>(breaks) + 1);
+  AdviseHugePages(entries.data(), entries.capacity() * sizeof(CStressEntry));
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = start;
@@ -83,6 +95,13 @@ std::vector<CStressEntry> EntriesOfLines(std::string_view bytes) {
     start = end + 1;
   }
   return entries;
+}
+
+// Whether every key sorts after the one before it.
+bool IsStrictlySorted(const std::vector<CStressEntry>& items) {
+  return std::adjacent_find(items.begin(), items.end(), [](const CStressEntry& a, const CStressEntry& b) {
+           return CompareWords(a.m_plain, b.m_plain) >= 0;
+         }) == items.end();
 }
 
 // Whether bytes are the lines of the entries, each marked word and CR LF.
@@ -122,7 +141,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
   }
   bool letter = false;
   for (const char c : word) {
-    if (IsLetter(c, 1, 1) == 0) {
+    if (!IsWordChar(c)) {
       return EDictionaryWord::NotOneWord;
     }
     letter = letter || IsLetter(c, 0, 0) != 0;
@@ -255,6 +274,7 @@ bool CStressDatabase::Save() {
   AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, nullptr);
   const bool learned = !ours.empty();
   m_entries.reserve(current.size() + ours.size());
+  AdviseHugePages(m_entries.data(), m_entries.capacity() * sizeof(CStressEntry));
   auto theirs = current.begin();
   for (CStressEntry& entry : ours) {
     while (theirs != current.end() && KeyLess(*theirs, entry.m_plain)) {
@@ -415,6 +435,15 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   if (items.empty()) {
     return counts;
   }
+  if (entries.empty() && IsStrictlySorted(items)) {
+    // A sorted file without repeated words: the entries are the dictionary.
+    for (CStressEntry& item : items) {
+      item.m_learned = mode == EAddMode::Learn;
+    }
+    counts.added = items.size();
+    entries = std::move(items);
+    return counts;
+  }
 
   // Group the words by key, keeping their order within a group.
   std::vector<std::uint32_t> order(items.size());
@@ -461,15 +490,10 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   if (counts.added == 0) {
     return counts;
   }
-  if (entries.empty() && sorted && counts.added == items.size()) {
-    // A sorted file without repeated words: the entries are the dictionary.
-    entries = std::move(items);
-    return counts;
-  }
-
   // Merge the new entries, already in key order, with the stored ones.
   std::vector<CStressEntry> merged;
   merged.reserve(entries.size() + counts.added);
+  AdviseHugePages(merged.data(), merged.capacity() * sizeof(CStressEntry));
   auto old = entries.begin();
   for (const std::uint32_t item : created) {
     if (item == kNone) {

@@ -10,14 +10,9 @@
 #include "common/LineSource.h"
 #include "stress/MetreChoice.h"
 #include "stress/StressDatabase.h"
-#include "stress/UnstressedWords.h"
+#include "verse/WordRules.h"
 
 namespace {
-
-constexpr char kLowerYo = static_cast<char>(0xB8);
-constexpr char kUpperYo = static_cast<char>(0xA8);
-
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
 
 // Tells the asker which line its questions are about, for as long as it lives.
 class CWordPlace {
@@ -65,30 +60,18 @@ void PlaceStressInWord(std::string& word, CPlacementContext& context) {
     return;
   }
   std::string plain = RemoveMarks(word);
-  if (plain.size() < 2) {
-    word = std::move(plain);
-    return;
-  }
-  if (IsUnstressedWord(StringToLower(plain))) {
+  if (IsUnstressedByRule(plain)) {
     word = std::move(plain);
     return;
   }
   int position = 0;
   const int count = CountVowels(plain, position);
-  if (count == 0) {
-    word = std::move(plain);
-    return;
-  }
   if (count == 1) {
     plain.insert(static_cast<std::size_t>(position), 1, kStressMark);
     word = std::move(plain);
     return;
   }
-  std::size_t yo = plain.find(kLowerYo);
-  if (yo == std::string::npos) {
-    yo = plain.find(kUpperYo);
-  }
-  if (yo != std::string::npos) {
+  if (const std::size_t yo = FindStressedYo(plain); yo != std::string::npos) {
     plain.insert(yo, 1, kStressMark);
     word = std::move(plain);
     return;
@@ -185,9 +168,4 @@ int CountUnmarkedLines(const CLineSource& edit) {
     }
   }
   return unmarked;
-}
-
-std::string RemoveStressMarks(std::string text) {
-  std::erase(text, kStressMark);
-  return text;
 }

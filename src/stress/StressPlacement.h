@@ -22,4 +22,3 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, CPlacement
 // read as all unstressed.
 int CountUnmarkedLines(const CLineSource& edit);
 // Removes every "*".
-std::string RemoveStressMarks(std::string text);

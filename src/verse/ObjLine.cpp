@@ -32,7 +32,7 @@ std::vector<std::string> TokenizeLine(const std::string& line) {
       if (HasVowel(token) == 0) {
         token += c;
         inside = true;
-      } else if (IsLetter(token.back(), 1, 1) != 0) {
+      } else if (IsWordChar(token.back())) {
         token += c;
       } else if (static_cast<unsigned char>(CharToLower(c)) == kLowerBe && i + 1 < length &&
                  IsWordLetter(line[i + 1]) == 0) {

@@ -28,8 +28,6 @@ class CUserFormWins : public CStressAsker {
   int AskTrueStress(const std::string&, const std::string&) override { return 2; }
 };
 
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
-
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
 
@@ -65,7 +63,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
     if (word) {
       segment.kind = KindOf(piece, guessed);
       segment.text = Utf8FromCp1251(piece);
-      ordinal += RemoveStressMarks(piece).size();
+      ordinal += RemoveMarks(piece).size();
     } else {
       for (const char c : piece) {
         if (c == '?' && next < unmapped.size() && unmapped[next].ordinal == ordinal) {

@@ -48,6 +48,20 @@ TEST(Letters, IsLetterFlags) {
   EXPECT_EQ(IsLetter(C("і"), 1, 1), 0);
 }
 
+TEST(Letters, WordCharsAreLettersHyphenAndMark) {
+  const std::string word = W("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ-*");
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    EXPECT_EQ(IsWordChar(c), word.find(c) != std::string::npos) << b;
+  }
+}
+
+TEST(Letters, RemoveMarks) {
+  EXPECT_EQ(RemoveMarks(W("мой дом, sea")), W("мой дом, sea"));
+  EXPECT_EQ(RemoveMarks(W("*м*ой д*ом * в* **\r\n*")), W("мой дом  в \r\n"));
+  EXPECT_EQ(RemoveMarks(""), "");
+}
+
 TEST(Letters, Vowels) {
   const std::string vowels = W("аеёиоуыэюяАЕЁИОУЫЭЮЯ");
   for (const char c : vowels) {

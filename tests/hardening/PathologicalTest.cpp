@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Archive.h"
+#include "common/Letters.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
 #include "hardening/HardeningSupport.h"
@@ -115,7 +116,7 @@ TEST(PathologicalPlacement, OnlyMarksChange) {
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(WithoutMarks(after[i]), WithoutMarks(before[i])) << "line " << i;
-      EXPECT_EQ(RemoveStressMarks(after[i]), WithoutMarks(before[i]));
+      EXPECT_EQ(RemoveMarks(after[i]), WithoutMarks(before[i]));
     }
   }
   EXPECT_LE(asker.Count("letter"), 1);

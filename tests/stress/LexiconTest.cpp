@@ -61,7 +61,7 @@ std::vector<std::string> MarkedWords(const std::string& cp1251) {
   std::string word;
   const auto flush = [&] {
     int position = 0;
-    if (CountVowels(RemoveStressMarks(word), position) >= 2) {
+    if (CountVowels(RemoveMarks(word), position) >= 2) {
       words.push_back(StringToLower(word));
     }
     word.clear();
@@ -296,7 +296,7 @@ TEST_F(LexiconTest, AsksOnlyAboutUncertainWordsWithTheGuessChosen) {
   for (const char* name : {"iamb.txt", "trochee.txt"}) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(std::filesystem::path(RITMOVID_TEST_DATA) / "verse" / name, bytes));
-    poem += Utf8FromCp1251(RemoveStressMarks(Cp1251FromUtf8(bytes)));
+    poem += Utf8FromCp1251(RemoveMarks(Cp1251FromUtf8(bytes)));
   }
   Place(poem, ask);
   std::printf("questions for 16 ordinary lines: %d\n", asker.Count("letter"));
@@ -311,7 +311,7 @@ TEST_F(LexiconTest, AsksOnlyAboutUncertainWordsWithTheGuessChosen) {
   ASSERT_EQ(asker.m_presets.size(), 1U);
   EXPECT_GT(asker.m_presets[0], 0);
   // Confirmed without a choice: the guess stays.
-  EXPECT_EQ(RemoveStressMarks(placed), "кракозябра");
+  EXPECT_EQ(RemoveMarks(placed), "кракозябра");
   EXPECT_EQ(Cp1251FromUtf8(placed).find('*'), static_cast<std::size_t>(asker.m_presets[0] - 1));
 }
 
@@ -325,7 +325,7 @@ TEST_F(LexiconTest, ComposedPoemsKeepTheirWordsAndMetres) {
     ASSERT_TRUE(ReadWholeFile(entry.path(), bytes));
     const std::string truth = Cp1251FromUtf8(bytes);
     m_run.m_dictionary.Clear();
-    const std::vector<std::string> lines = m_run.PlaceText(CTextLines(RemoveStressMarks(truth)), kNoQuestions);
+    const std::vector<std::string> lines = m_run.PlaceText(CTextLines(RemoveMarks(truth)), kNoQuestions);
     std::string placed;
     for (const std::string& line : lines) {
       placed += line + "\r\n";
@@ -379,7 +379,7 @@ TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
     ASSERT_EQ(guessed.size(), lines.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
       // Marks change; so does the rest of a word only by losing marks.
-      EXPECT_EQ(RemoveStressMarks(placed[l]), RemoveStressMarks(lines[l])) << Utf8FromCp1251(lines[l]);
+      EXPECT_EQ(RemoveMarks(placed[l]), RemoveMarks(lines[l])) << Utf8FromCp1251(lines[l]);
     }
     m_run.m_questions.stopped = false;
     m_run.m_dictionary.Clear();

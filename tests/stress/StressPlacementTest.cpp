@@ -5,6 +5,7 @@
 
 #include "StressTestSupport.h"
 #include "common/Cp1251.h"
+#include "common/Letters.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
 #include "common/StopAsking.h"
@@ -218,14 +219,7 @@ TEST_F(StressPlacementTest, CharactersOutsideCp1251ComeBackInPlace) {
     placed += (i > 0 ? "\n" : "") + lines[i];
   }
   EXPECT_EQ(Utf8FromCp1251Lossless(placed, lossless.unmapped), "М*оре 🌊 и café,\nм\u0301*ой д*ом — м*ой");
-  EXPECT_EQ(Utf8FromCp1251Lossless(RemoveStressMarks(placed), lossless.unmapped),
-            "Море 🌊 и café,\nм\u0301ой дом — мой");
-}
-
-TEST(RemoveStressMarks, RemovesEveryMark) {
-  EXPECT_EQ(RemoveStressMarks(W("мой дом, sea")), W("мой дом, sea"));
-  EXPECT_EQ(RemoveStressMarks(W("*м*ой д*ом * в* **\r\n*")), W("мой дом  в \r\n"));
-  EXPECT_EQ(RemoveStressMarks(""), "");
+  EXPECT_EQ(Utf8FromCp1251Lossless(RemoveMarks(placed), lossless.unmapped), "Море 🌊 и café,\nм\u0301ой дом — мой");
 }
 
 }  // namespace
