@@ -10,6 +10,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/InProcess.h"
 #include "common/Archive.h"
 #include "common/LineSource.h"
 #include "meter/PoemSize.h"
@@ -22,23 +23,6 @@ namespace fs = std::filesystem;
 using namespace report_page;
 
 namespace {
-
-struct CRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-using CCommand = int (*)(const std::vector<std::string>&, CCliIo&);
-
-CRun Invoke(CCommand command, const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  CCliIo io{in, out, err};
-  const int status = command(args, io);
-  return {status, out.str(), err.str()};
-}
 
 std::string Example(const std::string& name) { return std::string(RITMOVID_EXAMPLES) + "/" + name; }
 

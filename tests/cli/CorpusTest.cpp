@@ -6,27 +6,12 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/InProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CRun Tool(int (*command)(const std::vector<std::string>&, CCliIo&), const std::vector<std::string>& args,
-          const std::string& input = {}, bool progress = false) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  CCliIo io{in, out, err, progress};
-  const int status = command(args, io);
-  return {status, out.str(), err.str()};
-}
 
 // Iambic tetrameter, feminine and masculine lines alternating.
 const char* const kQuatrain =
@@ -49,17 +34,17 @@ TEST(Corpus, FolderAndListGiveTheSameBatchAsTheFilesNamed) {
   const CTempDir dir(true);
   WriteCorpus(dir);
   const std::vector<std::string> files = {"corpus/a/one.TXT", "corpus/b/inner/two.txt", "corpus/b/short.txt"};
-  const CRun named = Tool(RunScan, files);
+  const CRun named = Invoke(RunScan, files);
   ASSERT_EQ(named.status, kExitRefused);
-  EXPECT_EQ(Tool(RunScan, {"corpus"}).out, named.out);
+  EXPECT_EQ(Invoke(RunScan, {"corpus"}).out, named.out);
   WriteBytes(dir / "list.txt", "corpus/a/one.TXT\r\n\ncorpus/b/inner/two.txt\ncorpus/b/short.txt\n");
-  EXPECT_EQ(Tool(RunScan, {"--files-from", "list.txt"}).out, named.out);
-  EXPECT_EQ(Tool(RunScan, {"--files-from", "-"}, ReadBytes(dir / "list.txt")).out, named.out);
+  EXPECT_EQ(Invoke(RunScan, {"--files-from", "list.txt"}).out, named.out);
+  EXPECT_EQ(Invoke(RunScan, {"--files-from", "-"}, ReadBytes(dir / "list.txt")).out, named.out);
   // Operands first, then the list.
   WriteBytes(dir / "rest.txt", "corpus/b/inner/two.txt\ncorpus/b/short.txt\n");
-  EXPECT_EQ(Tool(RunScan, {"corpus/a/one.TXT", "--files-from", "rest.txt", "-j", "3"}).out, named.out);
+  EXPECT_EQ(Invoke(RunScan, {"corpus/a/one.TXT", "--files-from", "rest.txt", "-j", "3"}).out, named.out);
   // A folder of one poem is still a batch.
-  EXPECT_EQ(Tool(RunScan, {"corpus/b/inner"}).out.rfind("{\"file\":", 0), 0U);
+  EXPECT_EQ(Invoke(RunScan, {"corpus/b/inner"}).out.rfind("{\"file\":", 0), 0U);
 }
 
 TEST(Corpus, ListErrors) {
@@ -78,7 +63,7 @@ TEST(Corpus, ListErrors) {
       {{}, "ritmovid-cli: scan takes one POEM or FOLDER or more, or --files-from LIST\n"},
   };
   for (const auto& c : cases) {
-    const CRun run = Tool(RunScan, c.args);
+    const CRun run = Invoke(RunScan, c.args);
     EXPECT_EQ(run.status, kExitUsage) << c.error;
     EXPECT_EQ(run.err.rfind(c.error, 0), 0U) << run.err;
     EXPECT_EQ(run.out, "");
@@ -95,7 +80,7 @@ TEST(Corpus, TableRowsForAnyNumberOfThreads) {
       "corpus/b/short.txt\t0\t\t\t\t\t\tОшибка: В тексте должно быть не менее четырех строк\n"
       "missing.txt\t0\t\t\t\t\t\tcannot read missing.txt: No such file or directory\n";
   for (const char* threads : {"1", "2", "5"}) {
-    const CRun run = Tool(RunTable, {"corpus", "missing.txt", "-j", threads});
+    const CRun run = Invoke(RunTable, {"corpus", "missing.txt", "-j", threads});
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_EQ(run.out, expected) << threads;
   }
@@ -106,7 +91,7 @@ TEST(Corpus, TablePlacesAndListsTheGuessedWords) {
   std::string unmarked = kQuatrain;
   std::erase(unmarked, '*');
   WriteBytes(dir / "poem.txt", unmarked);
-  const CRun run = Tool(RunTable, {"--place", "poem.txt"});
+  const CRun run = Invoke(RunTable, {"--place", "poem.txt"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   EXPECT_NE(run.out.find("poem.txt\t4\tЯ4\tAbAb\tжмжм\t100\t"), std::string::npos) << run.out;
 }
@@ -114,7 +99,7 @@ TEST(Corpus, TablePlacesAndListsTheGuessedWords) {
 TEST(Corpus, SummaryCountsMetresAndSchemes) {
   const CTempDir dir(true);
   WriteCorpus(dir);
-  const CRun run = Tool(RunTable, {"--summary", "corpus"});
+  const CRun run = Invoke(RunTable, {"--summary", "corpus"});
   EXPECT_EQ(run.status, kExitRefused);
   EXPECT_EQ(run.out,
             "what\tvalue\tpoems\n"
@@ -127,11 +112,11 @@ TEST(Corpus, SummaryCountsMetresAndSchemes) {
 TEST(Corpus, ProgressOnlyOnATerminal) {
   const CTempDir dir(true);
   WriteCorpus(dir);
-  EXPECT_EQ(Tool(RunTable, {"corpus"}, {}, false).err, "");
-  const CRun shown = Tool(RunTable, {"corpus"}, {}, true);
+  EXPECT_EQ(Invoke(RunTable, {"corpus"}, {}, false).err, "");
+  const CRun shown = Invoke(RunTable, {"corpus"}, {}, true);
   EXPECT_NE(shown.err.find("\r3 of 3 poems"), std::string::npos) << shown.err;
   EXPECT_EQ(shown.err.back(), '\r');  // wiped at the end
-  EXPECT_EQ(Tool(RunTable, {"corpus"}).out, shown.out);
+  EXPECT_EQ(Invoke(RunTable, {"corpus"}).out, shown.out);
 }
 
 // What a script needs to know of each poem of a batch: the unmarked lines of
@@ -145,7 +130,7 @@ TEST(Corpus, BatchTellsUnmarkedLinesRefusedLineAndCutLines) {
   std::string longLine = kQuatrain;
   longLine.insert(longLine.find('\n'), std::string(300, ' ') + "ах");
   WriteBytes(dir / "long.txt", longLine);
-  const CRun run = Tool(RunScan, {"unmarked.txt", "misplaced.txt", "long.txt", "-j", "2"});
+  const CRun run = Invoke(RunScan, {"unmarked.txt", "misplaced.txt", "long.txt", "-j", "2"});
   std::istringstream lines(run.out);
   std::string first;
   std::string second;
@@ -167,10 +152,10 @@ TEST(Corpus, UnmarkedLinesWarnedOnlyForAPoemThatIsChecked) {
   std::string unmarked = kQuatrain;
   std::erase(unmarked, '*');
   WriteBytes(dir / "poem.txt", unmarked);
-  const CRun refused = Tool(RunScan, {"short.txt"});
+  const CRun refused = Invoke(RunScan, {"short.txt"});
   EXPECT_EQ(refused.status, kExitRefused);
   EXPECT_EQ(refused.err.find("without any stress mark"), std::string::npos) << refused.err;
-  const CRun checked = Tool(RunScan, {"poem.txt"});
+  const CRun checked = Invoke(RunScan, {"poem.txt"});
   EXPECT_EQ(checked.status, kExitOk);
   EXPECT_NE(checked.err.find("lines without any stress mark: 4"), std::string::npos) << checked.err;
 }

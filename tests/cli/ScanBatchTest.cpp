@@ -9,26 +9,14 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
+#include "cli/InProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CRun Scan(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  CCliIo io{in, out, err};
-  const int status = RunScan(args, io);
-  return {status, out.str(), err.str()};
-}
+CRun Scan(const std::vector<std::string>& args) { return Invoke(RunScan, args); }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
