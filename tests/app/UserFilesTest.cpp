@@ -9,6 +9,8 @@
 
 namespace {
 
+// The folders of POSIX systems, set through the environment.
+#ifndef _WIN32
 // Sets an environment variable while it lives; nullptr unsets it.
 class CEnvironment {
  public:
@@ -34,7 +36,6 @@ class CEnvironment {
   std::optional<std::string> m_old;
 };
 
-#ifndef _WIN32
 TEST(UserFiles, TheUserFolderFollowsXdgDataHomeThenHome) {
   CTempDir dir;
   const std::string data = (dir / "data").string();
