@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -44,7 +45,7 @@ bool AddFolder(const std::string& folder, CCliIo& io, std::vector<std::string>& 
 }
 
 std::string Clock(double seconds) {
-  const long total = static_cast<long>(seconds + 0.5);
+  const long total = std::lround(seconds);
   std::ostringstream out;
   if (total >= 3600) {
     out << total / 3600 << ':' << (total / 60 % 60 < 10 ? "0" : "") << total / 60 % 60;

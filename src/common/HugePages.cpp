@@ -15,8 +15,10 @@ void AdviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::si
   const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
   if (end > begin) {
+    // The first whole huge page, reached from the buffer's own pointer.
+    void* const first = const_cast<char*>(static_cast<const char*>(data)) + (begin - start);
     // A refusal costs only the speed it would have brought.
-    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    ::madvise(first, end - begin, MADV_HUGEPAGE);
   }
 #endif
 }

@@ -33,6 +33,7 @@ std::span<const COptionField> CSettings::Fields() { return kOptions; }
 
 std::vector<const COptionField*> CSettings::Rows() {
   std::vector<const COptionField*> rows;
+  rows.reserve(kOptions.size());
   for (const COptionField& field : kOptions) {
     rows.push_back(&field);
   }

@@ -84,6 +84,7 @@ std::string StanzaFormula(const std::vector<CFootFeet>& positions) {
     return {};
   }
   std::vector<std::pair<int, int>> items;
+  items.reserve(positions.size());
   for (const CFootFeet& position : positions) {
     items.emplace_back(position.foot, position.feet);
   }

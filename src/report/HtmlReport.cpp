@@ -127,8 +127,11 @@ void AppendProfileChart(std::string& page, const std::vector<int>& shares) {
   for (std::size_t i = 0; i < shares.size(); ++i) {
     const std::string x = IntToString(kStep / 2 + kStep * static_cast<int>(i));
     const std::string y = IntToString(kHeight - 4 - std::clamp(shares[i], 0, 100) * (kHeight - 8) / 100);
-    points += (i == 0 ? "" : " ") + x + "," + y;
-    dots += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2\" fill=\"Blue\"/>";
+    if (i > 0) {
+      points += ' ';
+    }
+    points.append(x).append(",").append(y);
+    dots.append("<circle cx=\"").append(x).append("\" cy=\"").append(y).append("\" r=\"2\" fill=\"Blue\"/>");
   }
   const std::string w = IntToString(width);
   page += "<td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + IntToString(kHeight) +
