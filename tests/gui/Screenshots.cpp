@@ -101,8 +101,7 @@ int main(int argc, char* argv[]) {
   asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
 
   // Made-up words the lexicon can only guess, picked out after a placement without questions.
-  edit->setPlainText(
-      QStringLiteral("Бурлыкала шмыгарка\nНад тихою рекой,\nИ пела кувыряшка\nЗа дальнею горой."));
+  edit->setPlainText(QStringLiteral("Бурлыкала шмыгарка\nНад тихою рекой,\nИ пела кувыряшка\nЗа дальнею горой."));
   const int ask = g_Settings.m_askStresses;
   g_Settings.m_askStresses = 0;
   window.OnPlaceStresses();
