@@ -103,4 +103,31 @@ xdotool key Up Return
 wait_for '^About Ritmovid$' >/dev/null
 shot about-windows 640x320+0+0
 xdotool key Return
+
+# The guessed words picked out: a poem of made-up words that the lexicon can
+# only guess, opened from a file. The first question is declined, so the words
+# the metre left open stay guessed too.
+cat >"$work/guessed.txt" <<'EOF'
+Над рекою вербулинка
+Тихо шепчет по ночам,
+И звенит шмуралинка
+По серебряным лучам.
+EOF
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+o
+wait_for '^Открыть$' >/dev/null
+sleep 0.5
+xdotool type --delay 20 "Z:${work//\//\\}\\guessed.txt"
+xdotool key Return
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key F6
+for _ in $(seq 1 30); do
+  if xdotool search --name '^Поставьте ударение$' >/dev/null 2>&1; then
+    xdotool key Escape
+    break
+  fi
+  sleep 0.1
+done
+shot window-guessed-windows 480x300+0+0
 rm -rf "$work"

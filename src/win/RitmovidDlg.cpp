@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/EditorText.h"
+#include "app/GuessedWords.h"
 #include "app/Placement.h"
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
@@ -130,6 +131,8 @@ BOOL CRitmovidDlg::OnInitDialog() {
   m_keeper->Restore();
   // Rhyme letter and ending beside each line.
   m_rhymeMargin = std::make_unique<CRhymeMargin>(m_edit);
+  // The guessed words of the last placement, picked out over the text.
+  m_pickedWords = std::make_unique<CPickedWords>(m_edit, [this](const std::string& word) { OnMarkMoved(word); });
 
   {
     CStressQuestions questions{&m_asker};
@@ -223,6 +226,9 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_rhymeMargin) {
           m_rhymeMargin->Recompute();
         }
+        if (m_pickedWords) {
+          m_pickedWords->OnChanged();
+        }
         return TRUE;
       }
       break;
@@ -266,6 +272,7 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowDictionaryProblem();
       return TRUE;
     case WM_DESTROY:
+      m_pickedWords.reset();
       m_rhymeMargin.reset();
       ImageList_Destroy(reinterpret_cast<HIMAGELIST>(SendMessageW(m_toolbar, TB_GETIMAGELIST, 0, 0)));
       break;
@@ -362,13 +369,23 @@ void CRitmovidDlg::OnPlaceStresses() {
   CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
   const CPlacement placement = PlaceStresses(lines, context, true);
   ReplaceText(WideFromUtf8(lines.Restore(placement.lines)));
+  // The guessed words of this placement, picked out in the field's text as it now is.
+  m_pickedWords->Show(GuessedWordSpans(Utf8FromWide(GetText(m_edit)), placement.guessed));
   if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
     ShowDictionaryProblem();
   }
 }
 
+void CRitmovidDlg::OnMarkMoved(const std::string& word) {
+  TeachWord(m_dictionary, word);
+  if (SaveDictionary(m_dictionary).problem) {
+    ShowDictionaryProblem();
+  }
+}
+
 void CRitmovidDlg::OnRemoveStresses() {
+  m_pickedWords->Clear();
   const CEditorText lines(Utf8FromWide(GetText(m_edit)));
   ReplaceText(WideFromUtf8(lines.Restore(StripStresses(lines))));
 }
@@ -422,7 +439,10 @@ void CRitmovidDlg::ShowWriteError(const std::filesystem::path& path) {
   ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + shown.make_preferred().wstring() + L"\".");
 }
 
-void CRitmovidDlg::OnClear() { ReplaceText(std::wstring()); }
+void CRitmovidDlg::OnClear() {
+  m_pickedWords->Clear();
+  ReplaceText(std::wstring());
+}
 
 void CRitmovidDlg::OnExit() {
   m_bCloseRequested = 1;
@@ -474,6 +494,7 @@ void CRitmovidDlg::OnOpen() {
     return;
   }
   // One step of undo takes the old poem back.
+  m_pickedWords->Clear();
   ReplaceText(text);
   SendMessageW(m_edit, EM_SETSEL, 0, 0);
   SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
