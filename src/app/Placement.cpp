@@ -6,6 +6,16 @@
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 
+CDictionarySave SaveDictionary(CStressDatabase& dictionary) {
+  CDictionarySave result;
+  result.saved = dictionary.Save();
+  // A file that could not be read at the start was said then, and is left alone.
+  const CStressDatabase::EFileProblem problem = dictionary.GetFileProblem();
+  result.problem = !result.saved && problem != CStressDatabase::EFileProblem::NotRegular &&
+                   problem != CStressDatabase::EFileProblem::Unreadable;
+  return result;
+}
+
 CPlacement PlaceStresses(const CLineSource& lines, CPlacementContext& context, bool save) {
   CPlacement placement;
   placement.lines = PlaceStressesInText(lines, context, &placement.guessed);
@@ -13,11 +23,9 @@ CPlacement PlaceStresses(const CLineSource& lines, CPlacementContext& context, b
   if (!save) {
     return placement;
   }
-  placement.saved = context.dictionary.Save();
-  // A file that could not be read at the start was said then, and is left alone.
-  const CStressDatabase::EFileProblem problem = context.dictionary.GetFileProblem();
-  placement.dictionaryProblem = !placement.saved && problem != CStressDatabase::EFileProblem::NotRegular &&
-                                problem != CStressDatabase::EFileProblem::Unreadable;
+  const CDictionarySave saving = SaveDictionary(context.dictionary);
+  placement.saved = saving.saved;
+  placement.dictionaryProblem = saving.problem;
   return placement;
 }
 

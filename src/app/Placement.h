@@ -7,6 +7,7 @@
 
 class CEditorText;
 class CLineSource;
+class CStressDatabase;
 
 // What the placement command gives the front end.
 struct CPlacement {
@@ -17,6 +18,15 @@ struct CPlacement {
   // was loaded; its GetFileProblem says which. The words learnt stay in memory.
   bool dictionaryProblem = false;
 };
+
+// What writing the dictionary came to.
+struct CDictionarySave {
+  bool saved = true;
+  // It failed for a reason not already said when the dictionary was loaded;
+  // GetFileProblem says which. The words learnt stay in memory.
+  bool problem = false;
+};
+CDictionarySave SaveDictionary(CStressDatabase& dictionary);
 
 // Places the stress marks in the lines with the context's dictionary, lexicon,
 // options and questions; with save the dictionary is written at the end.

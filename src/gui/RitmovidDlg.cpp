@@ -20,10 +20,12 @@
 #include <optional>
 
 #include "app/EditorText.h"
+#include "app/GuessedWords.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
+#include "common/Accents.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/Settings.h"
@@ -35,6 +37,7 @@
 #include "gui/EditPlace.h"
 #include "gui/MenuKeys.h"
 #include "gui/PaintedIcon.h"
+#include "gui/PickedWords.h"
 #include "gui/PoemFile.h"
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
@@ -56,6 +59,9 @@ constexpr Qt::Key kKeySettings = Qt::Key_F8;
 const QKeySequence kKeyClear(Qt::CTRL | Qt::Key_N);
 
 const QString kPoemFilter = QStringLiteral("Тексты (*.txt);;Все файлы (*)");
+// "Сохранить как…" may also write the marks as dictionaries print them.
+const QString kAcuteFilter = QStringLiteral("Текст с ударениями как в словарях (*.txt)");
+const QString kSaveFilter = QStringLiteral("Тексты (*.txt);;%1;;Все файлы (*)").arg(kAcuteFilter);
 
 // "Проверка ритма (F5)".
 QString TipWithKey(const QString& tip, const QKeySequence& key) {
@@ -99,6 +105,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_edit->installEventFilter(this);
   new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
+  m_pickedWords = new CPickedWords(m_edit, [this](const std::string& word) { OnMarkMoved(word); });
 
   CreateMenu();
   CreateToolbar();
@@ -328,7 +335,7 @@ void CRitmovidDlg::OnOpen() {
 }
 
 void CRitmovidDlg::OnSaveAs() {
-  QFileDialog dlg(this, QStringLiteral("Сохранить как"), m_poemFolder, kPoemFilter);
+  QFileDialog dlg(this, QStringLiteral("Сохранить как"), m_poemFolder, kSaveFilter);
   dlg.setObjectName(QStringLiteral("saveDialog"));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
@@ -338,7 +345,8 @@ void CRitmovidDlg::OnSaveAs() {
   }
   const QString path = dlg.selectedFiles().first();
   m_poemFolder = QFileInfo(path).absolutePath();
-  if (!WritePoemFile(PathOf(path), PoemUtf8(m_edit))) {
+  const std::string text = PoemUtf8(m_edit);
+  if (!WritePoemFile(PathOf(path), dlg.selectedNameFilter() == kAcuteFilter ? AcutesFromStars(text) : text)) {
     CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
                           QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
   }
@@ -349,8 +357,17 @@ void CRitmovidDlg::OnPlaceStresses() {
   CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
   const CPlacement placement = PlaceStresses(lines, context, true);
   ReplaceText(QString::fromStdString(lines.Restore(placement.lines)));
+  // The guessed words of this placement, picked out in the field's text as it now is.
+  m_pickedWords->Show(GuessedWordSpans(PoemUtf8(m_edit), placement.guessed));
   if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
+    ShowDictionaryProblem();
+  }
+}
+
+void CRitmovidDlg::OnMarkMoved(const std::string& word) {
+  TeachWord(m_dictionary, word);
+  if (SaveDictionary(m_dictionary).problem) {
     ShowDictionaryProblem();
   }
 }

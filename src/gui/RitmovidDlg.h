@@ -10,6 +10,7 @@
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
 
+class CPickedWords;
 class CPoemKeeper;
 class QAction;
 class QMenuBar;
@@ -38,6 +39,8 @@ class CRitmovidDlg : public QDialog {
   void OnAbout();
   void OnOpen();
   void OnSaveAs();
+  // The user put the mark of a picked-out word on another vowel: the dictionary learns the word.
+  void OnMarkMoved(const std::string& word);
 
   // The user's stress dictionary as the window holds it.
   CStressDatabase& Dictionary() { return m_dictionary; }
@@ -70,6 +73,7 @@ class CRitmovidDlg : public QDialog {
   QPlainTextEdit* m_edit = nullptr;
   QMenuBar* m_menuBar = nullptr;
   QToolBar* m_toolbar = nullptr;
+  CPickedWords* m_pickedWords = nullptr;  // owned by the field
   int m_bCloseRequested = 0;
 
   CMessageBoxSink m_messageSink;

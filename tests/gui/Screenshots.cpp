@@ -100,6 +100,14 @@ int main(int argc, char* argv[]) {
   script.Add(GrabAndClose("ask-true-stress"));
   asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
 
+  // Made-up words the lexicon can only guess, picked out after a placement without questions.
+  edit->setPlainText(QStringLiteral("Бурлыкала шмыгарка\nНад тихою рекой,\nИ пела кувыряшка\nЗа дальнею горой."));
+  const int ask = g_Settings.m_askStresses;
+  g_Settings.m_askStresses = 0;
+  window.OnPlaceStresses();
+  g_Settings.m_askStresses = ask;
+  Grab(&window, QStringLiteral("window-guessed"));
+
   // A misplaced mark: the message, then the window with the mark selected.
   edit->setPlainText(
       QStringLiteral("Т*иха р*ечка под гор*ою,\nСп*ит в тум*ане л*ес г*стой,\n"

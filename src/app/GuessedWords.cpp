@@ -1,0 +1,207 @@
+#include "app/GuessedWords.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "common/StressAsker.h"
+#include "stress/StressDatabase.h"
+
+namespace {
+
+constexpr char32_t kCombiningAcute = 0x0301;
+constexpr char kAcuteUnit = '\0';  // stands for a combining acute among a word's characters
+
+// The code point at pos and its length in bytes; a byte that starts no valid
+// sequence is one character of its own.
+std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& cp, bool& ok) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  std::size_t length = 0;
+  char32_t value = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    cp = lead;
+    ok = true;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1FU;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0FU;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07U;
+    least = 0x10000;
+  }
+  ok = false;
+  cp = 0xFFFD;
+  if (length == 0 || pos + length > text.size()) {
+    return 1;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0U) != 0x80U) {
+      return 1;
+    }
+    value = (value << 6U) | (next & 0x3FU);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return 1;
+  }
+  cp = value;
+  ok = true;
+  return length;
+}
+
+// A word of a line as the editor shows it.
+struct CShownWord {
+  int start = 0;          // UTF-16 code units
+  std::string units;      // cp1251, one byte per code unit; kAcuteUnit for an accent
+  std::string text;       // cp1251 as the core reads it, an accent made "*"
+  std::size_t begin = 0;  // bytes of the UTF-8 line
+  std::size_t end = 0;
+};
+
+// Words are letters, "-" and "*", as the core cuts a line.
+std::vector<CShownWord> ShownWords(std::string_view utf8) {
+  std::vector<CShownWord> words;
+  bool inWord = false;
+  bool afterVowel = false;
+  int unit = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = 0;
+    bool ok = false;
+    const std::size_t length = DecodeAt(utf8, pos, cp, ok);
+    char byte = 0;
+    if (ok && cp == kCombiningAcute && afterVowel) {
+      // The mark of the vowel before it, unless the vowel is marked already.
+      CShownWord& word = words.back();
+      const std::size_t vowelAt = word.text.size() - 1;
+      if (vowelAt == 0 || word.text[vowelAt - 1] != kStressMark) {
+        word.text.insert(vowelAt, 1, kStressMark);
+      }
+      word.units += kAcuteUnit;
+      word.end = pos + length;
+      afterVowel = false;
+    } else if (ok && UnicodeToCp1251(cp, byte) && IsWordChar(byte)) {
+      if (!inWord) {
+        words.push_back({unit, {}, {}, pos, pos});
+        inWord = true;
+      }
+      CShownWord& word = words.back();
+      word.units += byte;
+      word.text += byte;
+      word.end = pos + length;
+      afterVowel = IsVowel(byte) != 0;
+    } else {
+      inWord = false;
+      afterVowel = false;
+    }
+    unit += ok && cp >= 0x10000 ? 2 : 1;
+    pos += length;
+  }
+  return words;
+}
+
+bool IsYo(char c) { return CharToLower(c) == '\xB8'; }
+
+// A word whose stress is not given by its letters: two vowels or more, no ё.
+bool TakesMark(const std::string& word) {
+  const auto vowels = std::count_if(word.begin(), word.end(), [](char c) { return IsVowel(c) != 0; });
+  return vowels >= 2 && std::none_of(word.begin(), word.end(), IsYo);
+}
+
+// The user's form wins over the stored one.
+class CUserFormWins : public CStressAsker {
+ public:
+  int AskLetter(const std::string&, int) override { return -1; }
+  int AskTrueStress(const std::string&, const std::string&) override { return 2; }
+};
+
+}  // namespace
+
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std::vector<std::string> guessed) {
+  std::vector<CWordSpan> spans;
+  for (const CShownWord& word : ShownWords(utf8Line)) {
+    const int length = static_cast<int>(word.units.size());
+    if (HasStressMark(word.text) != 0) {
+      const auto it = std::find(guessed.begin(), guessed.end(), word.text);
+      if (it != guessed.end()) {
+        guessed.erase(it);
+        spans.push_back({line, word.start, length, true});
+      }
+    } else if (TakesMark(word.text)) {
+      spans.push_back({line, word.start, length, false});
+    }
+  }
+  return spans;
+}
+
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Text,
+                                        const std::vector<std::vector<std::string>>& guessed) {
+  std::vector<CWordSpan> spans;
+  std::size_t begin = 0;
+  for (int line = 0;; ++line) {
+    const std::size_t end = std::min(utf8Text.find_first_of("\r\n", begin), utf8Text.size());
+    const auto index = static_cast<std::size_t>(line);
+    std::vector<CWordSpan> found =
+        GuessedWordSpans(utf8Text.substr(begin, end - begin), line,
+                         index < guessed.size() ? guessed[index] : std::vector<std::string>());
+    spans.insert(spans.end(), found.begin(), found.end());
+    if (end == utf8Text.size()) {
+      break;
+    }
+    begin = end + (utf8Text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return spans;
+}
+
+std::optional<CMovedMark> MoveMark(std::string_view utf8Line, int position) {
+  for (const CShownWord& word : ShownWords(utf8Line)) {
+    const int offset = position - word.start;
+    if (offset < 0 || offset >= static_cast<int>(word.units.size())) {
+      continue;
+    }
+    const char clicked = word.units[static_cast<std::size_t>(offset)];
+    if (IsVowel(clicked) == 0 || !TakesMark(word.text)) {
+      return std::nullopt;
+    }
+    CMovedMark moved;
+    moved.start = word.start;
+    moved.length = static_cast<int>(word.units.size());
+    moved.vowel = static_cast<int>(
+        std::count_if(word.units.begin(), word.units.begin() + offset, [](char c) { return IsVowel(c) != 0; }));
+    const std::string marked = WithMarkOn(word.text, moved.vowel);
+    moved.word = Utf8FromCp1251(marked);
+    moved.line = std::string(utf8Line.substr(0, word.begin)) + moved.word + std::string(utf8Line.substr(word.end));
+    moved.learnt = StringToLower(marked);
+    return moved;
+  }
+  return std::nullopt;
+}
+
+std::string WithMarkOn(std::string_view word, int vowel) {
+  std::string marked;
+  marked.reserve(word.size() + 1);
+  int seen = 0;
+  for (const char c : RemoveMarks(word)) {
+    if (IsVowel(c) != 0 && seen++ == vowel) {
+      marked += kStressMark;
+    }
+    marked += c;
+  }
+  return marked;
+}
+
+void TeachWord(CStressDatabase& dictionary, const std::string& word) {
+  // Asked which form is right, the user's own form answers.
+  CUserFormWins asker;
+  CStressQuestions questions{&asker};
+  dictionary.AddWord(word, &questions);
+}

@@ -1,0 +1,187 @@
+#include "gui/PickedWords.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+
+namespace {
+
+// The colours of the page: a guessed word, a word that needs a mark.
+const QColor kGuessedColour(0xff, 0xf1, 0xa8);
+const QColor kUnknownColour(0xff, 0xd2, 0xc2);
+
+// A word without its marks, in lower case: the same word wherever it stands.
+std::string PlainWord(const QString& word) { return StringToLower(RemoveMarks(Cp1251FromUtf8(word.toStdString()))); }
+
+}  // namespace
+
+CPickedWords::CPickedWords(QPlainTextEdit* edit, std::function<void(const std::string&)> learn)
+    : QObject(edit), m_edit(edit), m_viewport(edit->viewport()), m_learn(std::move(learn)) {
+  setObjectName(QStringLiteral("pickedWords"));
+  m_viewport->installEventFilter(this);
+  connect(m_edit->document(), &QTextDocument::contentsChange, this, &CPickedWords::OnContentsChange);
+}
+
+void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
+  m_words.clear();
+  QTextDocument* document = m_edit->document();
+  for (const CWordSpan& span : spans) {
+    const QTextBlock block = document->findBlockByNumber(span.line);
+    // The last position of a block is its line end.
+    if (!block.isValid() || span.start < 0 || span.length <= 0 || span.start + span.length >= block.length()) {
+      continue;
+    }
+    QTextCursor cursor(document);
+    cursor.setPosition(block.position() + span.start);
+    cursor.setPosition(block.position() + span.start + span.length, QTextCursor::KeepAnchor);
+    CPicked word{cursor, cursor.selectedText(), span.guessed};
+    if (IsIntact(word)) {
+      m_words.push_back(std::move(word));
+    }
+  }
+  Paint();
+}
+
+void CPickedWords::Paint() {
+  QList<QTextEdit::ExtraSelection> selections;
+  for (const CPicked& word : m_words) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = word.cursor;
+    selection.format.setBackground(word.guessed ? kGuessedColour : kUnknownColour);
+    // Dark text on the light colour, whatever the palette.
+    selection.format.setForeground(QColor(Qt::black));
+    selections << selection;
+  }
+  m_edit->setExtraSelections(selections);
+}
+
+bool CPickedWords::IsWordCharacter(int position) const {
+  const QChar c = m_edit->document()->characterAt(position);
+  if (c == QChar(0x0301)) {
+    return true;  // the accent belongs to the vowel before it
+  }
+  const std::string cp1251 = Cp1251FromUtf8(QString(c).toStdString());
+  return cp1251.size() == 1 && IsWordChar(cp1251.front());
+}
+
+bool CPickedWords::IsIntact(const CPicked& word) const {
+  const int start = word.cursor.selectionStart();
+  const int end = word.cursor.selectionEnd();
+  return word.cursor.selectedText() == word.text && !IsWordCharacter(start - 1) && !IsWordCharacter(end);
+}
+
+void CPickedWords::OnContentsChange() {
+  if (m_words.empty() || m_moving) {
+    return;
+  }
+  // A word edited, or grown by letters typed next to it, is no longer the word picked out.
+  const auto from =
+      std::remove_if(m_words.begin(), m_words.end(), [this](const CPicked& word) { return !IsIntact(word); });
+  if (from == m_words.end()) {
+    return;
+  }
+  m_words.erase(from, m_words.end());
+  Paint();
+}
+
+int CPickedWords::CharacterAt(const QPoint& point) const {
+  const QTextCursor cursor = m_edit->cursorForPosition(point);
+  const QRect caret = m_edit->cursorRect(cursor);
+  if (point.y() < caret.top() || point.y() > caret.bottom()) {
+    return -1;
+  }
+  // The caret position nearest the point lies before or after the character hit.
+  const int position = cursor.position() - (point.x() < caret.left() ? 1 : 0);
+  const QTextBlock block = cursor.block();
+  if (position < block.position() || position >= block.position() + block.length() - 1) {
+    return -1;
+  }
+  return position;
+}
+
+const CPickedWords::CPicked* CPickedWords::WordAt(int position) const {
+  const auto it = std::find_if(m_words.begin(), m_words.end(), [position](const CPicked& word) {
+    return word.cursor.selectionStart() <= position && position < word.cursor.selectionEnd();
+  });
+  return it == m_words.end() ? nullptr : &*it;
+}
+
+bool CPickedWords::MoveMarkAt(int position) {
+  const CPicked* clicked = WordAt(position);
+  if (clicked == nullptr) {
+    return false;
+  }
+  const QTextBlock block = m_edit->document()->findBlock(position);
+  const std::optional<CMovedMark> moved = MoveMark(block.text().toStdString(), position - block.position());
+  if (!moved || block.position() + moved->start != clicked->cursor.selectionStart() ||
+      moved->length != clicked->cursor.selectionEnd() - clicked->cursor.selectionStart()) {
+    return false;
+  }
+  // The same word wherever else it is picked out takes the mark on the same vowel.
+  const std::string plain = PlainWord(clicked->text);
+  std::vector<std::pair<QTextCursor, QString>> changes;
+  std::vector<CPicked> kept;
+  for (CPicked& word : m_words) {
+    if (&word == clicked) {
+      changes.emplace_back(word.cursor, QString::fromStdString(moved->word));
+    } else if (PlainWord(word.text) == plain) {
+      const std::string marked = WithMarkOn(Cp1251FromUtf8(word.text.toStdString()), moved->vowel);
+      changes.emplace_back(word.cursor, QString::fromStdString(Utf8FromCp1251(marked)));
+    } else {
+      kept.push_back(std::move(word));
+    }
+  }
+  // The words changed here are settled; the others stay as they are.
+  m_words = std::move(kept);
+  // One step of undo; the words between the changed ones stay picked out.
+  m_moving = true;
+  QTextCursor step(m_edit->document());
+  step.beginEditBlock();
+  for (auto& [cursor, text] : changes) {
+    cursor.insertText(text);
+  }
+  step.endEditBlock();
+  m_moving = false;
+  std::erase_if(m_words, [this](const CPicked& word) { return !IsIntact(word); });
+  Paint();
+  m_learn(moved->learnt);
+  return true;
+}
+
+bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_viewport || m_words.empty()) {
+    return QObject::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier) {
+      const int position = CharacterAt(mouse->position().toPoint());
+      if (position >= 0 && MoveMarkAt(position)) {
+        m_edit->setFocus(Qt::MouseFocusReason);
+        return true;
+      }
+    }
+  } else if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int position = CharacterAt(help->pos());
+    if (const CPicked* word = position >= 0 ? WordAt(position) : nullptr) {
+      QToolTip::showText(help->globalPos(),
+                         word->guessed ? QStringLiteral("Ударение угадано. Щёлкните по ударной гласной, "
+                                                        "если оно стоит не там.")
+                                       : QStringLiteral("Ударение неизвестно. Щёлкните по ударной гласной."),
+                         m_viewport);
+      return true;
+    }
+    QToolTip::hideText();
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTextCursor>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GuessedWords.h"
+
+class QPlainTextEdit;
+class QPoint;
+
+// The words a placement left for the user to look at, picked out in the
+// poem's edit field by a background colour; the text itself never changes for
+// it. A word edited by hand stops being picked out. A click on a vowel of a
+// picked-out word puts its mark there, and on the same vowel of the same word
+// wherever else it is picked out; those words are then settled.
+class CPickedWords : public QObject {
+  Q_OBJECT
+
+ public:
+  // learn receives each word whose mark the user set (cp1251, as the
+  // dictionary keeps it).
+  CPickedWords(QPlainTextEdit* edit, std::function<void(const std::string&)> learn);
+
+  // Picks out these words of the text the field holds now, in place of any before.
+  void Show(const std::vector<CWordSpan>& spans);
+  // Puts the mark of the picked-out word that has a vowel at the document
+  // position on that vowel; false when there is no such word.
+  bool MoveMarkAt(int position);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct CPicked {
+    QTextCursor cursor;  // selects the word and follows the edits around it
+    QString text;        // the word as it was picked out
+    bool guessed = true;
+  };
+
+  // The document position of the character under a point of the viewport, or -1.
+  int CharacterAt(const QPoint& point) const;
+  // The picked-out word that holds the document position, or nullptr.
+  const CPicked* WordAt(int position) const;
+  // Whether the character at a document position belongs to a word, as the core cuts words.
+  bool IsWordCharacter(int position) const;
+  // The word still stands as it was picked out: the same text, no letter added at either side.
+  bool IsIntact(const CPicked& word) const;
+  void OnContentsChange();
+  void Paint();
+
+  QPlainTextEdit* m_edit;
+  QPointer<QWidget> m_viewport;
+  std::function<void(const std::string&)> m_learn;
+  std::vector<CPicked> m_words;
+  bool m_moving = false;  // the field changes for a moved mark
+};
