@@ -9,6 +9,8 @@
   const kPlacedKey = 'ritmovid.placed';
   // Set once the poem was checked: a reload shows its report again.
   const kReportKey = 'ritmovid.report';
+  // How a copied poem writes its marks: 'stars' (м*оре) or 'acute' (мо́ре).
+  const kAccentsKey = 'ritmovid.accents';
   const kVowels = 'аеёиоуыэюяАЕЁИОУЫЭЮЯ';
   const kYo = 'ёЁ';
   // Kinds of the pieces of a placed line, as the module gives them.
@@ -20,6 +22,7 @@
   const $ = (id) => document.getElementById(id);
   let core = null;
   let placed = null;  // the lines of the last placement: [[text, kind], ...]
+  let wordSpans = [];  // the elements of the placed words, by line and piece
 
   // Local storage may be off or full: the page then works without it.
   function stored(key) {
@@ -133,20 +136,14 @@
   // kept; anything else is shown as text, and nothing of it ever runs.
   const kReportTags = new Set(['TABLE', 'TBODY', 'TR', 'TD', 'NOWRAP', 'FONT', 'TT', 'STRONG']);
   const kReportAttributes = new Set(['border', 'cellpadding', 'cellspacing', 'size', 'color']);
-  // The tags the core writes, exactly as it writes them.
-  const kPlainTags = new Set(['<table border=0 cellpadding=1 cellspacing=1 >', '</table>', '<tr>', '</tr>',
-                              '<td>', '</td>', '<nowrap>', '</nowrap>', '</font>', '<tt>', '</tt>',
-                              '<STRONG>', '</STRONG>']);
-  const kFontTag = /^<font size=3 color="[A-Za-z]+">$/;
+  // A "<" that does not begin one of the tags the core writes, exactly as it
+  // writes them.
+  const kForeignTag = new RegExp('<(?!(?:table border=0 cellpadding=1 cellspacing=1 >|/table>|tr>|/tr>|td>|/td>|' +
+                                 'nowrap>|/nowrap>|font size=3 color="[A-Za-z]+">|/font>|tt>|/tt>|STRONG>|/STRONG>))');
 
   // True when the body holds nothing but the core's own tags and escaped text.
   function isPlainReport(body) {
-    let plain = true;
-    const text = body.replace(/<[^<>]*>/g, (tag) => {
-      plain = plain && (kPlainTags.has(tag) || kFontTag.test(tag));
-      return '';
-    });
-    return plain && !text.includes('<');
+    return !kForeignTag.test(body);
   }
 
   function cleanReport(body) {
@@ -164,15 +161,70 @@
     }
   }
 
+  // The plain report shown, cut at its rows: body = frame[0] + rows[0] +
+  // frame[1] + ... + frame[n], and the rows' elements. A report of the same
+  // shape (a moved mark) then replaces only the rows that differ.
+  let reportShown = null;
+
+  function cutRows(body) {
+    const frame = [];
+    const rows = [];
+    let last = 0;
+    for (const match of body.matchAll(/<tr>[^]*?<\/tr>/g)) {
+      frame.push(body.slice(last, match.index));
+      rows.push(match[0]);
+      last = match.index + match[0].length;
+    }
+    frame.push(body.slice(last));
+    return {frame, rows};
+  }
+
+  // False when the report has another shape than the one shown.
+  function replaceRows(cut) {
+    if (reportShown === null || cut.rows.length !== reportShown.rows.length ||
+        cut.frame.some((piece, i) => piece !== reportShown.frame[i])) {
+      return false;
+    }
+    const changed = [];
+    cut.rows.forEach((row, i) => {
+      if (row !== reportShown.rows[i]) {
+        changed.push(i);
+      }
+    });
+    if (changed.length > 0) {
+      // Parsed as rows of a table, in this document.
+      const rows = document.createElement('tbody');
+      rows.innerHTML = changed.map((i) => cut.rows[i]).join('');
+      const fresh = rows.children;
+      if (fresh.length !== changed.length) {
+        return false;
+      }
+      const elements = [...fresh];
+      changed.forEach((i, k) => {
+        reportShown.elements[i].replaceWith(elements[k]);
+        reportShown.elements[i] = elements[k];
+      });
+    }
+    reportShown.rows = cut.rows;
+    return true;
+  }
+
   function showReport(html) {
     const start = html.indexOf('<body>');
     const end = html.lastIndexOf('</body>');
     // What follows "</body>" belongs to the body too, as a browser reads the page.
     const body = start >= 0 && end > start ? html.slice(start + 6, end) + html.slice(end + 7).replace('</html>', '') : '';
     if (body && isPlainReport(body)) {
-      $('report').innerHTML = body;
+      const cut = cutRows(body);
+      if (!replaceRows(cut)) {
+        const report = $('report');
+        report.innerHTML = body;
+        const elements = [...report.querySelectorAll('tr')];
+        reportShown = elements.length === cut.rows.length ? {...cut, elements} : null;
+      }
       return;
     }
+    reportShown = null;
     const page = new DOMParser().parseFromString(html, 'text/html');
     cleanReport(page.body);
     $('report').replaceChildren(...page.body.childNodes);
@@ -190,15 +242,19 @@
   // offer: before a check of lines without any mark, offer to place the
   // marks first, as the window does.
   function check(offer) {
-    if (offer === true && core.unmarkedLines(poemText()) > 0 &&
-        confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
-      place();
+    let started = performance.now();
+    let result = core.check(poemText(), currentOptions(), offer === true);
+    if (result.unmarked > 0) {
+      if (confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
+        place();
+      }
+      started = performance.now();
+      result = core.check(poemText(), currentOptions(), false);
     }
-    const started = performance.now();
-    const result = core.check(poemText(), currentOptions());
     const checked = performance.now();
     store(kReportKey, '1');
     if (!result.ok) {
+      reportShown = null;
       $('report').replaceChildren();
       say(result.caption + ': ' + result.message, true);
       return false;
@@ -212,6 +268,7 @@
 
   function hideMarks() {
     placed = null;
+    wordSpans = [];
     forget(kPlacedKey);
     $('marks-section').hidden = true;
     $('marks').replaceChildren();
@@ -304,17 +361,24 @@
     return plain;
   }
 
-  function wordElement(text, kind, lineIndex, pieceIndex) {
+  // pickOut: the guessed and unknown words are picked out.
+  function wordElement(text, kind, lineIndex, pieceIndex, pickOut) {
     const span = document.createElement('span');
+    span.dataset.line = lineIndex;
+    span.dataset.piece = pieceIndex;
+    fillWord(span, text, kind, pickOut);
+    return span;
+  }
+
+  // Draws a word into its element, which keeps its place and focus.
+  function fillWord(span, text, kind, pickOut) {
     span.className = 'word';
-    const pickOut = currentOptions().m_strdlg !== false;
     if (pickOut && kind === kGuessed) {
       span.classList.add('guessed');
     } else if (pickOut && kind === kUnknown) {
       span.classList.add('unknown');
     }
-    span.dataset.line = lineIndex;
-    span.dataset.piece = pieceIndex;
+    span.replaceChildren();
     const stressed = stressedVowel(text);
     let vowel = 0;
     const plain = text.replaceAll('*', '');
@@ -340,18 +404,31 @@
                                  : 'ударение на ' + (stressed + 1) + '-й гласной';
       span.setAttribute('aria-label', plain + ': ' + state +
                         (kind === kGuessed ? ', угадано' : kind === kUnknown ? ', неизвестно' : ''));
+    } else {
+      span.removeAttribute('tabindex');
+      span.removeAttribute('aria-label');
     }
-    return span;
   }
+
+  const pickingOut = () => currentOptions().m_strdlg !== false;
 
   function renderMarks() {
     const box = $('marks');
+    const pickOut = pickingOut();
+    wordSpans = [];
     const lines = placed.map((line, lineIndex) => {
       const div = document.createElement('div');
       div.className = 'line';
+      const spans = [];
       line.forEach(([text, kind], pieceIndex) => {
-        div.append(kind === kGap ? text : wordElement(text, kind, lineIndex, pieceIndex));
+        if (kind === kGap) {
+          div.append(text);
+          return;
+        }
+        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut);
+        div.append(spans[pieceIndex]);
       });
+      wordSpans.push(spans);
       if (line.length === 0) {
         div.append('\u00a0');
       }
@@ -365,7 +442,8 @@
 
   // Puts the mark of a word on one of its vowels and teaches the dictionary.
   // The same word wherever it is guessed or was set by the user takes the mark
-  // too, as the dictionary now gives it; the report follows at once.
+  // too, as the dictionary now gives it; the report follows at once. Only the
+  // words that changed are drawn again.
   function moveMark(span, vowel) {
     const started = performance.now();
     const line = Number(span.dataset.line);
@@ -374,16 +452,19 @@
     const plain = plainWord(word);
     // A third field marks the words whose mark the user set.
     placed[line][piece] = [word, kSettled, true];
+    const pickOut = pickingOut();
     placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
       if ((kind === kGuessed || kind === kUnknown || taught) && plainWord(text) === plain) {
         placed[l][p] = [withStressOn(text, vowel), kSettled, true];
+        fillWord(wordSpans[l][p], placed[l][p][0], kSettled, pickOut);
       }
     }));
     setPoem(placedText());
     savePlaced();
     saveDictionary(core.teach(word, loadDictionary()));
-    renderMarks();
-    $('marks').querySelector('.word[data-line="' + line + '"][data-piece="' + piece + '"]').focus();
+    if (document.activeElement !== span) {
+      span.focus();
+    }
     if (check()) {
       say('Проверено. Слово «' + word + '» запомнено в словаре.');
     }
@@ -465,6 +546,20 @@
     }
   }
 
+  // The poem as it stands, its marks written as the copy choice says.
+  function copyPoem() {
+    const acute = $('accents').value === 'acute';
+    const text = acute ? core.acutes(poemText()) : poemText();
+    if (!navigator.clipboard) {
+      say('Браузер не даёт странице копировать текст.', true);
+      return;
+    }
+    navigator.clipboard.writeText(text).then(
+        () => say(acute ? 'Стихотворение скопировано, ударения — знаком над гласной.'
+                        : 'Стихотворение скопировано, ударения — звёздочкой.'),
+        () => say('Браузер не дал скопировать текст.', true));
+  }
+
   function exportDictionary() {
     const blob = new Blob([loadDictionary()], {type: 'text/plain'});
     const link = document.createElement('a');
@@ -535,6 +630,11 @@
     $('place').addEventListener('click', place);
     $('strip').addEventListener('click', strip);
     $('share').addEventListener('click', share);
+    $('copy').addEventListener('click', copyPoem);
+    if (['stars', 'acute'].includes(stored(kAccentsKey))) {
+      $('accents').value = stored(kAccentsKey);
+    }
+    $('accents').addEventListener('change', () => store(kAccentsKey, $('accents').value));
     $('poem').addEventListener('input', () => {
       store(kPoemKey, poemText());
       hideMarks();
@@ -552,7 +652,7 @@
     $('dictionary-file').addEventListener('change', importDictionary);
     $('dictionary-clear').addEventListener('click', clearDictionary);
     window.addEventListener('hashchange', openLink);
-    for (const id of ['check', 'place', 'strip', 'share', 'dictionary-import']) {
+    for (const id of ['check', 'place', 'strip', 'share', 'copy', 'dictionary-import']) {
       $(id).disabled = false;
     }
     say('Готово.');

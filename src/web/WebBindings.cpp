@@ -2,6 +2,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "common/Accents.h"
 #include "web/WebCore.h"
 
 using emscripten::val;
@@ -36,8 +37,9 @@ val Options() {
 }
 
 // options: an object of the options' keys, true for on; a missing key keeps
-// the option's default.
-val Check(const std::string& poem, const val& options) {
+// the option's default. With offer a poem with lines without any mark is not
+// checked: unmarked says how many there are.
+val Check(const std::string& poem, const val& options, bool offer) {
   CSettings settings;
   for (const COptionField& option : CSettings::Fields()) {
     const val value = options[option.key];
@@ -45,9 +47,10 @@ val Check(const std::string& poem, const val& options) {
       settings.SetOn(option, value.as<bool>());
     }
   }
-  const CWebCheck check = WebCheck(poem, settings);
+  const CWebCheck check = WebCheck(poem, settings, offer);
   val result = val::object();
   result.set("ok", val(check.ok));
+  result.set("unmarked", val(check.unmarkedLines));
   result.set("report", val(check.report));
   result.set("caption", val(check.caption));
   result.set("message", val(check.message));
@@ -85,7 +88,8 @@ val ReadDictionary(const val& file, const val& current) {
 
 val Strip(const std::string& poem) { return val(WebStrip(poem)); }
 
-int UnmarkedLines(const std::string& poem) { return WebUnmarkedLines(poem); }
+// The marks as books print them: an acute accent after the vowel.
+val Acutes(const std::string& poem) { return val(AcutesFromStars(poem)); }
 
 }  // namespace
 
@@ -96,6 +100,6 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("teach", &Teach);
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
-  emscripten::function("unmarkedLines", &UnmarkedLines);
+  emscripten::function("acutes", &Acutes);
   emscripten::function("prepare", &WebPrepare);
 }

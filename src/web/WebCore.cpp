@@ -149,10 +149,6 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
 
 void WebPrepare() { CLexicon::Get(); }
 
-int WebUnmarkedLines(std::string_view poem) {
-  return CountUnmarkedLines(CTextLines(DecodeText(poem, CTextEncoding::Utf8)));
-}
-
 std::string WebStrip(std::string_view poem) {
   const CEditorText text(poem);
   return text.Restore(StripStresses(text));

@@ -56,9 +56,5 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
 // Makes the built-in lexicon ready, so that the first placement does not wait for it.
 void WebPrepare();
 
-// The lines a check would read as all unstressed (two syllables or more, no
-// mark): the page offers to place the marks first when there are any.
-int WebUnmarkedLines(std::string_view poem);
-
 // Removes every stress mark.
 std::string WebStrip(std::string_view poem);

@@ -120,7 +120,7 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
   }
 }
 
-TEST_F(WebCoreTest, UnmarkedLinesAreThoseOfTwoSyllablesWithoutAMark) {
+TEST_F(WebCoreTest, OfferStopsAtLinesOfTwoSyllablesWithoutAMark) {
   const struct {
     const char* poem;
     int unmarked;
@@ -130,8 +130,20 @@ TEST_F(WebCoreTest, UnmarkedLinesAreThoseOfTwoSyllablesWithoutAMark) {
       {"Сон\n\n— 🌙 —\nДом", 0},  // one syllable or none: nothing to place
       {"Тума́н лежит\r\nрека молчит", 1},
   };
+  const CSettings options;
   for (const auto& c : cases) {
-    EXPECT_EQ(WebUnmarkedLines(c.poem), c.unmarked) << c.poem;
+    const CWebCheck offered = WebCheck(c.poem, options, true);
+    EXPECT_EQ(offered.unmarkedLines, c.unmarked) << c.poem;
+    if (c.unmarked > 0) {
+      // Stopped before the check: neither a report nor a refusal.
+      EXPECT_FALSE(offered.ok) << c.poem;
+      EXPECT_TRUE(offered.report.empty()) << c.poem;
+      EXPECT_TRUE(offered.caption.empty()) << c.poem;
+    }
+    // Without the offer the poem is checked as it stands.
+    const CWebCheck plain = WebCheck(c.poem, options);
+    EXPECT_EQ(plain.unmarkedLines, 0) << c.poem;
+    EXPECT_TRUE(plain.ok || !plain.caption.empty()) << c.poem;
   }
 }
 

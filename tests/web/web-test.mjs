@@ -1,7 +1,8 @@
 // Drives the web page in headless Chromium: the report of a shared link and of
 // the check button against ritmovid-cli check, placing marks and teaching the
 // page's dictionary by a click, the report following a moved mark and a
-// reload, compressed share links, the page offline, and the page's speed.
+// reload, the copy button with its marks, compressed share links, the page offline,
+// and the page's speed.
 //   node web-test.mjs --site DIR --cli PATH [--shots DIR]
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -72,6 +73,9 @@ const kLive = Array.from({length: 10}, () => [
   'Где-то дремлет Кувырдоля,',
   'Мы молчим, забыв обеды.',
 ].join('\n')).join('\n');
+
+// Marks before capitals, ё and a "*" before no vowel, for the copy button.
+const kCopied = 'Т*уча плыв*ёт над рек*ой,\n*Эхо звен*ит * в лес*у 🌙';
 
 // Twelve lines of our own for a share link.
 const kTwelve = [
@@ -461,6 +465,14 @@ async function main() {
       expectEqual((await pickedOut(page)).join(' '), shown.picked.join(' '), 'reload: the same words are picked out');
       expectEqual(await reportText(page), shown.report, 'reload: the report stays');
 
+      // A report of another shape in the same page: the whole report is replaced.
+      const shorter = shown.poem.split('\n').slice(0, 36).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, shorter);
+      await page.click('#check');
+      const wantedShorter = await pageText(page, cliCheck(shorter).report);
+      expectEqual(await reportText(page), wantedShorter.text, 'live: a shorter poem checked next shows its own report');
+      expectEqual(await reportCells(page), wantedShorter.cells, 'live: and its own cells');
+
       // An edited poem drops its placement: nothing stale comes back after a reload.
       await page.click('#poem');
       await page.keyboard.press('End');
@@ -468,6 +480,34 @@ async function main() {
       await page.reload();
       await page.waitForSelector('body[data-ready]');
       expectEqual(await page.$eval('#marks-section', (s) => s.hidden), true, 'reload after an edit: no stale marks');
+      await context.close();
+    }
+
+    // The copy button writes the marks as "*" or as accents over the vowels,
+    // and the choice stays after a reload.
+    {
+      const context = await browser.createBrowserContext();
+      await context.overridePermissions(base, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      const page = await openPage(context, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kCopied);
+      const copy = async () => {
+        await page.evaluate(() => navigator.clipboard.writeText(''));
+        await page.click('#copy');
+        await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Стихотворение скопировано'),
+                                   {timeout: 5000});
+        return page.evaluate(() => navigator.clipboard.readText());
+      };
+      for (const c of [
+        {accents: 'stars', wanted: kCopied},
+        {accents: 'acute', wanted: 'Ту\u0301ча плывё\u0301т над реко\u0301й,\nЭ\u0301хо звени\u0301т * в лесу\u0301 🌙'},
+      ]) {
+        await page.select('#accents', c.accents);
+        expectEqual(await copy(), c.wanted, 'copy, marks ' + c.accents + ': the poem as copied');
+      }
+      expectEqual(await poemValue(page), kCopied, 'copy: the poem itself keeps its marks');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await page.$eval('#accents', (select) => select.value), 'acute', 'copy: the choice stays after a reload');
       await context.close();
     }
 
@@ -551,9 +591,10 @@ async function main() {
       const ready = await page.evaluate(() => Number(document.body.dataset.ready));
       const lines = kTyped.split('\n').slice(0, 4);
       const long = Array.from({length: 200}, (_, i) => lines[i % 4]).join('\n');
-      await page.$eval('#poem', (poem, text) => { poem.value = text; }, long);
       const runs = [];
       for (let i = 0; i < 5; ++i) {
+        // One line more or less each time: the whole report is put into the page, not a few rows.
+        await page.$eval('#poem', (poem, text) => { poem.value = text; }, i % 2 === 0 ? long : long + '\n' + lines[0]);
         runs.push(await page.evaluate(async () => {
           const started = performance.now();
           document.getElementById('check').click();
