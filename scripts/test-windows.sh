@@ -9,8 +9,9 @@
 #     StressData.txt byte for byte, also through Cyrillic file names;
 #   - the installer, silently into a Wine prefix; both programs from there; the
 #     uninstaller;
-#   - the window under Xvfb: it starts, takes the kept poem, and F5 writes a
-#     Result.htm equal to the tool's.
+#   - the window under Xvfb: it starts, takes the kept poem, F5 writes a
+#     Result.htm equal to the tool's, and "Сохранить как…" writes the poem with
+#     its marks as stars and as accents.
 # Installs what it needs from Debian. Needs the Linux tool: build/ (as
 # scripts/test.sh leaves it) or it is built there.
 set -euo pipefail
@@ -184,7 +185,7 @@ echo "installed into $installed"
 (cd "$work/poems" && "$wine" "$installed/ritmovid-cli.exe" check iamb.txt -o "$work/installed.htm")
 same "$work/linux/iamb/Отчёт.htm" "$work/installed.htm"
 
-step "the window under Xvfb: start, the kept poem, F5"
+step "the window under Xvfb: start, the kept poem, Сохранить как, F5"
 appdata=$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Ritmovid
 window_dir=$work/window
 rm -rf "$window_dir" "$appdata"
@@ -201,6 +202,38 @@ for _ in $(seq 1 400); do
 done
 test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
 echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+# "Сохранить как…" in both of its types: the marks as the field shows them,
+# and as accents over the vowels (before F5, whose report may bring a message).
+for kind in stars acutes; do
+  xdotool windowfocus --sync "$id"
+  xdotool key ctrl+s
+  dialog=
+  for _ in $(seq 1 100); do
+    dialog=$(xdotool search --name '^Сохранить как$' 2>/dev/null | head -n 1 || true)
+    [[ -n $dialog ]] && break
+    sleep 0.1
+  done
+  test -n "$dialog" || { echo "no save dialog" >&2; exit 1; }
+  sleep 0.5
+  xdotool type --delay 20 "Z:${window_dir//\//\\}\\$kind.txt"
+  if [[ $kind == acutes ]]; then
+    # The second type of file.
+    xdotool key Tab Down
+  fi
+  xdotool key Return
+  for _ in $(seq 1 100); do
+    [[ -s $window_dir/$kind.txt ]] && break
+    sleep 0.1
+  done
+done
+python3 -c '
+import re, sys
+text = open(sys.argv[1], encoding="utf-8", newline="").read()
+sys.stdout.write(re.sub("[*]([АЕЁИОУЫЭЮЯаеёиоуыэюя])", lambda m: m.group(1) + "\u0301", text))' examples/iamb.txt \
+  >"$work/iamb-acutes.txt"
+cmp "$window_dir/stars.txt" examples/iamb.txt
+cmp "$window_dir/acutes.txt" "$work/iamb-acutes.txt"
+echo "the window saved the poem with its marks as stars and as accents"
 xdotool windowfocus --sync "$id"
 xdotool key F5
 for _ in $(seq 1 300); do

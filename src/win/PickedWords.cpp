@@ -260,12 +260,29 @@ bool CPickedWords::MoveMarkAt(int position) {
   }
   m_words = std::move(kept);
   m_tipWord = kTipStale;
+  SendMessageW(m_tip, TTM_POP, 0, 0);
   m_text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), replacement);
 
+  // The selection stays where it was in the text; one inside the changed words
+  // becomes the caret after the clicked word.
+  DWORD selectionStart = 0;
+  DWORD selectionEnd = 0;
+  SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart), reinterpret_cast<LPARAM>(&selectionEnd));
+  const int shift = static_cast<int>(replacement.size()) - (to - from);
+  const auto place = [from, to, shift, caret](DWORD at) {
+    const auto position = static_cast<int>(at);
+    return position <= from ? position : position >= to ? position + shift : caret;
+  };
+  int newStart = place(selectionStart);
+  int newEnd = place(selectionEnd);
+  if ((newStart == caret) != (newEnd == caret)) {
+    newStart = caret;
+    newEnd = caret;
+  }
   const auto first = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
   SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(from), to);
   SendMessageW(m_edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
-  SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
+  SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(newStart), newEnd);
   const auto now = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
   SendMessageW(m_edit, EM_LINESCROLL, 0, first - now);
   InvalidateRect(m_edit, nullptr, FALSE);

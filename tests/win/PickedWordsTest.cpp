@@ -78,8 +78,15 @@ TEST_F(PickedWordsTest, AClickOnAVowelMovesTheMarkOfThatWordEverywhereAndTeaches
 
 TEST_F(PickedWordsTest, AWordWithoutAMarkTakesOne) {
   Pick(kPoem, {{1, 18, 9, false}});
+  // The caret at the end stays at the end of the longer text.
+  SendMessageW(m_edit, EM_SETSEL, 52, 52);
   Click(42 + 6);  // the second у of вейлопуна
   EXPECT_EQ(GetText(m_edit), L"Спит трумб*ал у вод*ы,\r\nв*идит трумб*ал и вейлоп*уна.");
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 53U);
+  EXPECT_EQ(end, 53U);
   EXPECT_EQ(m_learnt, std::vector<std::string>{Cp1251FromUtf8("вейлоп*уна")});
   EXPECT_TRUE(m_picked->GetWords().empty());
 }
