@@ -28,11 +28,17 @@ user=$("$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
 appdata=$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Ritmovid
 work=$(mktemp -d)
 mkdir -p "$appdata"
-# A poem of our own: a word the dictionary holds with another stress, and a
-# word nobody knows, so that both questions come.
-printf '%s\n' 'В*ижу з*амок над рек*ой,' 'Т*ихо сп*ит он над вод*ой,' \
-  'Бр*одит в*етер мол*одой,' 'Пр*обуя трумбал чуж*ой.' >"$appdata/Poem.txt"
-printf '%s\r\n' 'зам*ок' | iconv -f utf-8 -t cp1251 >"$work/StressData.txt"
+# A poem of our own with two made-up words, so that both questions come for
+# real: the dictionary holds "тр*умбал" and the poem marks "трумб*ал" (which
+# form is right?), and the metre leaves "вейлопуна" open (where is the stress?).
+# Without Settings.dat every option is on, asking too.
+cat >"$appdata/Poem.txt" <<'EOF'
+Над рек*ой тум*ан с утр*а,
+Спит трумб*ал в тен*и двор*а,
+Т*ихо в*етер вейлопуна
+Гл*адит в*олны у шатр*а.
+EOF
+printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$work/StressData.txt"
 
 wait_for() {
   for _ in $(seq 1 200); do
@@ -47,6 +53,17 @@ shot() {
   import -window root -crop "${2:-760x600+0+0}" "$out/$1.png"
   echo "$out/$1.png"
 }
+# shot_of NAME WINDOW: the window with a margin of the desktop around it. The
+# X window that Wine makes for a dialog is its client area: its caption lies
+# above it.
+shot_of() {
+  sleep 1
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  local left=$((X > 12 ? X - 12 : 0)) top=$((Y > 40 ? Y - 40 : 0))
+  import -window root -crop "$((WIDTH + 24))x$((HEIGHT + Y - top + 12))+$left+$top" +repage "$out/$1.png"
+  echo "$out/$1.png"
+}
 
 (cd "$work" && exec "$wine" explorer /desktop=Ritmovid,1024x768 "$exe") &
 main=$(wait_for "^Ritmovid$")
@@ -58,18 +75,27 @@ shot settings-windows 560x400+0+0
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 xdotool key F6
-# The questions of the placement, in whatever order they come.
-for _ in $(seq 1 100); do
-  if xdotool search --name '^Как правильно ставить ударение' >/dev/null 2>&1; then
-    shot ask-true-stress-windows 640x320+0+0
+# The questions of the placement, in whatever order they come; both must come.
+asked_form=
+asked_stress=
+for _ in $(seq 1 300); do
+  if [[ -z $asked_form ]] && id=$(xdotool search --name '^Как правильно ставить ударение' 2>/dev/null); then
+    shot_of ask-form-windows "${id%%$'\n'*}"
+    # "Возможны оба варианта", as Esc answers it.
     xdotool key Escape
-  elif xdotool search --name '^Поставьте ударение$' >/dev/null 2>&1; then
-    shot ask-stress-windows 760x320+0+0
+    asked_form=1
+  elif [[ -z $asked_stress ]] && id=$(xdotool search --name '^Поставьте ударение$' 2>/dev/null); then
+    shot_of ask-stress-windows "${id%%$'\n'*}"
     xdotool key Escape
-    break
+    asked_stress=1
   fi
+  [[ -n $asked_form && -n $asked_stress ]] && break
   sleep 0.1
 done
+if [[ -z $asked_form || -z $asked_stress ]]; then
+  echo "the placement did not ask both questions (form: ${asked_form:-no}, stress: ${asked_stress:-no})" >&2
+  exit 1
+fi
 xdotool windowfocus --sync "$main"
 xdotool key alt+space
 sleep 0.5
@@ -77,4 +103,31 @@ xdotool key Up Return
 wait_for '^About Ritmovid$' >/dev/null
 shot about-windows 640x320+0+0
 xdotool key Return
+
+# The guessed words picked out: a poem of made-up words that the lexicon can
+# only guess, opened from a file. The first question is declined, so the words
+# the metre left open stay guessed too.
+cat >"$work/guessed.txt" <<'EOF'
+Над рекою вербулинка
+Тихо шепчет по ночам,
+И звенит шмуралинка
+По серебряным лучам.
+EOF
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+o
+wait_for '^Открыть$' >/dev/null
+sleep 0.5
+xdotool type --delay 20 "Z:${work//\//\\}\\guessed.txt"
+xdotool key Return
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key F6
+for _ in $(seq 1 30); do
+  if xdotool search --name '^Поставьте ударение$' >/dev/null 2>&1; then
+    xdotool key Escape
+    break
+  fi
+  sleep 0.1
+done
+shot window-guessed-windows 480x300+0+0
 rm -rf "$work"

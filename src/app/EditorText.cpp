@@ -63,3 +63,18 @@ std::string CEditorText::Encode(const std::vector<std::string>& lines) const {
   }
   return std::string(m_byteOrderMark ? kUtf8ByteOrderMark : "") + Restore(lines);
 }
+
+int MarkColumn(std::string_view utf8Line, std::size_t offset) {
+  int column = 0;
+  for (std::size_t i = 0; i < utf8Line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8Line[i]);
+    if (byte == '*' && Cp1251FromUtf8Lossless(utf8Line.substr(0, i)).text.size() == offset) {
+      return column;
+    }
+    // A lead byte starts a character: four bytes make two code units.
+    if ((byte & 0xC0U) != 0x80U) {
+      column += byte >= 0xF0 ? 2 : 1;
+    }
+  }
+  return -1;
+}

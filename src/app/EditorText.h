@@ -46,3 +46,8 @@ class CEditorText : public CLineSource {
   bool m_utf8 = true;
   bool m_byteOrderMark = false;
 };
+
+// The column, in UTF-16 code units, of the "*" in an editor's line (UTF-8)
+// that stands at byte offset of the line as the core reads it (cp1251); -1
+// when no "*" stands there.
+int MarkColumn(std::string_view utf8Line, std::size_t offset);

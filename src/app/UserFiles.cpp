@@ -38,8 +38,7 @@ std::filesystem::path CurrentFolderFile(std::string_view name) {
 
 std::filesystem::path UserFolderPath() {
 #ifdef _WIN32
-  const std::filesystem::path roaming = AbsoluteFromEnvironment(L"APPDATA");
-  return roaming.empty() ? roaming : roaming / "Ritmovid";
+  return UserFolderIn(AbsoluteFromEnvironment(L"APPDATA"));
 #else
   std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
   if (base.empty()) {
@@ -53,8 +52,13 @@ std::filesystem::path UserFolderPath() {
 #endif
 }
 
-std::filesystem::path MakeUserFolder() {
-  const std::filesystem::path folder = UserFolderPath();
+std::filesystem::path MakeUserFolder() { return MakeFolder(UserFolderPath()); }
+
+std::filesystem::path UserFolderIn(const std::filesystem::path& roaming) {
+  return roaming.empty() ? roaming : roaming / "Ritmovid";
+}
+
+std::filesystem::path MakeFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
     return {};
   }

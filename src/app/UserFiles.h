@@ -22,5 +22,12 @@ std::filesystem::path UserFolderPath();
 // UserFolderPath, created when it does not exist; empty when it cannot be.
 std::filesystem::path MakeUserFolder();
 
+// The per-user folder inside the folder of roaming application data that
+// Windows gives (%APPDATA%); empty when roaming is empty.
+std::filesystem::path UserFolderIn(const std::filesystem::path& roaming);
+
+// folder, created when it does not exist; empty when it is empty or cannot be made.
+std::filesystem::path MakeFolder(const std::filesystem::path& folder);
+
 // The kept poem's file in the per-user folder (made); empty when there is none.
 std::filesystem::path KeptPoemPath();

@@ -1,16 +1,12 @@
 #include "win/PoemFile.h"
 
 #include "app/PoemFile.h"
+#include "common/Accents.h"
 #include "common/WinError.h"
 
-bool ReadPoemFile(const std::filesystem::path& path, std::wstring& text) {
-  std::string utf8;
-  if (!ReadPoemFile(path, utf8)) {
-    return false;
-  }
-  // Every line end is "\n" by now; the field wants CR LF.
+std::wstring FieldText(std::string_view utf8) {
   const std::wstring read = WideFromUtf8(utf8);
-  text.clear();
+  std::wstring text;
   text.reserve(read.size() + read.size() / 16);
   for (const wchar_t c : read) {
     if (c == L'\n') {
@@ -19,21 +15,23 @@ bool ReadPoemFile(const std::filesystem::path& path, std::wstring& text) {
       text += c;
     }
   }
+  return text;
+}
+
+std::string PoemForFile(std::wstring_view field, EPoemMarks marks) {
+  const std::string utf8 = WithLineFeeds(Utf8FromWide(field));
+  return marks == EPoemMarks::Acutes ? AcutesFromStars(utf8) : utf8;
+}
+
+bool ReadPoemFile(const std::filesystem::path& path, std::wstring& text) {
+  std::string utf8;
+  if (!ReadPoemFile(path, utf8)) {
+    return false;
+  }
+  text = FieldText(utf8);
   return true;
 }
 
-bool WritePoemFile(const std::filesystem::path& path, const std::wstring& text) {
-  std::wstring lf;
-  lf.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r') {
-      lf += L'\n';
-      if (i + 1 < text.size() && text[i + 1] == L'\n') {
-        ++i;
-      }
-    } else {
-      lf += text[i];
-    }
-  }
-  return WritePoemFile(path, Utf8FromWide(lf));
+bool WritePoemFile(const std::filesystem::path& path, std::wstring_view text, EPoemMarks marks) {
+  return WritePoemFile(path, PoemForFile(text, marks));
 }

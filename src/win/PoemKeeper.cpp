@@ -4,42 +4,31 @@
 #include "win/WinText.h"
 
 CPoemKeeper::CPoemKeeper(HWND window, HWND edit, std::filesystem::path file)
-    : m_window(window), m_edit(edit), m_file(std::move(file)) {}
+    : m_window(window), m_edit(edit), m_kept(std::move(file)) {}
 
 void CPoemKeeper::Restore() {
-  std::wstring text;
-  std::error_code error;
-  if (m_file.empty() || !std::filesystem::exists(m_file, error) || !ReadPoemFile(m_file, text)) {
+  std::string text;
+  if (!m_kept.Read(text)) {
     return;
   }
-  SetWindowTextW(m_edit, text.c_str());
-  m_changed = false;
+  SetWindowTextW(m_edit, FieldText(text).c_str());
+  m_kept.Shown();
   KillTimer(m_window, kTimer);
 }
 
 void CPoemKeeper::OnChanged() {
-  if (m_file.empty()) {
-    return;
+  if (m_kept.Changed()) {
+    SetTimer(m_window, kTimer, CKeptPoem::kDelayMs, nullptr);
   }
-  m_changed = true;
-  SetTimer(m_window, kTimer, kDelayMs, nullptr);
 }
 
 bool CPoemKeeper::Write(bool report) {
   KillTimer(m_window, kTimer);
-  if (!m_changed || m_file.empty()) {
-    return true;
-  }
-  if (WritePoemFile(m_file, GetText(m_edit))) {
-    m_changed = false;
-    m_reported = false;
-    return true;
-  }
-  if (report && !m_reported) {
-    m_reported = true;
+  const CKeptPoem::CWrite write = m_kept.Write(PoemForFile(GetText(m_edit)));
+  if (write.tellUser && report) {
     ShowError(m_window, L"Ошибка",
-              L"Не удалось сохранить стихотворение в файл \"" + m_file.wstring() +
+              L"Не удалось сохранить стихотворение в файл \"" + m_kept.File().wstring() +
                   L"\". Оно останется в окне, но после закрытия программы может пропасть.");
   }
-  return false;
+  return write.ok;
 }

@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <string>
+
+#include "app/KeptPoem.h"
 
 // Keeps the poem of the edit field in a file, so that it is there again at
 // the next start: written a moment after the last change and when the window
@@ -11,7 +12,6 @@
 class CPoemKeeper {
  public:
   static constexpr UINT_PTR kTimer = 1;
-  static constexpr UINT kDelayMs = 1000;
 
   // file empty: nothing is kept.
   CPoemKeeper(HWND window, HWND edit, std::filesystem::path file);
@@ -26,7 +26,5 @@ class CPoemKeeper {
  private:
   HWND m_window;
   HWND m_edit;
-  std::filesystem::path m_file;
-  bool m_changed = false;
-  bool m_reported = false;
+  CKeptPoem m_kept;
 };

@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
+#include "app/EditorText.h"
 #include "common/Cp1251.h"
 #include "common/WinError.h"
 #include "meter/Clausula.h"
 #include "meter/LineEndings.h"
-#include "win/EditLines.h"
 #include "win/WinText.h"
 
 namespace {
@@ -42,12 +42,8 @@ std::wstring CRhymeMargin::GetLabel(int line) const {
 }
 
 void CRhymeMargin::Recompute() {
-  const CEditLines edit(GetText(m_edit));
-  std::vector<std::string> lines;
-  lines.reserve(edit.GetLines().size());
-  for (const CLosslessText& line : edit.GetLines()) {
-    lines.push_back(line.text);
-  }
+  const CEditorText edit(Utf8FromWide(GetText(m_edit)));
+  const std::vector<std::string>& lines = edit.Lines();
   std::vector<int> verse;
   const CLineEndings endings = FindLineEndings(lines, verse);
   m_labels.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/EditorText.h"
+#include "app/GuessedWords.h"
 #include "app/Placement.h"
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
@@ -32,7 +33,6 @@
 #include "win/AboutDlg.h"
 #include "win/DlgReadme.h"
 #include "win/DlgSetting.h"
-#include "win/EditLines.h"
 #include "win/PoemFile.h"
 #include "win/ToolbarImages.h"
 #include "win/WinText.h"
@@ -42,6 +42,10 @@ namespace {
 
 const std::string kReportName(kReportFileName);
 constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+// The second type writes the marks as dictionaries print them.
+constexpr wchar_t kSaveFilter[] =
+    L"Тексты (*.txt)\0*.txt\0Текст с ударениями как в словарях (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+constexpr DWORD kAcuteFilterIndex = 2;
 
 struct CButton {
   int command;
@@ -55,16 +59,6 @@ constexpr CButton kButtons[] = {
     {ID_CLEAR, L"Очистить окно (Ctrl+N)"},
     {ID_REMOVE_STRESSES, L"Убрать ударения (F7)"},
 };
-
-// The character of line that holds the stress mark at byte offset of its cp1251 text.
-int MarkColumn(const std::wstring& line, std::size_t offset) {
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (line[k] == L'*' && Cp1251FromUtf8Lossless(Utf8FromWide(line.substr(0, k))).text.size() == offset) {
-      return static_cast<int>(k);
-    }
-  }
-  return -1;
-}
 
 std::wstring CurrentFolder() {
   std::error_code error;
@@ -137,6 +131,8 @@ BOOL CRitmovidDlg::OnInitDialog() {
   m_keeper->Restore();
   // Rhyme letter and ending beside each line.
   m_rhymeMargin = std::make_unique<CRhymeMargin>(m_edit);
+  // The guessed words of the last placement, picked out over the text.
+  m_pickedWords = std::make_unique<CPickedWords>(m_edit, [this](const std::string& word) { OnMarkMoved(word); });
 
   {
     CStressQuestions questions{&m_asker};
@@ -230,6 +226,9 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_rhymeMargin) {
           m_rhymeMargin->Recompute();
         }
+        if (m_pickedWords) {
+          m_pickedWords->OnChanged();
+        }
         return TRUE;
       }
       break;
@@ -273,6 +272,7 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowDictionaryProblem();
       return TRUE;
     case WM_DESTROY:
+      m_pickedWords.reset();
       m_rhymeMargin.reset();
       ImageList_Destroy(reinterpret_cast<HIMAGELIST>(SendMessageW(m_toolbar, TB_GETIMAGELIST, 0, 0)));
       break;
@@ -300,13 +300,13 @@ bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
 CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_askStresses != 0, true}; }
 
 void CRitmovidDlg::OnCheckRhythm() {
-  CRhythmCheck check = CheckRhythm(CEditLines(GetText(m_edit)), g_Settings, true);
+  CRhythmCheck check = CheckRhythm(CEditorText(Utf8FromWide(GetText(m_edit))), g_Settings, true);
   if (check.result == CRhythmCheck::EResult::PlaceFirst) {
     if (MessageBoxW(m_hWnd, L"В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?",
                     L"Проверка ритма", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       OnPlaceStresses();
     }
-    check = CheckRhythm(CEditLines(GetText(m_edit)), g_Settings, false);
+    check = CheckRhythm(CEditorText(Utf8FromWide(GetText(m_edit))), g_Settings, false);
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
     m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
@@ -341,20 +341,22 @@ void CRitmovidDlg::ShowReportNotOpened() {
 }
 
 void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
-  const CEditLines lines(GetText(m_edit));
+  const std::wstring text = GetText(m_edit);
+  const CEditorText lines(Utf8FromWide(text));
   if (lineIndex < 0 || lineIndex >= lines.GetLineCount()) {
     return;
   }
   const auto index = static_cast<std::size_t>(lineIndex);
-  // The field's lines end with CR LF.
-  int start = 0;
-  for (std::size_t i = 0; i < index; ++i) {
-    start += static_cast<int>(lines.GetWideLines()[i].size()) + 2;
-  }
-  std::string cut = lines.GetLines()[index].text;
+  const auto start = static_cast<int>(SendMessageW(m_edit, EM_LINEINDEX, index, 0));
+  const auto length = static_cast<int>(SendMessageW(m_edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+  std::string cut = lines.Lines()[index];
   cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
   const std::size_t offset = FindMisplacedMark(cut);
-  const int column = offset == std::string::npos ? -1 : MarkColumn(lines.GetWideLines()[index], offset);
+  const int column = offset == std::string::npos
+                         ? -1
+                         : MarkColumn(Utf8FromWide(std::wstring_view(text).substr(static_cast<std::size_t>(start),
+                                                                                  static_cast<std::size_t>(length))),
+                                      offset);
   const int from = start + std::max(column, 0);
   SendMessageW(m_edit, EM_SETSEL, from, column >= 0 ? from + 1 : from);
   SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
@@ -367,13 +369,23 @@ void CRitmovidDlg::OnPlaceStresses() {
   CPlacementContext context{m_dictionary, CLexicon::Get(), PlacementOptions(), {&m_asker}};
   const CPlacement placement = PlaceStresses(lines, context, true);
   ReplaceText(WideFromUtf8(lines.Restore(placement.lines)));
+  // The guessed words of this placement, picked out in the field's text as it now is.
+  m_pickedWords->Show(GuessedWordSpans(Utf8FromWide(GetText(m_edit)), placement.guessed));
   if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
     ShowDictionaryProblem();
   }
 }
 
+void CRitmovidDlg::OnMarkMoved(const std::string& word) {
+  TeachWord(m_dictionary, word);
+  if (SaveDictionary(m_dictionary).problem) {
+    ShowDictionaryProblem();
+  }
+}
+
 void CRitmovidDlg::OnRemoveStresses() {
+  m_pickedWords->Clear();
   const CEditorText lines(Utf8FromWide(GetText(m_edit)));
   ReplaceText(WideFromUtf8(lines.Restore(StripStresses(lines))));
 }
@@ -427,7 +439,10 @@ void CRitmovidDlg::ShowWriteError(const std::filesystem::path& path) {
   ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + shown.make_preferred().wstring() + L"\".");
 }
 
-void CRitmovidDlg::OnClear() { ReplaceText(std::wstring()); }
+void CRitmovidDlg::OnClear() {
+  m_pickedWords->Clear();
+  ReplaceText(std::wstring());
+}
 
 void CRitmovidDlg::OnExit() {
   m_bCloseRequested = 1;
@@ -479,6 +494,7 @@ void CRitmovidDlg::OnOpen() {
     return;
   }
   // One step of undo takes the old poem back.
+  m_pickedWords->Clear();
   ReplaceText(text);
   SendMessageW(m_edit, EM_SETSEL, 0, 0);
   SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
@@ -489,7 +505,8 @@ void CRitmovidDlg::OnSaveAs() {
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = m_hWnd;
-  ofn.lpstrFilter = kPoemFilter;
+  ofn.lpstrFilter = kSaveFilter;
+  ofn.nFilterIndex = 1;
   ofn.lpstrFile = file;
   ofn.nMaxFile = static_cast<DWORD>(std::size(file));
   ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
@@ -501,7 +518,8 @@ void CRitmovidDlg::OnSaveAs() {
   }
   const std::filesystem::path path(file);
   m_poemFolder = path.parent_path().wstring();
-  if (!WritePoemFile(path, GetText(m_edit))) {
+  const EPoemMarks marks = ofn.nFilterIndex == kAcuteFilterIndex ? EPoemMarks::Acutes : EPoemMarks::Stars;
+  if (!WritePoemFile(path, GetText(m_edit), marks)) {
     ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + path.wstring() + L"\".");
   }
 }

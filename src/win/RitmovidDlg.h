@@ -10,6 +10,7 @@
 #include "common/StressAsker.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
+#include "win/PickedWords.h"
 #include "win/PoemKeeper.h"
 #include "win/RhymeMargin.h"
 #include "win/WinDialog.h"
@@ -49,6 +50,8 @@ class CRitmovidDlg : public CWinDialog {
   void OnAbout();
   void OnOpen();
   void OnSaveAs();
+  // The user moved the mark of a picked-out word: the dictionary learns it.
+  void OnMarkMoved(const std::string& word);
   bool OnToolTipNotify(NMHDR* header);
   void ReplaceText(const std::wstring& text);
   void SelectMalformedMark(int lineIndex);
@@ -65,6 +68,7 @@ class CRitmovidDlg : public CWinDialog {
   std::filesystem::path m_keptPoem;
   std::unique_ptr<CPoemKeeper> m_keeper;
   std::unique_ptr<CRhymeMargin> m_rhymeMargin;
+  std::unique_ptr<CPickedWords> m_pickedWords;
   std::wstring m_poemFolder;
   CWinMessageSink m_messageSink;
   CWinStressAsker m_asker;

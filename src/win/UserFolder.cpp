@@ -5,18 +5,14 @@
 // clang-format on
 #include <shlobj.h>
 
+#include "app/UserFiles.h"
+
 std::filesystem::path UserDataFolder() {
   wchar_t* roaming = nullptr;
-  if (FAILED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming))) {
-    CoTaskMemFree(roaming);
-    return {};
+  std::filesystem::path folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming))) {
+    folder = roaming;
   }
-  std::filesystem::path folder = std::filesystem::path(roaming) / L"Ritmovid";
   CoTaskMemFree(roaming);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder, error)) {
-    return {};
-  }
-  return folder;
+  return MakeFolder(UserFolderIn(folder));
 }

@@ -2,5 +2,6 @@
 
 #include <filesystem>
 
-// %APPDATA%\Ritmovid, created when missing; empty when it cannot be had.
+// The per-user folder in the roaming application data that the system names
+// (%APPDATA%\Ritmovid), created when missing; empty when it cannot be had.
 std::filesystem::path UserDataFolder();

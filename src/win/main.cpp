@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UserFiles.h"
 #include "common/Version.h"
 #include "common/WinError.h"
 #include "win/RitmovidDlg.h"
@@ -85,6 +86,6 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     }
   }
   // The main window's run is the program's only loop; closing it ends the program.
-  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / L"Poem.txt");
+  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName);
   return dlg.Run();
 }

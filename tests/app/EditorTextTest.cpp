@@ -91,4 +91,28 @@ TEST(EditorText, FilesComeBackInTheirOwnEncoding) {
   }
 }
 
+// The editor's column of the mark the core points at by its byte offset.
+TEST(EditorText, MarkColumnCountsTheEditorsCodeUnits) {
+  struct CCase {
+    const char* name;
+    std::string line;
+    std::size_t offset;  // in the cp1251 line
+    int column;
+  };
+  const CCase cases[] = {
+      {"plain", "в*ода ст*рела", 8, 8},
+      {"the first of two", "в*ода ст*рела", 1, 1},
+      // A character outside the basic plane is one byte for the core, two units for the editor.
+      {"after a pair of units", "😀 ст*рела", 4, 5},
+      // An accent over a vowel is a mark for the core and a character of its own.
+      {"after an accent", "мо\xCC\x81ре к*т", 7, 7},
+      {"no mark at that offset", "в*ода", 3, -1},
+      {"no mark at all", "вода", 0, -1},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MarkColumn(c.line, c.offset), c.column);
+  }
+}
+
 }  // namespace

@@ -76,4 +76,19 @@ TEST(UserFiles, FilesOfTheCurrentFolder) {
   EXPECT_EQ(CurrentFolderFile(kReportFileName).filename(), "Result.htm");
 }
 
+// The Windows window finds the roaming folder through the system and makes its folder there.
+TEST(UserFiles, TheFolderInRoamingDataIsMadeWhenNeeded) {
+  const CTempDir dir;
+  EXPECT_TRUE(UserFolderIn({}).empty());
+  const std::filesystem::path folder = UserFolderIn(dir / "Roaming");
+  EXPECT_EQ(folder, dir / "Roaming" / "Ritmovid");
+  EXPECT_EQ(MakeFolder(folder), folder);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(MakeFolder(folder), folder);
+  EXPECT_TRUE(MakeFolder({}).empty());
+  WriteBytes(dir / "file", "x");
+  EXPECT_TRUE(MakeFolder(dir / "file").empty());
+  EXPECT_TRUE(MakeFolder(dir / "file" / "below").empty());
+}
+
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// clang-format off
+#include <windows.h>  // before the headers that need it
+// clang-format on
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GuessedWords.h"
+#include "win/FollowEdit.h"
+
+// The words a placement left for the user to look at, picked out in the
+// poem's edit field by a background colour painted over the field's own
+// painting; the text itself never changes for it. A word edited by hand stops
+// being picked out. A click on a vowel of a picked-out word puts its mark
+// there, and on the same vowel of the same word wherever else it is picked
+// out; those words are then settled.
+class CPickedWords {
+ public:
+  // learn receives each word whose mark the user set (cp1251, as the
+  // dictionary keeps it).
+  CPickedWords(HWND edit, std::function<void(const std::string&)> learn);
+  ~CPickedWords();
+  CPickedWords(const CPickedWords&) = delete;
+  CPickedWords& operator=(const CPickedWords&) = delete;
+
+  // Picks out these words of the text the field holds now, in place of any before.
+  void Show(const std::vector<CWordSpan>& spans);
+  void Clear();
+  // The field's text changed.
+  void OnChanged();
+  // Puts the mark of the picked-out word that has a vowel at the field's
+  // character position on that vowel; false when there is no such word.
+  bool MoveMarkAt(int position);
+  // The character of a picked-out word under a point of the field, or -1.
+  int CharacterAt(POINT point) const;
+  const std::vector<CPickedSpan>& GetWords() const { return m_words; }
+
+ private:
+  const CPickedSpan* WordAt(int position) const;
+  void Paint(HDC dc) const;
+  // The tip follows the picked-out word under the mouse.
+  void TrackTip(POINT point);
+  static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+
+  HWND m_edit;
+  std::function<void(const std::string&)> m_learn;
+  std::vector<CPickedSpan> m_words;
+  std::wstring m_text;  // the field's text the words are in
+  HWND m_tip = nullptr;
+  int m_tipWord = -1;  // the start of the word the tip is for, or -1
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Cp1251.h"
+#include "win/PickedWords.h"
+#include "win/WinText.h"
+
+namespace {
+
+// A multi-line edit field like the window's, on a window of its own.
+class PickedWordsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_edit = CreateWindowExW(0, L"EDIT", L"",
+                             WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 0, 0,
+                             600, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (m_edit == nullptr) {
+      GTEST_SKIP() << "no window can be made here";
+    }
+  }
+  void TearDown() override {
+    m_picked.reset();
+    if (m_edit != nullptr) {
+      DestroyWindow(m_edit);
+    }
+  }
+  void Pick(const std::wstring& text, const std::vector<CWordSpan>& spans) {
+    SetWindowTextW(m_edit, text.c_str());
+    m_picked = std::make_unique<CPickedWords>(m_edit, [this](const std::string& word) { m_learnt.push_back(word); });
+    m_picked->Show(spans);
+  }
+  // A click in the middle of the character at position.
+  void Click(int position) {
+    const LRESULT place = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(position), 0);
+    ASSERT_NE(place, -1);
+    const POINT point{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 4};
+    ASSERT_EQ(m_picked->CharacterAt(point), position);
+    SendMessageW(m_edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageW(m_edit, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  }
+  std::vector<int> Starts() const {
+    std::vector<int> starts;
+    for (const CPickedSpan& word : m_picked->GetWords()) {
+      starts.push_back(word.start);
+    }
+    return starts;
+  }
+
+  HWND m_edit = nullptr;
+  std::unique_ptr<CPickedWords> m_picked;
+  std::vector<std::string> m_learnt;
+};
+
+const std::wstring kPoem = L"Спит трумб*ал у вод*ы,\r\nв*идит трумб*ал и вейлопуна.";
+
+TEST_F(PickedWordsTest, PicksOutTheSpansOfEachLine) {
+  Pick(kPoem, {{0, 5, 8, true}, {1, 7, 8, true}, {1, 18, 9, false}, {1, 40, 3, true}});
+  // The span past its line's end is not picked out.
+  EXPECT_EQ(Starts(), (std::vector<int>{5, 31, 42}));
+  EXPECT_EQ(m_picked->GetWords()[2].text, L"вейлопуна");
+  EXPECT_FALSE(m_picked->GetWords()[2].guessed);
+}
+
+TEST_F(PickedWordsTest, AClickOnAVowelMovesTheMarkOfThatWordEverywhereAndTeachesIt) {
+  Pick(kPoem, {{0, 5, 8, true}, {1, 7, 8, true}, {1, 18, 9, false}});
+  Click(5 + 2);  // у of the first трумбал
+  EXPECT_EQ(GetText(m_edit), L"Спит тр*умбал у вод*ы,\r\nв*идит тр*умбал и вейлопуна.");
+  EXPECT_EQ(m_learnt, std::vector<std::string>{Cp1251FromUtf8("тр*умбал")});
+  // Both are settled; the word behind them is still picked out where it now stands.
+  EXPECT_EQ(Starts(), (std::vector<int>{42}));
+  EXPECT_EQ(m_picked->GetWords()[0].text, L"вейлопуна");
+  // One step of undo takes the change back.
+  SendMessageW(m_edit, EM_UNDO, 0, 0);
+  EXPECT_EQ(GetText(m_edit), kPoem);
+}
+
+TEST_F(PickedWordsTest, AWordWithoutAMarkTakesOne) {
+  Pick(kPoem, {{1, 18, 9, false}});
+  Click(42 + 6);  // the second у of вейлопуна
+  EXPECT_EQ(GetText(m_edit), L"Спит трумб*ал у вод*ы,\r\nв*идит трумб*ал и вейлоп*уна.");
+  EXPECT_EQ(m_learnt, std::vector<std::string>{Cp1251FromUtf8("вейлоп*уна")});
+  EXPECT_TRUE(m_picked->GetWords().empty());
+}
+
+TEST_F(PickedWordsTest, OtherClicksAreOrdinaryClicks) {
+  Pick(kPoem, {{0, 5, 8, true}});
+  const std::vector<int> places = {
+      5 + 1,  // a consonant of the picked-out word
+      17,     // a vowel of a word not picked out
+      0,      // another line's word
+  };
+  for (const int position : places) {
+    SCOPED_TRACE(position);
+    const LRESULT place = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(position), 0);
+    const POINT point{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 4};
+    SendMessageW(m_edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageW(m_edit, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(GetText(m_edit), kPoem);
+  }
+  EXPECT_TRUE(m_learnt.empty());
+  EXPECT_EQ(Starts(), (std::vector<int>{5}));
+}
+
+TEST_F(PickedWordsTest, AWordEditedByHandIsNoLongerPickedOut) {
+  Pick(kPoem, {{0, 5, 8, true}, {1, 18, 9, false}});
+  SendMessageW(m_edit, EM_SETSEL, 9, 9);
+  SendMessageW(m_edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"о"));
+  m_picked->OnChanged();
+  EXPECT_EQ(Starts(), (std::vector<int>{43}));
+  // A click where the edited word stands does nothing to it.
+  const LRESULT place = SendMessageW(m_edit, EM_POSFROMCHAR, 7, 0);
+  EXPECT_EQ(m_picked->CharacterAt({static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 4}), -1);
+}
+
+}  // namespace
