@@ -47,7 +47,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-
 // Shared walk of both UTF-8 -> cp1251 conversions.
 CLosslessText Convert(std::string_view utf8) {
   CLosslessText result;
