@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 bash scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DRITMOVID_FUZZ=ON -DRITMOVID_WERROR=ON \
+# The fuzz targets only: the tests and the window are built and run elsewhere.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DRITMOVID_FUZZ=ON -DRITMOVID_WERROR=ON -DRITMOVID_TESTS=OFF -DRITMOVID_GUI=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2 >/dev/null
 

@@ -13,51 +13,6 @@ namespace {
 constexpr char32_t kCombiningAcute = 0x0301;
 constexpr char kAcuteUnit = '\0';  // stands for a combining acute among a word's characters
 
-// The code point at pos and its length in bytes; a byte that starts no valid
-// sequence is one character of its own.
-std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& cp, bool& ok) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    ok = true;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    value = lead & 0x1FU;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    value = lead & 0x0FU;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    value = lead & 0x07U;
-    least = 0x10000;
-  }
-  ok = false;
-  cp = 0xFFFD;
-  if (length == 0 || pos + length > text.size()) {
-    return 1;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0U) != 0x80U) {
-      return 1;
-    }
-    value = (value << 6U) | (next & 0x3FU);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return 1;
-  }
-  cp = value;
-  ok = true;
-  return length;
-}
-
 // A word of a line as the editor shows it.
 struct CShownWord {
   int start = 0;          // UTF-16 code units
@@ -77,7 +32,7 @@ std::vector<CShownWord> ShownWords(std::string_view utf8) {
   while (pos < utf8.size()) {
     char32_t cp = 0;
     bool ok = false;
-    const std::size_t length = DecodeAt(utf8, pos, cp, ok);
+    const std::size_t length = DecodeUtf8(utf8, pos, cp, ok);
     char byte = 0;
     if (ok && cp == kCombiningAcute && afterVowel) {
       // The mark of the vowel before it, unless the vowel is marked already.

@@ -47,8 +47,48 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at pos. Returns its length (at least 1); an
-// invalid sequence yields length 1 and ok false.
+// Shared walk of both UTF-8 -> cp1251 conversions.
+CLosslessText Convert(std::string_view utf8) {
+  CLosslessText result;
+  std::string& out = result.text;
+  out.reserve(utf8.size());
+  std::size_t ordinal = 0;  // bytes of out that are not stress marks
+  bool lastWasVowel = false;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = 0;
+    bool ok = false;
+    const std::size_t len = DecodeUtf8(utf8, pos, cp, ok);
+    const std::string_view original = utf8.substr(pos, len);
+    pos += len;
+    if (ok && cp == kCombiningAcute && lastWasVowel) {
+      // Mark the vowel just written, unless the user marked it already.
+      const std::size_t vowelAt = out.size() - 1;
+      if (vowelAt == 0 || out[vowelAt - 1] != kStressMark) {
+        out.insert(vowelAt, 1, kStressMark);
+      }
+      lastWasVowel = false;
+      continue;
+    }
+    char byte = 0;
+    if (ok && UnicodeToCp1251(cp, byte)) {
+      out += byte;
+      lastWasVowel = IsVowel(byte) != 0;
+      if (byte != kStressMark) {
+        ++ordinal;
+      }
+      continue;
+    }
+    result.unmapped.push_back({ordinal, std::string(original)});
+    out += '?';
+    ++ordinal;
+    lastWasVowel = false;
+  }
+  return result;
+}
+
+}  // namespace
+
 std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp, bool& ok) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   ok = false;
@@ -93,48 +133,6 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp, bool& 
   ok = true;
   return len;
 }
-
-// Shared walk of both UTF-8 -> cp1251 conversions.
-CLosslessText Convert(std::string_view utf8) {
-  CLosslessText result;
-  std::string& out = result.text;
-  out.reserve(utf8.size());
-  std::size_t ordinal = 0;  // bytes of out that are not stress marks
-  bool lastWasVowel = false;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t cp = 0;
-    bool ok = false;
-    const std::size_t len = DecodeUtf8(utf8, pos, cp, ok);
-    const std::string_view original = utf8.substr(pos, len);
-    pos += len;
-    if (ok && cp == kCombiningAcute && lastWasVowel) {
-      // Mark the vowel just written, unless the user marked it already.
-      const std::size_t vowelAt = out.size() - 1;
-      if (vowelAt == 0 || out[vowelAt - 1] != kStressMark) {
-        out.insert(vowelAt, 1, kStressMark);
-      }
-      lastWasVowel = false;
-      continue;
-    }
-    char byte = 0;
-    if (ok && UnicodeToCp1251(cp, byte)) {
-      out += byte;
-      lastWasVowel = IsVowel(byte) != 0;
-      if (byte != kStressMark) {
-        ++ordinal;
-      }
-      continue;
-    }
-    result.unmapped.push_back({ordinal, std::string(original)});
-    out += '?';
-    ++ordinal;
-    lastWasVowel = false;
-  }
-  return result;
-}
-
-}  // namespace
 
 bool UnicodeToCp1251(char32_t cp, char& out) {
   if (cp < 0x80) {

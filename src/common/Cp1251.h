@@ -20,6 +20,10 @@ bool UnicodeToCp1251(char32_t cp, char& out);
 // The code point of a cp1251 byte; U+FFFD for the unassigned byte 0x98.
 char32_t Cp1251ToUnicode(unsigned char byte);
 
+// Decodes one UTF-8 sequence at pos into cp. Returns its length (at least 1);
+// an invalid sequence yields length 1, ok false and U+FFFD.
+std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp, bool& ok);
+
 bool IsValidUtf8(std::string_view bytes);
 std::string Utf8FromCp1251(std::string_view bytes);
 std::string Cp1251FromUtf8(std::string_view utf8);
