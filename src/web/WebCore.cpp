@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/EditorText.h"
+#include "app/GuessedWords.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
-#include "common/StressAsker.h"
 #include "common/TextEncoding.h"
 #include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
@@ -20,13 +20,6 @@
 #include "verse/Poem.h"
 
 namespace {
-
-// A word the user marked wins over the stored form.
-class CUserFormWins : public CStressAsker {
- public:
-  int AskLetter(const std::string&, int) override { return -1; }
-  int AskTrueStress(const std::string&, const std::string&) override { return 2; }
-};
 
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
@@ -127,10 +120,7 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
 std::string WebTeach(std::string_view word, std::string_view dictionary) {
   CStressDatabase words;
   words.LoadBytes(dictionary, nullptr);
-  // Asked which form is right, the user's own form answers.
-  CUserFormWins asker;
-  CStressQuestions questions{&asker};
-  words.AddWord(Cp1251FromUtf8(word), &questions);
+  TeachWord(words, Cp1251FromUtf8(word));
   return words.GetFileBytes();
 }
 
