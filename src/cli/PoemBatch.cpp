@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "cli/CliCommand.h"
+#include "common/LineSource.h"
 #include "common/PathText.h"
 
 namespace {
@@ -57,6 +59,37 @@ std::string Clock(double seconds) {
 }
 
 }  // namespace
+
+CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in) {
+  CBatchInput input;
+  if (std::find(names.begin(), names.end(), "-") != names.end()) {
+    input.read = ReadCheckedInput("-", true, in, input.bytes, input.error);
+  }
+  return input;
+}
+
+CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
+                         const CStressDatabase* place) {
+  CBatchPoem result;
+  std::string bytes;
+  if (name == "-") {
+    result.read = input.read;
+    result.error = input.error;
+    bytes = input.bytes;
+  } else {
+    std::istringstream none;
+    result.read = ReadCheckedInput(name, true, none, bytes, result.error);
+  }
+  if (!result.read) {
+    return result;
+  }
+  result.text = DecodeText(bytes, encoding);
+  if (place != nullptr) {
+    result.text = PlaceBeforeCheck(*place, result.text, &result.guessed);
+  }
+  result.refusal = result.poem.ReadText(CTextLines(result.text));
+  return result;
+}
 
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
                       std::vector<std::string>& files) {

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "cli/CliText.h"
+#include "common/TextEncoding.h"
+#include "verse/Poem.h"
+
+class CStressDatabase;
 
 // The poems of a batch, in order: each operand as given, a folder as every
 // *.txt file below it (sorted by path), then the names listed in listFile (one
@@ -21,6 +25,28 @@
 // standard input is asked for twice.
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
                       std::vector<std::string>& files);
+
+// Standard input of a batch, read once before the threads start.
+struct CBatchInput {
+  bool read = false;
+  std::string bytes;
+  std::string error;  // why it could not be read
+};
+// Reads standard input when names hold "-".
+CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in);
+
+// One poem of a batch: read, its marks placed first when asked, taken in.
+struct CBatchPoem {
+  bool read = false;  // false: error says why the file could not be read
+  std::string error;
+  std::string text;  // cp1251, after placement
+  CTextRefusal refusal;
+  CPoem poem;                                     // taken in unless refused
+  std::vector<std::vector<std::string>> guessed;  // with placement: each line's guessed words
+};
+// place: the dictionary to place the marks with first (unchanged), or nullptr.
+CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
+                         const CStressDatabase* place);
 
 // "120 of 500 poems, 0:42 left" on a terminal's standard error, rewritten in
 // place at most ten times a second and wiped at the end; silent otherwise.

@@ -62,49 +62,29 @@ struct CScanOutcome {
 };
 
 // place: the dictionary to place the marks with first, or nullptr.
-CScanOutcome ScanText(std::string text, const CStressDatabase* place) {
+CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
+                      const CStressDatabase* place) {
   CScanOutcome outcome;
-  std::vector<std::vector<std::string>> guessed;
-  if (place != nullptr) {
-    text = PlaceBeforeCheck(*place, text, &guessed);
+  const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
+  if (!read.read) {
+    outcome.status = kExitUsage;
+    outcome.error = ErrorLine(read.error);
+    return outcome;
   }
-  CPoem poem;
-  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
+  if (read.refusal.IsRefused()) {
     outcome.status = kExitRefused;
-    outcome.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text) + '\n';
-    outcome.errorLine = refusal.line;
+    outcome.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text) + '\n';
+    outcome.errorLine = read.refusal.line;
     return outcome;
   }
   if (place == nullptr) {
-    outcome.unmarkedLines = CountUnmarkedLines(CTextLines(text));
+    outcome.unmarkedLines = CountUnmarkedLines(CTextLines(read.text));
   }
   // After placement with the lexicon the rhymes read the ё it restored.
   const CLexiconYoReading yo(CLexicon::Get());
-  outcome.json = BuildJsonReport(poem, AnalysePoem(poem, true, place != nullptr ? &yo : nullptr),
-                                 place != nullptr ? &guessed : nullptr);
+  outcome.json = BuildJsonReport(read.poem, AnalysePoem(read.poem, true, place != nullptr ? &yo : nullptr),
+                                 place != nullptr ? &read.guessed : nullptr);
   return outcome;
-}
-
-// The standard input of a batch, read once before the threads start.
-struct CStandardInput {
-  bool read = false;
-  std::string bytes;
-  std::string error;  // why it could not be read
-};
-
-CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CStandardInput& standardInput,
-                      const CStressDatabase* place) {
-  std::string bytes;
-  std::string message = standardInput.error;
-  std::istringstream none;
-  const bool read = name == "-" ? standardInput.read : ReadCheckedInput(name, true, none, bytes, message);
-  if (!read) {
-    CScanOutcome outcome;
-    outcome.status = kExitUsage;
-    outcome.error = ErrorLine(message);
-    return outcome;
-  }
-  return ScanText(DecodeText(name == "-" ? standardInput.bytes : bytes, encoding), place);
 }
 
 // The error as one JSON string: the message without its final line break.
@@ -117,10 +97,7 @@ std::string ErrorJson(std::string message) {
 
 int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, unsigned threads, CCliIo& io) {
   // Standard input can be read once only: before the threads start.
-  CStandardInput standardInput;
-  if (std::find(names.begin(), names.end(), "-") != names.end()) {
-    standardInput.read = ReadCheckedInput("-", true, io.in, standardInput.bytes, standardInput.error);
-  }
+  const CBatchInput standardInput = ReadBatchInput(names, io.in);
   // Every poem is placed over the one dictionary, read once and left unchanged.
   CStressDatabase dictionary;
   const bool place = line.args.Has("place");

@@ -100,31 +100,18 @@ void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* gue
   }
 }
 
-CRow TableRow(const std::string& name, CTextEncoding encoding, const std::string& standardInput,
-              const CStressDatabase* place) {
+CRow TableRow(const std::string& name, CTextEncoding encoding, const CBatchInput& input, const CStressDatabase* place) {
   CRow row;
-  std::string bytes;
-  std::string message;
-  std::istringstream none;
-  if (name == "-") {
-    bytes = standardInput;
-  } else if (!ReadCheckedInput(name, true, none, bytes, message)) {
+  const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
+  if (!read.read) {
     row.status = kExitUsage;
-    row.error = message;
-    return row;
-  }
-  std::string text = DecodeText(bytes, encoding);
-  std::vector<std::vector<std::string>> guessed;
-  if (place != nullptr) {
-    text = PlaceBeforeCheck(*place, text, &guessed);
-  }
-  CPoem poem;
-  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
+    row.error = read.error;
+  } else if (read.refusal.IsRefused()) {
     row.status = kExitRefused;
-    row.error = Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text);
-    return row;
+    row.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text);
+  } else {
+    Analyse(read.poem, place != nullptr ? &read.guessed : nullptr, row);
   }
-  Analyse(poem, place != nullptr ? &guessed : nullptr, row);
   return row;
 }
 
@@ -182,8 +169,9 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files)) {
     return kExitUsage;
   }
-  std::string standardInput;
-  if (std::find(files.begin(), files.end(), "-") != files.end() && !ReadNamedInput("-", true, io, standardInput)) {
+  const CBatchInput standardInput = ReadBatchInput(files, io.in);
+  if (std::find(files.begin(), files.end(), "-") != files.end() && !standardInput.read) {
+    PrintError(io, standardInput.error);
     return kExitUsage;
   }
   CStressDatabase dictionary;
