@@ -196,16 +196,26 @@ start=$(date +%s%N)
 window=$!
 id=
 for _ in $(seq 1 400); do
-  id=$(xdotool search --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
+  id=$(xdotool search --onlyvisible --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
   [[ -n $id ]] && break
   sleep 0.05
 done
 test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
 echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+# The window takes the focus once X shows it: a window just mapped may refuse
+# it for a moment.
+focus() {
+  for _ in $(seq 1 50); do
+    xdotool windowfocus --sync "$id" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the window did not take the focus" >&2
+  return 1
+}
 # "Сохранить как…" in both of its types: the marks as the field shows them,
 # and as accents over the vowels (before F5, whose report may bring a message).
 for kind in stars acutes; do
-  xdotool windowfocus --sync "$id"
+  focus
   xdotool key ctrl+s
   dialog=
   for _ in $(seq 1 100); do
@@ -234,7 +244,7 @@ sys.stdout.write(re.sub("[*]([АЕЁИОУЫЭЮЯаеёиоуыэюя])", lambd
 cmp "$window_dir/stars.txt" examples/iamb.txt
 cmp "$window_dir/acutes.txt" "$work/iamb-acutes.txt"
 echo "the window saved the poem with its marks as stars and as accents"
-xdotool windowfocus --sync "$id"
+focus
 xdotool key F5
 for _ in $(seq 1 300); do
   [[ -s $window_dir/Result.htm ]] && break

@@ -5,24 +5,9 @@
 #include <algorithm>
 
 #include "app/EditorText.h"
-#include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineBuffer.h"
 #include "gui/PoemFile.h"
-
-namespace {
-
-// The character of line that holds the stress mark at byte offset of its cp1251 text.
-int MarkColumn(const QString& line, std::size_t offset) {
-  for (int k = 0; k < line.size(); ++k) {
-    if (line[k] == QLatin1Char('*') && Cp1251FromUtf8Lossless(line.left(k).toStdString()).text.size() == offset) {
-      return k;
-    }
-  }
-  return -1;
-}
-
-}  // namespace
 
 void SelectMalformedMark(QPlainTextEdit* edit, const CEditorText& lines, int index) {
   if (index < 0 || index >= lines.GetLineCount()) {
@@ -39,7 +24,7 @@ void SelectMalformedMark(QPlainTextEdit* edit, const CEditorText& lines, int ind
   std::string cut = lines.Lines()[static_cast<std::size_t>(index)];
   cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
   const std::size_t offset = FindMisplacedMark(cut);
-  const int column = offset == std::string::npos ? -1 : MarkColumn(text[index], offset);
+  const int column = offset == std::string::npos ? -1 : MarkColumn(text[index].toStdString(), offset);
 
   QTextCursor cursor(edit->document());
   cursor.setPosition(start + std::max(column, 0));
