@@ -6,12 +6,9 @@
 #include <thread>
 
 #include "common/Archive.h"
-#include "common/LineSource.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
-#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
@@ -92,40 +89,9 @@ void LoadCheckDictionary(CStressDatabase& dictionary) {
   dictionary.Load(std::filesystem::current_path(error) / "StressData.txt", nullptr);
 }
 
-std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
-                             std::vector<std::vector<std::string>>* guessed) {
-  // What the text teaches stays in a dictionary of this text alone.
-  CStressDatabase own(&dictionary);
-  CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed);
-  std::string placed;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) {
-      placed += "\r\n";
-    }
-    placed += lines[i];
-  }
-  return placed;
-}
-
 void WarnUnmarkedLines(int unmarked, CCliIo& io) {
   if (unmarked > 0) {
     io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
            << ", read as unstressed; --place places the marks first\n";
   }
-}
-
-bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
-                         std::vector<std::vector<std::string>>* guessed) {
-  std::optional<CEditorText> poem;
-  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
-    return false;
-  }
-  text = poem->Cp1251();
-  if (line.args.Has("place")) {
-    CStressDatabase dictionary;
-    LoadCheckDictionary(dictionary);
-    text = PlaceBeforeCheck(dictionary, text, guessed);
-  }
-  return true;
 }

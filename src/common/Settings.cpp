@@ -49,8 +49,10 @@ CSettings::CSettings() : m_path(SettingsPath()) {
   }
 }
 
-void CSettings::Load() {
-  m_path = SettingsPath();
+void CSettings::Load() { Load(PathFromUtf8(SettingsPath())); }
+
+void CSettings::Load(const std::filesystem::path& file) {
+  m_path = Utf8FromPath(file);
   std::string bytes;
   if (!ReadWholeFile(PathFromUtf8(m_path), bytes)) {
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class CSettings {
   CSettings();
   virtual ~CSettings() = default;
 
-  // Reads the file if it can be opened; keeps the current values otherwise.
+  // Reads "Settings.dat" of the current directory, or file, if it can be
+  // opened; keeps the current values otherwise. Save writes where it read.
   void Load();
+  void Load(const std::filesystem::path& file);
   // Writes the file whole or not at all; returns false when it could not be written.
   bool Save();
   void Serialize(CArchive& ar);

@@ -19,9 +19,6 @@ namespace {
 const QColor kGuessedColour(0xff, 0xf1, 0xa8);
 const QColor kUnknownColour(0xff, 0xd2, 0xc2);
 
-// A word without its marks, in lower case: the same word wherever it stands.
-std::string PlainWord(const QString& word) { return StringToLower(RemoveMarks(Cp1251FromUtf8(word.toStdString()))); }
-
 }  // namespace
 
 CPickedWords::CPickedWords(QPlainTextEdit* edit, std::function<void(const std::string&)> learn)
@@ -127,17 +124,22 @@ bool CPickedWords::MoveMarkAt(int position) {
     return false;
   }
   // The same word wherever else it is picked out takes the mark on the same vowel.
-  const std::string plain = PlainWord(clicked->text);
+  std::vector<std::string> texts;
+  texts.reserve(m_words.size());
+  for (const CPicked& word : m_words) {
+    texts.push_back(word.text.toStdString());
+  }
+  const std::vector<CMarkEdit> edits =
+      SameWordMarks(texts, static_cast<std::size_t>(clicked - m_words.data()), moved->vowel);
   std::vector<std::pair<QTextCursor, QString>> changes;
   std::vector<CPicked> kept;
-  for (CPicked& word : m_words) {
-    if (&word == clicked) {
-      changes.emplace_back(word.cursor, QString::fromStdString(moved->word));
-    } else if (PlainWord(word.text) == plain) {
-      const std::string marked = WithMarkOn(Cp1251FromUtf8(word.text.toStdString()), moved->vowel);
-      changes.emplace_back(word.cursor, QString::fromStdString(Utf8FromCp1251(marked)));
+  auto edit = edits.begin();
+  for (std::size_t i = 0; i < m_words.size(); ++i) {
+    if (edit != edits.end() && edit->word == i) {
+      changes.emplace_back(m_words[i].cursor, QString::fromStdString(edit->text));
+      ++edit;
     } else {
-      kept.push_back(std::move(word));
+      kept.push_back(std::move(m_words[i]));
     }
   }
   // The words changed here are settled; the others stay as they are.

@@ -2,8 +2,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <string>
+#include <vector>
+
+#include "app/GuessedWords.h"
+#include "app/TextApi.h"
 #include "common/Accents.h"
-#include "web/WebCore.h"
+#include "common/Settings.h"
 
 using emscripten::val;
 
@@ -47,7 +52,7 @@ val Check(const std::string& poem, const val& options, bool offer) {
       settings.SetOn(option, value.as<bool>());
     }
   }
-  const CWebCheck check = WebCheck(poem, settings, offer);
+  const CTextCheck check = CheckText(poem, settings, offer);
   val result = val::object();
   result.set("ok", val(check.ok));
   result.set("unmarked", val(check.unmarkedLines));
@@ -58,11 +63,11 @@ val Check(const std::string& poem, const val& options, bool offer) {
 }
 
 val Place(const std::string& poem, const val& dictionary) {
-  const CWebPlacement placement = WebPlace(poem, FromBytes(dictionary));
+  const CTextPlacement placement = PlaceText(poem, FromBytes(dictionary));
   val lines = val::array();
   for (const auto& line : placement.lines) {
     val segments = val::array();
-    for (const CWebSegment& segment : line) {
+    for (const CTextSegment& segment : line) {
       val item = val::array();
       item.call<void>("push", val(segment.text));
       item.call<void>("push", val(static_cast<int>(segment.kind)));
@@ -76,17 +81,52 @@ val Place(const std::string& poem, const val& dictionary) {
   return result;
 }
 
-val Teach(const std::string& word, const val& dictionary) { return Bytes(WebTeach(word, FromBytes(dictionary))); }
+val Teach(const std::string& word, const val& dictionary) { return Bytes(TeachText(word, FromBytes(dictionary))); }
 
 val ReadDictionary(const val& file, const val& current) {
-  const CWebDictionary dictionary = WebReadDictionary(FromBytes(file), FromBytes(current));
+  const CTextDictionary dictionary = ReadDictionaryText(FromBytes(file), FromBytes(current));
   val result = val::object();
   result.set("bytes", Bytes(dictionary.bytes));
   result.set("words", val(static_cast<double>(dictionary.words)));
   return result;
 }
 
-val Strip(const std::string& poem) { return val(WebStrip(poem)); }
+val Strip(const std::string& poem) { return val(StripText(poem)); }
+
+// A word as the page draws it: its letters, which are vowels, the stressed one
+// and whether the user may set its mark.
+val Word(const std::string& word) {
+  const CWordShape shape = ShapeOfWord(word);
+  val vowels = val::array();
+  for (const int vowel : shape.vowels) {
+    vowels.call<void>("push", val(vowel));
+  }
+  val result = val::object();
+  result.set("plain", val(shape.plain));
+  result.set("vowels", vowels);
+  result.set("stressed", val(shape.stressed));
+  result.set("movable", val(shape.movable));
+  return result;
+}
+
+// The user put the mark of words[clicked] on its vowel-th vowel: [index, text]
+// for it and for every other of the words that is the same word.
+val SameWord(const val& words, int clicked, int vowel) {
+  const auto count = words["length"].as<std::size_t>();
+  std::vector<std::string> texts;
+  texts.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    texts.push_back(words[i].as<std::string>());
+  }
+  val edits = val::array();
+  for (const CMarkEdit& edit : SameWordMarks(texts, static_cast<std::size_t>(clicked), vowel)) {
+    val item = val::array();
+    item.call<void>("push", val(static_cast<int>(edit.word)));
+    item.call<void>("push", val(edit.text));
+    edits.call<void>("push", item);
+  }
+  return edits;
+}
 
 // The marks as books print them: an acute accent after the vowel.
 val Acutes(const std::string& poem) { return val(AcutesFromStars(poem)); }
@@ -101,5 +141,7 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
   emscripten::function("acutes", &Acutes);
-  emscripten::function("prepare", &WebPrepare);
+  emscripten::function("prepare", &PrepareLexicon);
+  emscripten::function("word", &Word);
+  emscripten::function("sameWord", &SameWord);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "app/UserFiles.h"
 #include "common/Version.h"
 #include "common/WinError.h"
@@ -77,15 +78,12 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   // The kept poem lives in the per-user folder whichever way the window starts;
   // started from the Start menu, the other files live there too.
   const std::filesystem::path folder = UserDataFolder();
-  if (userFolder) {
-    std::error_code error;
-    if (folder.empty() || (std::filesystem::current_path(folder, error), error)) {
-      const std::wstring shown = folder.empty() ? std::wstring(L"%APPDATA%\\Ritmovid") : folder.wstring();
-      ShowError(nullptr, L"Ошибка", L"Не удалось открыть папку \"" + shown + L"\".");
-      return 1;
-    }
+  if (userFolder && folder.empty()) {
+    ShowError(nullptr, WideFromUtf8(kErrorCaption), WideFromUtf8(FolderFailedMessage("%APPDATA%\\Ritmovid")));
+    return 1;
   }
   // The main window's run is the program's only loop; closing it ends the program.
-  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName);
+  CRitmovidDlg dlg(userFolder ? folder : std::filesystem::path(),
+                   folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName);
   return dlg.Run();
 }

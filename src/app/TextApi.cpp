@@ -1,9 +1,10 @@
-#include "web/WebCore.h"
+#include "app/TextApi.h"
 
 #include <algorithm>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
@@ -11,13 +12,9 @@
 #include "common/Letters.h"
 #include "common/LineSource.h"
 #include "common/TextEncoding.h"
-#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 
 namespace {
 
@@ -25,25 +22,24 @@ namespace {
 constexpr CStressOptions kPlaceOptions{false, true};
 
 // guessed: the words of the line whose stress was guessed, each taken once.
-CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
+CTextWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
   if (HasStressMark(word) != 0) {
     const auto it = std::find(guessed.begin(), guessed.end(), word);
     if (it == guessed.end()) {
-      return CWebWordKind::Settled;
+      return CTextWordKind::Settled;
     }
     guessed.erase(it);
-    return CWebWordKind::Guessed;
+    return CTextWordKind::Guessed;
   }
-  int position = 0;
-  return CountVowels(word, position) >= 2 ? CWebWordKind::Unknown : CWebWordKind::Settled;
+  return NeedsMark(word) ? CTextWordKind::Unknown : CTextWordKind::Settled;
 }
 
 // Cuts a placed line into words and gaps; a "?" of the text that stood for a
 // character without a cp1251 code gets that character back. ordinal counts the
 // bytes of the text before the line, stress marks not counted.
-std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
-                                  const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
-  std::vector<CWebSegment> segments;
+std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
+                                   const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
+  std::vector<CTextSegment> segments;
   std::size_t i = 0;
   while (i < line.size()) {
     const bool word = IsWordChar(line[i]);
@@ -52,7 +48,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
       ++end;
     }
     const std::string piece = line.substr(i, end - i);
-    CWebSegment segment;
+    CTextSegment segment;
     if (word) {
       segment.kind = KindOf(piece, guessed);
       segment.text = Utf8FromCp1251(piece);
@@ -75,15 +71,14 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
 
 }  // namespace
 
-CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement) {
-  CWebCheck result;
-  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const CRhythmCheck check =
-      CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement, &yo);
+CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offerPlacement) {
+  CTextCheck result;
+  const CRhythmCheck check = CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement);
   switch (check.result) {
     case CRhythmCheck::EResult::PlaceFirst:
       result.unmarkedLines = check.unmarkedLines;
+      result.caption = std::string(kCheckCaption);
+      result.message = std::string(kPlaceFirstQuestion);
       break;
     case CRhythmCheck::EResult::Refused:
       result.caption = Utf8FromCp1251(check.refusal.caption);
@@ -97,7 +92,7 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPl
   return result;
 }
 
-CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
+CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary) {
   // One byte per line break, so that the ordinals below count them as one.
   const std::string oneBreak = WithLineFeeds(poem);
   const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
@@ -106,7 +101,7 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   CPlacementContext context{words, CLexicon::Get(), kPlaceOptions, {}};
   // The page keeps the dictionary itself.
   CPlacement placement = PlaceStresses(CTextLines(text.text), context, false);
-  CWebPlacement result;
+  CTextPlacement result;
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
@@ -117,29 +112,40 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   return result;
 }
 
-std::string WebTeach(std::string_view word, std::string_view dictionary) {
+std::string TeachText(std::string_view word, std::string_view dictionary) {
   CStressDatabase words;
   words.LoadBytes(dictionary, nullptr);
   TeachWord(words, Cp1251FromUtf8(word));
   return words.GetFileBytes();
 }
 
-CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
+CTextDictionary ReadDictionaryText(std::string_view file, std::string_view dictionary) {
   // Read as one file, the first form of a word stays.
   std::string both = DecodeText(file, CTextEncoding::Auto);
   both += "\r\n";
   both += dictionary;
   CStressDatabase words;
   words.LoadBytes(both, nullptr);
-  CWebDictionary result;
+  CTextDictionary result;
   result.words = words.GetEntries().size();
   result.bytes = words.GetFileBytes();
   return result;
 }
 
-void WebPrepare() { CLexicon::Get(); }
+void PrepareLexicon() { CLexicon::Get(); }
 
-std::string WebStrip(std::string_view poem) {
+std::string StripText(std::string_view poem) {
   const CEditorText text(poem);
   return text.Restore(StripStresses(text));
+}
+
+std::string PlaceTextMarks(std::string_view poem, CStressDatabase& dictionary) {
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Auto);
+  CPlacementContext context{dictionary, CLexicon::Get(), kPlaceOptions, {}};
+  return text.Encode(PlaceStresses(text, context, false).lines);
+}
+
+std::string StripTextMarks(std::string_view poem) {
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Auto);
+  return text.Encode(StripStresses(text));
 }
