@@ -77,18 +77,11 @@ bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std:
   const std::string shown = name == "-" ? std::string("standard input") : name;
   std::error_code error;
   if (!ReadInput(name, in, bytes, error)) {
-    message = error == std::errc::file_too_large
-                  ? shown + " is larger than " + std::to_string(kMaxInputBytes >> 20) + " MB; not read"
-                  : "cannot read " + shown + ": " + error.message();
+    message = ReadFailure(shown, error);
     return false;
   }
-  const std::size_t nul = text ? bytes.find('\0') : std::string::npos;
-  if (nul != std::string::npos) {
-    message = shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
-              "); a poem is read as UTF-8 or cp1251";
-    return false;
-  }
-  return true;
+  message = text ? NotTextProblem(shown, bytes) : std::string();
+  return message.empty();
 }
 
 bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/EditorText.h"
+#include "app/PoemFile.h"
 #include "common/TextEncoding.h"
 
 // Exit statuses of ritmovid-cli.
@@ -26,7 +27,7 @@ struct CCliIo {
 
 // The largest input the tool reads, far above any poem or word list; a larger
 // one (or a device without end) is refused.
-constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxInputBytes = kMaxPoemBytes;
 
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
