@@ -105,6 +105,18 @@ for n in range(40):
     data = text.encode("cp1251") if n % 4 == 1 else text.encode("utf-8")
     open(f"{sys.argv[1]}/generated-{n:02}.txt", "wb").write(data)
 PY
+# A rhyme that needs the ё print leaves out (раст*ет : восх*од), and options
+# with the table of rhymes on (Settings.dat as the window writes it).
+printf 'Над р*екой заж*ёгся св*ет,\nИ тр*ава в пол*ях раст*ет,\nЗолот*ой гор*ит восх*од,\nИ з*аря да*ёт отв*ет.\n' \
+  >"$work/poems/yo-rhyme.txt"
+python3 - "$work/rhymes.dat" <<'PY'
+import sys
+keys = ["m_checksize", "m_error", "m_scheme", "m_syllmake", "m_stress", "m_strdlg", "m_rhyme"]
+data = bytes([1, 0x7B])
+for key in keys:
+    data += bytes([len(key)]) + key.encode() + bytes([1, 0x7B, 1, 0x5B, 4, 0, 0, 0, 1, 0x5D, 1, 0, 0, 0, 1, 0x7D])
+open(sys.argv[1], "wb").write(data + bytes([1, 0x7D]))
+PY
 # Cyrillic folder and file names.
 mkdir -p "$work/poems/стихи"
 cp examples/iamb.txt "$work/poems/стихи/Ямб на пробу.txt"
@@ -146,6 +158,8 @@ for poem in "${poems[@]}"; do
     echo $? >"$dir/check.status"
     run "$kind" "$dir" check "$name.txt" --place -o placed.htm >/dev/null 2>&1
     echo $? >>"$dir/check.status"
+    run "$kind" "$dir" check "$name.txt" --settings "$work/rhymes.dat" -o rhymes.htm >/dev/null 2>&1
+    echo $? >>"$dir/check.status"
     run "$kind" "$dir" scan "$name.txt" >"$dir/scan.json" 2>/dev/null
     run "$kind" "$dir" place "$name.txt" --no-ask -o placed.txt --dict StressData.txt >/dev/null 2>&1
     echo $? >>"$dir/check.status"
@@ -153,7 +167,7 @@ for poem in "${poems[@]}"; do
     run "$kind" "$dir" strip "$name.txt" >"$dir/stripped.txt" 2>/dev/null
     set -e
   done
-  for file in check.status check.out Отчёт.htm placed.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
+  for file in check.status check.out Отчёт.htm placed.htm rhymes.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
     stripped.txt; do
     if [[ -e $work/linux/$name/$file || -e $work/windows/$name/$file ]]; then
       same "$work/linux/$name/$file" "$work/windows/$name/$file"
@@ -191,17 +205,21 @@ window_dir=$work/window
 rm -rf "$window_dir" "$appdata"
 mkdir -p "$window_dir" "$appdata"
 cp examples/iamb.txt "$appdata/Poem.txt"
-start=$(date +%s%N)
-(cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe") &
-window=$!
-id=
-for _ in $(seq 1 400); do
-  id=$(xdotool search --onlyvisible --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
-  [[ -n $id ]] && break
-  sleep 0.05
-done
-test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
-echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+# The window, started in its folder; id is its X window.
+open_window() {
+  start=$(date +%s%N)
+  (cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe") &
+  window=$!
+  id=
+  for _ in $(seq 1 400); do
+    id=$(xdotool search --onlyvisible --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.05
+  done
+  test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
+  echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+}
+open_window
 # The window takes the focus once X shows it: a window just mapped may refuse
 # it for a moment.
 focus() {
@@ -265,20 +283,42 @@ closed() {
   done
   return 1
 }
-for _ in 1 2 3; do
-  xdotool mousemove --window "$id" 200 200 click 1 2>/dev/null || true
-  xdotool key alt+F4 2>/dev/null || true
-  closed 50 && break
+close_window() {
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$id" 200 200 click 1 2>/dev/null || true
+    xdotool key alt+F4 2>/dev/null || true
+    closed 50 && break
+  done
+  if kill -0 "$window" 2>/dev/null; then
+    echo "Alt+F4 did not close the window; closing it with taskkill"
+    "$wine" taskkill /im ritmovid.exe >/dev/null 2>&1 || true
+  fi
+  if ! closed 300; then
+    echo "the window did not close" >&2
+    exit 1
+  fi
+}
+close_window
+cmp "$appdata/Poem.txt" examples/iamb.txt
+
+step "the window's rhymes read ё as the tool's: F5 with the table of rhymes"
+cp "$work/poems/yo-rhyme.txt" "$appdata/Poem.txt"
+cp "$work/rhymes.dat" "$window_dir/Settings.dat"
+rm -f "$window_dir/Result.htm"
+open_window
+focus
+xdotool key F5
+for _ in $(seq 1 300); do
+  [[ -s $window_dir/Result.htm ]] && break
+  sleep 0.1
 done
-if kill -0 "$window" 2>/dev/null; then
-  echo "Alt+F4 did not close the window; closing it with taskkill"
-  "$wine" taskkill /im ritmovid.exe >/dev/null 2>&1 || true
-fi
-if ! closed 300; then
-  echo "the window did not close" >&2
+grep -q abba "$work/linux/yo-rhyme/rhymes.htm" || { echo "the tool does not read раст*ет as растёт" >&2; exit 1; }
+same "$work/linux/yo-rhyme/rhymes.htm" "$window_dir/Result.htm"
+if ((failed > 0)); then
+  echo "the window's rhymes differ from the tool's" >&2
   exit 1
 fi
-cmp "$appdata/Poem.txt" examples/iamb.txt
+close_window
 
 step "uninstaller"
 # The uninstaller runs on as a copy of itself: wait for the files to go.
