@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 // rhyme is the line's character of the rhyme scheme; guessed, when given, the
 // words of the line whose stress was guessed.
 Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
-              const std::vector<std::string>* guessed) {
+              const std::vector<std::string>* guessed, const CLineMetre* metre) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -50,6 +50,12 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   }
   if (line.m_cut) {
     json["cut"] = true;
+  }
+  if (metre != nullptr) {
+    json["metre"] = Utf8FromCp1251(metre->GetNotation());
+    if (const std::string intervals = metre->GetIntervals(); !intervals.empty()) {
+      json["intervals"] = intervals;
+    }
   }
   return json;
 }
@@ -90,11 +96,12 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
     }
     ++index;
     if (verse) {
-      lines.push_back(
-          LineJson(*line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words));
+      const std::vector<CLineMetre>& metres = analysis.m_metres.m_lines;
+      lines.push_back(LineJson(*line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k],
+                               words, k < metres.size() ? &metres[k] : nullptr));
       ++k;
     } else {
-      lines.push_back(LineJson(*line, nullptr, -1, '-', words));
+      lines.push_back(LineJson(*line, nullptr, -1, '-', words, nullptr));
     }
   }
   json["lines"] = std::move(lines);
