@@ -13,9 +13,8 @@ namespace {
 
 // Enclitics that end a line without its stress: the stress stays on the word before.
 bool IsEnclitic(const std::string& lower) {
-  static const std::array<std::string, 5> kWords = {Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"),
-                                                    Cp1251FromUtf8("бы"), Cp1251FromUtf8("ка"),
-                                                    Cp1251FromUtf8("то")};
+  static const std::array<std::string, 5> kWords = {Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"), Cp1251FromUtf8("бы"),
+                                                    Cp1251FromUtf8("ка"), Cp1251FromUtf8("то")};
   for (const std::string& word : kWords) {
     if (lower == word) {
       return true;
@@ -60,8 +59,7 @@ int GapCost(int gap) {
 }  // namespace
 
 std::string MetreFamilyName(EMetreFamily family) {
-  static const std::array<const char*, 11> kNames = {"Я",  "Х",  "Д", "Аф",  "Ан", "Дк",
-                                                     "Тк", "Ак", "Л", "Гек", "Пен"};
+  static const std::array<const char*, 11> kNames = {"Я", "Х", "Д", "Аф", "Ан", "Дк", "Тк", "Ак", "Л", "Гек", "Пен"};
   const auto index = static_cast<std::size_t>(family);
   return index < kNames.size() ? Cp1251FromUtf8(kNames[index]) : std::string();
 }

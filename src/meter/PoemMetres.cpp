@@ -258,8 +258,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
           chosen = dominant;
         }
       }
-      metres.m_lines[i] =
-          chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
+      metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
       if (chosen >= 0 && line.cost[static_cast<std::size_t>(chosen)] >= 0) {
         metres.m_lines[i].m_feet = line.feet[static_cast<std::size_t>(chosen)];
       }
@@ -268,9 +267,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   FindLogaoed(metres.m_lines);
 
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
-    metres.m_stanzas.push_back(
-        StanzaMetre(std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s]),
-                                            metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s + 1]))));
+    metres.m_stanzas.push_back(StanzaMetre(
+        std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s]),
+                                metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s + 1]))));
   }
   const auto familyOf = [](const std::string& notation) {
     std::size_t letters = 0;

@@ -41,6 +41,12 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   json["corrected"] = result->m_corrected;
   json["clausula"] = clausula;
   json["rhyme"] = std::string(1, rhyme);
+  if (metre != nullptr) {
+    json["metre"] = Utf8FromCp1251(metre->GetNotation());
+    if (const std::string intervals = metre->GetIntervals(); !intervals.empty()) {
+      json["intervals"] = intervals;
+    }
+  }
   if (guessed != nullptr) {
     Json words = Json::array();
     for (const std::string& word : *guessed) {
@@ -50,12 +56,6 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   }
   if (line.m_cut) {
     json["cut"] = true;
-  }
-  if (metre != nullptr) {
-    json["metre"] = Utf8FromCp1251(metre->GetNotation());
-    if (const std::string intervals = metre->GetIntervals(); !intervals.empty()) {
-      json["intervals"] = intervals;
-    }
   }
   return json;
 }
@@ -80,7 +80,9 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
     entry["pattern"] = position.m_pattern;
     entry["count"] = position.m_count;
     entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
-    entry["formula"] = Utf8FromCp1251(FootFormula(position.m_foot, position.m_stresses));
+    // An unrecognised rhythm names no metre.
+    entry["formula"] =
+        analysis.m_recognised ? Utf8FromCp1251(FootFormula(position.m_foot, position.m_stresses)) : std::string();
     positions.push_back(std::move(entry));
   }
   json["positions"] = std::move(positions);

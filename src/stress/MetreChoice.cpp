@@ -357,10 +357,10 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     // the metre must not stress it only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
-    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ||
-                             (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
-                         ? static_cast<int>(w.vowels.size()) - 1
-                         : static_cast<int>(w.vowels.size());
+    const int last =
+        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+            ? static_cast<int>(w.vowels.size()) - 1
+            : static_cast<int>(w.vowels.size());
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
