@@ -5,6 +5,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "stress/ParadigmRules.h"
 
 extern const char g_LexiconBytes[];
 extern const std::size_t g_LexiconBytes_size;
@@ -27,50 +28,6 @@ int Vowels(std::string_view word) {
 constexpr std::size_t kStemSlack = 4;
 
 bool IsStressByte(char c) { return c >= '0' && c <= '?'; }
-
-// Endings of one syllable that a form's paradigm neighbours may carry.
-const std::vector<std::string>& NeighbourEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"а", "я", "ы", "и", "у", "ю", "е", "о", "ой", "ей", "ом", "ем", "ам", "ям", "ах", "ях"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  return endings;
-}
-
-// Endings of the present tense in the third person, whose forms may differ in stress (стоит, стоят).
-const std::vector<std::string>& VerbEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ит", "ят", "ат", "ет", "ут", "ют"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  return endings;
-}
-
-// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
-// one stem with these endings make its paradigm.
-const std::vector<std::string>& InflectionEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e :
-         {"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
-          "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
-          "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
-          "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    // Longest first: a word is split at its longest ending.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return list;
-  }();
-  return endings;
-}
 
 // Length of the common start of two strings.
 std::size_t Common(std::string_view a, std::string_view b) {
@@ -205,278 +162,19 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   if (vowels < 2 || answer.stresses[0] == 0) {
     return answer;
   }
-  // A spelling shared by forms of different stress: its neighbours in the
-  // paradigm (the same stem with another ending) show the other stress.
-  const auto addNeighbours = [&](std::string_view stem, const std::vector<std::string>& endings) {
-    std::string sibling;
-    for (const std::string& ending : endings) {
-      sibling.assign(stem);
-      sibling += ending;
-      if (sibling == word) {
-        continue;
-      }
-      const CEntry* other = Find(sibling);
-      if (other == nullptr) {
-        continue;
-      }
-      for (const int s : StressesOf(*other)) {
-        if (s >= 1 && s <= vowels &&
-            std::find(answer.stresses.begin(), answer.stresses.end(), s) == answer.stresses.end()) {
-          answer.stresses.push_back(s);
-        }
-      }
-    }
-  };
-  if (IsVowel(word.back()) != 0) {
-    const std::string_view stem = word.substr(0, word.size() - 1);
-    addNeighbours(stem, NeighbourEndings());
-    // A soft sign before the ending belongs to it (солью, соли, соль).
-    static const std::string kSoftSign = Cp1251FromUtf8("ь");
-    if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
-      std::vector<std::string> endings = NeighbourEndings();
-      endings.push_back(kSoftSign);
-      addNeighbours(stem.substr(0, stem.size() - 1), endings);
-    }
-  } else if (word.size() > 3) {
-    const std::string_view ending = word.substr(word.size() - 2);
-    const auto& verbEndings = VerbEndings();
-    if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
-      addNeighbours(word.substr(0, word.size() - 2), verbEndings);
-    }
-  }
-  AddMobileStress(word, vowels, answer.stresses);
-  AddVerbStress(word, vowels, answer.stresses);
-  AddPastReflexiveStress(word, vowels, answer.stresses);
-  AddShortAdjectiveStress(word, vowels, answer.stresses);
-  AddMobilePastStress(word, vowels, answer.stresses);
+  AddParadigmStresses(*this, word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
   return answer;
 }
 
-void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A verb of the second conjugation stressed on the и of its infinitive
-  // (манить, любить) keeps it there in some verbs and moves it onto the stem
-  // in others (манит, любит): its present forms may carry either.
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ишь", "ите", "ит", "им", "ят", "ат"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  static const std::vector<std::string> infinitives = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ить", "ать", "еть"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  for (const std::string& ending : endings) {
-    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
-      continue;
-    }
-    const std::string_view stem = word.substr(0, word.size() - ending.size());
-    const int stemVowels = Vowels(stem);
-    if (stemVowels == 0) {
-      return;
-    }
-    for (const std::string& infinitive : infinitives) {
-      const CEntry* entry = Find(std::string(stem) + infinitive);
-      if (entry == nullptr) {
-        continue;
-      }
-      const std::vector<int> own = StressesOf(*entry);
-      if (std::find(own.begin(), own.end(), stemVowels + 1) == own.end()) {
-        return;
-      }
-      for (const int s : {stemVowels + 1, stemVowels}) {
-        if (s >= 1 && s <= vowels && std::find(stresses.begin(), stresses.end(), s) == stresses.end()) {
-          stresses.push_back(s);
-        }
-      }
-      return;
-    }
-    return;
-  }
+std::vector<int> CLexicon::ListedStresses(std::string_view form) const {
+  const CEntry* entry = Find(form);
+  return entry == nullptr ? std::vector<int>() : StressesOf(*entry);
 }
 
-void CLexicon::AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses) {
-  // A reflexive past stressed on its ending (сорвался, прервалась, as the
-  // older norm has it) is as often said with the stress before the л
-  // (сорвался, прервалась): either may stand.
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"лся", "лась", "лось", "лись"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  if (vowels < 2 || std::find(stresses.begin(), stresses.end(), vowels) == stresses.end()) {
-    return;
-  }
-  for (const std::string& ending : endings) {
-    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
-        IsVowel(word[word.size() - ending.size() - 1]) != 0) {
-      if (std::find(stresses.begin(), stresses.end(), vowels - 1) == stresses.end()) {
-        stresses.push_back(vowels - 1);
-      }
-      return;
-    }
-  }
-}
-
-void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
-  // its last vowel or the one before it, by the adjective and the time of the
-  // verse (зелен and зелён, молод and молод): either may stand.
-  const int first = stresses[0];
-  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
-    return;
-  }
-  static const std::string kSoftSign = Cp1251FromUtf8("ь");
-  static const std::string kShortI = Cp1251FromUtf8("й");
-  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
-    return;
-  }
-  static const std::vector<std::pair<std::string, std::string>> endings = [] {
-    std::vector<std::pair<std::string, std::string>> list;
-    for (const auto& [full, feminine] :
-         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
-      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
-    }
-    return list;
-  }();
-  const auto known = [this](const std::string& form) { return Find(form) != nullptr || FindYo(form) != nullptr; };
-  // The stem of the full form: the word itself, or without the vowel that
-  // only the short form has (холоден, холодный).
-  std::vector<std::string> stems = {std::string(word)};
-  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
-    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
-  }
-  for (const std::string& stem : stems) {
-    for (const auto& [full, feminine] : endings) {
-      if (known(stem + full) && known(stem + feminine)) {
-        const int other = first == vowels ? vowels - 1 : vowels;
-        if (std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-          stresses.push_back(other);
-        }
-        return;
-      }
-    }
-  }
-}
-
-void CLexicon::AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses) {
-  // The past of дать, брать, звать, жить, пить, лить, начать, -нять and a
-  // few more verbs with a prefix moves its stress between the root and the
-  // prefix (начал and начал, принял and принял, прожили and прожили), except
-  // in the feminine.
-  static const std::vector<std::string> roots = [] {
-    std::vector<std::string> list;
-    for (const char* r :
-         {"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"}) {
-      list.push_back(Cp1251FromUtf8(r));
-    }
-    return list;
-  }();
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"", "о", "и"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  for (const std::string& ending : endings) {
-    if (!word.ends_with(ending)) {
-      continue;
-    }
-    const std::string_view form = word.substr(0, word.size() - ending.size());
-    for (const std::string& root : roots) {
-      if (form.size() <= root.size() || !form.ends_with(root)) {
-        continue;
-      }
-      static const std::vector<std::string> prefixes = [] {
-        std::vector<std::string> list;
-        for (const char* p : {"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
-                              "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"}) {
-          list.push_back(Cp1251FromUtf8(p));
-        }
-        return list;
-      }();
-      const std::string_view prefix = form.substr(0, form.size() - root.size());
-      if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) {
-        return;
-      }
-      const int rootVowel = vowels - (ending.empty() ? 0 : 1);
-      if (rootVowel < 2) {
-        return;
-      }
-      const int first = stresses[0];
-      const int other = first == rootVowel ? rootVowel - 1 : first == rootVowel - 1 ? rootVowel : 0;
-      if (other > 0 && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-        stresses.push_back(other);
-      }
-      return;
-    }
-  }
-}
-
-void CLexicon::AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A paradigm whose forms are stressed some on the stem and some on the
-  // ending (губа, губы; тень, теней): the form may carry either.
-  std::string form;
-  for (const std::string& ending : InflectionEndings()) {
-    if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
-      continue;
-    }
-    const std::string_view stem = word.substr(0, word.size() - ending.size());
-    const int stemVowels = Vowels(stem);
-    if (stemVowels == 0) {
-      continue;
-    }
-    std::array<int, 16> stemVotes{};
-    int onStem = 0;
-    int onEnding = 0;
-    for (const std::string& other : InflectionEndings()) {
-      if (other == ending) {
-        continue;
-      }
-      form.assign(stem);
-      form += other;
-      const CEntry* entry = Find(form);
-      if (entry == nullptr) {
-        continue;
-      }
-      for (const int s : StressesOf(*entry)) {
-        if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
-          ++stemVotes[static_cast<std::size_t>(s)];
-          ++onStem;
-        } else if (s > stemVowels) {
-          ++onEnding;
-        }
-      }
-    }
-    if (onStem + onEnding < 2) {
-      continue;
-    }
-    if (onStem == 0 || onEnding == 0) {
-      return;
-    }
-    const int first = stresses[0];
-    int other = 0;
-    if (first > stemVowels) {
-      other = static_cast<int>(std::max_element(stemVotes.begin(), stemVotes.end()) - stemVotes.begin());
-    } else if (vowels > stemVowels) {
-      other = stemVowels + 1;
-    }
-    if (other >= 1 && other <= vowels && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-      stresses.push_back(other);
-    }
-    return;
-  }
-}
+bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 void CLexicon::BuildEndings() {
   m_reversed.reserve(m_pool.size());

@@ -36,6 +36,11 @@ class CLexicon {
   CAnswer Guess(std::string_view word) const;
   // Lookup, then Guess when the form is unknown.
   CAnswer Stresses(std::string_view word) const;
+  // The stresses listed for a lower-case form exactly as written, as the file
+  // gives them; empty when the form is not listed.
+  std::vector<int> ListedStresses(std::string_view form) const;
+  // Whether a lower-case form is listed, as written or with ё for е.
+  bool Lists(std::string_view form) const;
 
   std::size_t GetSize() const { return m_entries.size(); }
   // Left-out forms with their stresses, as the file gives them.
@@ -55,18 +60,6 @@ class CLexicon {
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
   void BuildEndings();
-  // Adds the other stress of a form whose paradigm moves its stress between
-  // the stem and the ending.
-  void AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds both stresses of a present form of a verb whose infinitive ends in a
-  // stressed -ить, -ать, -еть.
-  void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the stress before the л of a reflexive past stressed on its ending.
-  static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
-  // Adds the other stress of a short masculine adjective: its last vowel or the one before.
-  void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the prefix's stress to a past of a verb whose past stress moves onto its prefix, or the root's.
-  static void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 
