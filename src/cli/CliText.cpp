@@ -19,9 +19,7 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-std::error_code LastStreamError() {
-  return {errno != 0 ? errno : EIO, std::generic_category()};
-}
+std::error_code LastStreamError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   const std::string lower = Lower(name);

@@ -1,6 +1,6 @@
 // ritmovid-cli scan: the analysis of a poem as one line of JSON.
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>

@@ -209,8 +209,8 @@ std::string DictionaryProblem(const CStressDatabase& db) {
       return "the dictionary " + path + " is not a regular file; it is neither read nor written";
     case CStressDatabase::EFileProblem::Unreadable:
       if (error == std::errc::file_too_large) {
-        return "the dictionary " + path + " is larger than " +
-               std::to_string(CStressDatabase::kMaxFileBytes >> 20) + " MB; it is neither read nor written";
+        return "the dictionary " + path + " is larger than " + std::to_string(CStressDatabase::kMaxFileBytes >> 20) +
+               " MB; it is neither read nor written";
       }
       return "cannot read the dictionary " + path + ": " + error.message() + "; it is not written over";
     case CStressDatabase::EFileProblem::Busy:

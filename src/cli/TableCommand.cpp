@@ -1,7 +1,7 @@
 // ritmovid-cli table: one row of tab-separated values per poem, or the counts
 // of metres and rhyme schemes over a corpus.
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <sstream>
 #include <string>

@@ -1,11 +1,11 @@
 // ritmovid-cli: the rhythm check and the stress commands without a window.
 #include <cerrno>
-#include <stdexcept>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"

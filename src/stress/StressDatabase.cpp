@@ -40,8 +40,8 @@ bool IsUsable(const CStressEntry& entry) {
 bool DecodeDictionary(std::string& bytes, bool& utf8, bool& byteOrderMark) {
   std::string_view text = bytes;
   byteOrderMark = SkipByteOrderMark(text);
-  utf8 = byteOrderMark || (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }) &&
-                           IsValidUtf8(text));
+  utf8 = byteOrderMark ||
+         (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }) && IsValidUtf8(text));
   if (!utf8) {
     return true;
   }

@@ -69,8 +69,8 @@ TEST(CliRobustness, LinksAreWrittenThroughAndReadOnlyFilesKept) {
   WriteBytes(dir / "words.txt", "в*ода\n");
   fs::permissions(dir / "kept" / "StressData.txt", fs::perms::owner_read);
   EXPECT_EQ(Shell(dir, kTool + " dict import words.txt >stdout 2>stderr"), 2);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: cannot write the dictionary " + (dir / "StressData.txt").string() +
-                                           ": Permission denied\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot write the dictionary " + (dir / "StressData.txt").string() + ": Permission denied\n");
   EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
   EXPECT_EQ(Shell(dir, "ls kept"), 0);
 }
