@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stress/LexiconImage.h"
+
 // The built-in lexicon of Russian word forms: for each lower-case cp1251 form
 // the number of its stressed syllable (1 for the first vowel; 0 for a form
 // without stress). A form spelled alike in forms of different stress has
@@ -19,13 +21,16 @@ class CLexicon {
     std::vector<int> stresses;
   };
 
-  // The lexicon built into the program, decoded on first use. Like every
-  // lexicon, it is complete once constructed and safe to share between threads.
+  // The lexicon built into the program, read in place from the image the
+  // program carries. Like every lexicon, it is complete once constructed and
+  // safe to share between threads.
   static const CLexicon& Get();
 
   // Decodes the lexicon's file format. With holdOutEvery n > 0, every n-th
   // form is left out and kept in GetHeldOut instead.
   explicit CLexicon(std::string_view bytes, int holdOutEvery = 0);
+  CLexicon(const CLexicon&) = delete;
+  CLexicon& operator=(const CLexicon&) = delete;
 
   // Stresses of a lower-case word as written, with е read as ё when the word
   // is not found as written, and with the stresses of its paradigm neighbours
@@ -36,47 +41,32 @@ class CLexicon {
   CAnswer Guess(std::string_view word) const;
   // Lookup, then Guess when the form is unknown.
   CAnswer Stresses(std::string_view word) const;
+  // The stresses listed for a lower-case form exactly as written, as the file
+  // gives them; empty when the form is not listed.
+  std::vector<int> ListedStresses(std::string_view form) const;
+  // Whether a lower-case form is listed, as written or with ё for е.
+  bool Lists(std::string_view form) const;
 
-  std::size_t GetSize() const { return m_entries.size(); }
+  std::size_t GetSize() const { return m_tables.entries.size(); }
   // Left-out forms with their stresses, as the file gives them.
   const std::vector<std::pair<std::string, std::vector<int>>>& GetHeldOut() const { return m_heldOut; }
-  // Bytes held by the decoded lexicon and its indexes.
+  // Bytes held by the lexicon and its indexes, its own or read in place.
   std::size_t GetMemoryBytes() const;
 
  private:
-  struct CEntry {
-    std::uint32_t offset;  // word bytes, then stress bytes, in m_pool
-    std::uint8_t length;
-    std::uint8_t stressCount;
-  };
+  using CEntry = CLexiconImageEntry;
 
-  std::string_view Word(const CEntry& e) const { return {m_pool.data() + e.offset, e.length}; }
+  struct CInPlace {};
+  // Reads an image in place; the bytes outlive the lexicon.
+  CLexicon(CInPlace, std::string_view image);
+  std::string_view Word(const CEntry& e) const { return {m_tables.pool.data() + e.offset, e.length}; }
   std::vector<int> StressesOf(const CEntry& e) const;
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
-  void BuildEndings();
-  // Adds the other stress of a form whose paradigm moves its stress between
-  // the stem and the ending.
-  void AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds both stresses of a present form of a verb whose infinitive ends in a
-  // stressed -ить, -ать, -еть.
-  void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the stress before the л of a reflexive past stressed on its ending.
-  static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
-  // Adds the other stress of a short masculine adjective: its last vowel or the one before.
-  void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the prefix's stress to a past of a verb whose past stress moves onto its prefix, or the root's.
-  static void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 
-  std::string m_pool;
-  std::vector<CEntry> m_entries;                              // byte order of the words
-  std::string m_folded;                                       // words with ё, ё read as е, same order as m_yo
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_yo;  // offset in m_folded, entry index
+  std::string m_image;  // the image when decoded from a file; empty when read in place
+  CLexiconTables m_tables;
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
-  // Entries ordered by their reversed words, for the guesses.
-  std::string m_reversed;
-  std::vector<std::uint32_t> m_byEnding;  // offsets in m_reversed; entry i at m_byEnding order
-  std::vector<std::uint32_t> m_endingEntry;
 };

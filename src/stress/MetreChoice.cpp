@@ -485,114 +485,139 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
   }
 }
 
-}  // namespace
-
-void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
-                           std::vector<std::vector<std::string>>* guessed) {
-  CLexiconCache cache(context.lexicon);
+// The words of a text in order, and its verse lines.
+struct CPoemWords {
   std::vector<CWord> words;
   std::vector<CVerse> verses;
-  std::vector<int> syllableCounts;
+  std::vector<int> syllableCounts;  // of each verse line
+};
+
+// Cuts one line into words, classifies each with its context (the
+// preposition before it) and adds the line's syllables as the metre sees them.
+void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context, CLexiconCache& cache,
+              CPoemWords& poem) {
+  std::vector<CWord>& words = poem.words;
+  CVerse verse;
+  std::string previous;  // the word before, in lower case
+  std::size_t previousEnd = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && !IsWordChar(line[i])) {
+      ++i;
+    }
+    std::size_t end = i;
+    while (end < line.size() && IsWordChar(line[end])) {
+      ++end;
+    }
+    if (end == i) {
+      break;
+    }
+    CWord w;
+    w.line = l;
+    w.begin = i;
+    w.end = end;
+    const std::string original = line.substr(i, end - i);
+    for (const char c : original) {
+      if (c != kStressMark) {
+        if (IsVowel(c) != 0) {
+          w.vowels.push_back(w.plain.size());
+        }
+        w.plain += c;
+      }
+    }
+    ClassifyWord(w, line, original, context, cache);
+    if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
+      PreferLocative(w, previous, cache.Lexicon());
+      if (!words.empty() && words.back().line == l) {
+        AllowStressOnPreposition(w, words.back(), original);
+      }
+    }
+    previous = StringToLower(w.plain);
+    previousEnd = end;
+    // Syllables of this word as the metre sees them.
+    const bool open =
+        w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
+    const std::vector<int> marks = MarkedSyllables(w.text);
+    for (std::size_t s = 0; s < w.vowels.size(); ++s) {
+      if (open) {
+        verse.known.push_back(0);
+      } else {
+        const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
+        verse.known.push_back(stressed ? 1 : -1);
+      }
+    }
+    verse.words.push_back(words.size());
+    words.push_back(std::move(w));
+    i = end;
+  }
+  if (verse.known.size() >= 2) {
+    poem.syllableCounts.push_back(static_cast<int>(verse.known.size()));
+    poem.verses.push_back(std::move(verse));
+  }
+}
+
+// Phase 1: what the words themselves, the dictionary and the lexicon say.
+CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& context, CLexiconCache& cache) {
+  CPoemWords poem;
   for (std::size_t l = 0; l < lines.size(); ++l) {
-    const std::string& line = lines[l];
-    if (line.size() < 2 || HasVowel(line) == 0) {
+    if (lines[l].size() < 2 || HasVowel(lines[l]) == 0) {
       continue;
     }
-    CVerse verse;
-    std::string previous;  // the word before, in lower case
-    std::size_t previousEnd = 0;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && !IsWordChar(line[i])) {
-        ++i;
-      }
-      std::size_t end = i;
-      while (end < line.size() && IsWordChar(line[end])) {
-        ++end;
-      }
-      if (end == i) {
-        break;
-      }
-      CWord w;
-      w.line = l;
-      w.begin = i;
-      w.end = end;
-      const std::string original = line.substr(i, end - i);
-      for (const char c : original) {
-        if (c != kStressMark) {
-          if (IsVowel(c) != 0) {
-            w.vowels.push_back(w.plain.size());
-          }
-          w.plain += c;
-        }
-      }
-      ClassifyWord(w, line, original, context, cache);
-      if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
-        PreferLocative(w, previous, cache.Lexicon());
-        if (!words.empty() && words.back().line == l) {
-          AllowStressOnPreposition(w, words.back(), original);
-        }
-      }
-      previous = StringToLower(w.plain);
-      previousEnd = end;
-      // Syllables of this word as the metre sees them.
-      const bool open =
-          w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
-      const std::vector<int> marks = MarkedSyllables(w.text);
-      for (std::size_t s = 0; s < w.vowels.size(); ++s) {
-        if (open) {
-          verse.known.push_back(0);
-        } else {
-          const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
-          verse.known.push_back(stressed ? 1 : -1);
-        }
-      }
-      verse.words.push_back(words.size());
-      words.push_back(std::move(w));
-      i = end;
-    }
-    if (verse.known.size() >= 2) {
-      syllableCounts.push_back(static_cast<int>(verse.known.size()));
-      verses.push_back(std::move(verse));
+    ReadLine(l, lines[l], context, cache, poem);
+  }
+  return poem;
+}
+
+// Phase 2: the foot of each stanza position from all the words, the certain
+// ones first; a foot that serves the whole poem nearly as well is kept for
+// every position. Empty when no certain stress speaks for a foot: there is
+// no metre to follow.
+std::vector<int> ChooseFeet(const CPoemWords& poem) {
+  const std::vector<CVerse>& verses = poem.verses;
+  if (verses.empty()) {
+    return {};
+  }
+  const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(poem.syllableCounts), 1) : 1;
+  std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
+                                                      std::array<double, g_FootCount>{});
+  std::array<double, g_FootCount> total{};
+  std::array<double, g_FootCount> certain{};
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (int k = 0; k < g_FootCount; ++k) {
+      const double s = FootScore(verses[v], poem.words, k, kOpenWeight);
+      scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
+      total[static_cast<std::size_t>(k)] += s;
+      certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
     }
   }
-
-  // The foot of each stanza position from all the words, the certain ones
-  // first; a foot that serves the whole poem nearly as well is kept for every
-  // position.
-  if (!verses.empty()) {
-    const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(syllableCounts), 1) : 1;
-    std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
-                                                        std::array<double, g_FootCount>{});
-    std::array<double, g_FootCount> total{};
-    std::array<double, g_FootCount> certain{};
-    for (std::size_t v = 0; v < verses.size(); ++v) {
-      for (int k = 0; k < g_FootCount; ++k) {
-        const double s = FootScore(verses[v], words, k, kOpenWeight);
-        scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
-        total[static_cast<std::size_t>(k)] += s;
-        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], words, k, 0.0);
-      }
-    }
-    const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
-    std::vector<int> feet(static_cast<std::size_t>(positions), global);
-    for (std::size_t j = 0; j < feet.size(); ++j) {
-      const auto& row = scores[j];
-      const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
-      if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
-        feet[j] = best;
-      }
-    }
-    // Without a certain stress that speaks for a foot there is no metre to follow.
-    if (certain[static_cast<std::size_t>(global)] > 0.0) {
-      for (std::size_t v = 0; v < verses.size(); ++v) {
-        ChooseByMetre(words, verses[v], feet[v % feet.size()]);
-      }
+  const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
+  if (certain[static_cast<std::size_t>(global)] <= 0.0) {
+    return {};
+  }
+  std::vector<int> feet(static_cast<std::size_t>(positions), global);
+  for (std::size_t j = 0; j < feet.size(); ++j) {
+    const auto& row = scores[j];
+    const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
+    const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
+    if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
+      feet[j] = best;
     }
   }
+  return feet;
+}
 
-  // Questions about what the metre left open, in text order.
+// Phase 3: the metre chooses among the open words' stresses.
+void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
+  if (feet.empty()) {
+    return;
+  }
+  for (std::size_t v = 0; v < poem.verses.size(); ++v) {
+    ChooseByMetre(poem.words, poem.verses[v], feet[v % feet.size()]);
+  }
+}
+
+// Phase 4: questions about what the metre left open, in text order.
+void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lines, CPlacementContext& context) {
   if (CStressQuestions* const questions = context.Questions()) {
     for (CWord& w : words) {
       if (questions->stopped) {
@@ -617,12 +642,14 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
       }
     }
   }
-
   if (CStressAsker* const asker = context.Asker()) {
     asker->SetWordPlace(std::string(), 0, 0);
   }
+}
 
-  // The lines rebuilt, words in place.
+// Phase 5: the lines rebuilt, words in place; a line without words stays as it is.
+void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& words,
+                  std::vector<std::vector<std::string>>* guessed) {
   std::vector<std::string> out(lines.size());
   std::vector<std::size_t> copied(lines.size(), 0);
   if (guessed != nullptr) {
@@ -640,9 +667,20 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
   }
   for (std::size_t l = 0; l < lines.size(); ++l) {
     if (copied[l] == 0 && out[l].empty()) {
-      continue;  // no word: the line stays as it is
+      continue;
     }
     out[l].append(lines[l], copied[l], std::string::npos);
     lines[l] = std::move(out[l]);
   }
+}
+
+}  // namespace
+
+void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
+                           std::vector<std::vector<std::string>>* guessed) {
+  CLexiconCache cache(context.lexicon);
+  CPoemWords poem = ReadWords(lines, context, cache);
+  FollowMetre(poem, ChooseFeet(poem));
+  AskOpenWords(poem.words, lines, context);
+  RebuildLines(lines, poem.words, guessed);
 }
