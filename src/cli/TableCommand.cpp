@@ -1,6 +1,7 @@
 // ritmovid-cli table: one row of tab-separated values per poem, or the counts
 // of metres and rhyme schemes over a corpus.
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <sstream>
 #include <string>
@@ -201,13 +202,16 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
                  << '\n';
         }
         progress.Done(i + 1);
-      });
+      },
+      // A reader that went away ends the batch.
+      [&] { return static_cast<bool>(io.out); });
   if (summary) {
     PrintSummary(counts, io.out);
   }
+  errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output");
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
     return kExitUsage;
   }
   return status;

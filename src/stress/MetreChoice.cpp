@@ -227,6 +227,20 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
 }
 
 // Settles what the word itself, the dictionary and the lexicon say.
+// Endings whose last vowel no word stresses: -ся, the instrumental -ами,
+// -ою, the adjective's -ая, -ого, -ыми and the like.
+bool HasUnstressedEnding(const std::string& lower) {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> made;
+    for (const char* ending : {"ся", "ами", "ями", "ыми", "ими", "ою", "ею", "ого", "его", "ому", "ему", "ая", "яя",
+                               "ое", "ее", "ые", "ие", "ую", "юю"}) {
+      made.push_back(Cp1251FromUtf8(ending));
+    }
+    return made;
+  }();
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
   w.text = w.plain;
@@ -338,11 +352,15 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
-    // The reflexive -ся of a present or an infinitive is never stressed.
+    // The reflexive -ся of a present or an infinitive is never stressed, nor
+    // the last vowel of the endings below in a word of three syllables or more:
+    // the metre must not stress it only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
-    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
-                                                                     : static_cast<int>(w.vowels.size());
+    const int last =
+        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+            ? static_cast<int>(w.vowels.size()) - 1
+            : static_cast<int>(w.vowels.size());
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
