@@ -194,7 +194,8 @@ std::size_t CLexicon::SeekForm(std::size_t at, std::string_view stem, std::strin
 
 std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
   const CEntry* entry = Find(form);
-  return entry == nullptr ? std::string_view() : m_tables.pool.substr(entry->offset + entry->length, entry->stressCount);
+  return entry == nullptr ? std::string_view()
+                          : m_tables.pool.substr(entry->offset + entry->length, entry->stressCount);
 }
 
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MobileStressReference.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
@@ -16,7 +17,6 @@
 #include "common/StopAsking.h"
 #include "common/TextFile.h"
 #include "meter/AnalysisDriver.h"
-#include "MobileStressReference.h"
 #include "meter/PoemSize.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
