@@ -430,13 +430,23 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
   return score;
 }
 
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
-  // The last strong syllable of a line carries its rhyme: it is all but always stressed.
+// clausula: the syllables after the last stress that the lines of the same
+// stanza position end with, where their last words are certain; -1 unknown.
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula) {
+  // The last strong syllable of a line carries its rhyme: it is all but always
+  // stressed. Where the position's certain lines end with a longer clausula,
+  // the rhyme's stress stands as far from the end as theirs.
   std::size_t lastStrong = verse.known.size();
-  for (std::size_t i = verse.known.size(); i-- > 0;) {
-    if (PatternAt(foot, i) == '/') {
-      lastStrong = i;
-      break;
+  const std::size_t count = verse.known.size();
+  if (clausula >= 0 && static_cast<std::size_t>(clausula) < count &&
+      PatternAt(foot, count - 1 - static_cast<std::size_t>(clausula)) == '/') {
+    lastStrong = count - 1 - static_cast<std::size_t>(clausula);
+  } else {
+    for (std::size_t i = count; i-- > 0;) {
+      if (PatternAt(foot, i) == '/') {
+        lastStrong = i;
+        break;
+      }
     }
   }
   std::size_t offset = 0;
@@ -611,8 +621,35 @@ void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
   if (feet.empty()) {
     return;
   }
+  // Per stanza position, the clausula most of its lines with a certain last word end with.
+  const std::size_t positions = feet.size();
+  std::vector<std::array<int, 4>> endings(positions, std::array<int, 4>{});
   for (std::size_t v = 0; v < poem.verses.size(); ++v) {
-    ChooseByMetre(poem.words, poem.verses[v], feet[v % feet.size()]);
+    const CVerse& verse = poem.verses[v];
+    if (verse.words.empty()) {
+      continue;
+    }
+    const CWord& last = poem.words[verse.words.back()];
+    const std::vector<int> marks = MarkedSyllables(last.text);
+    if (last.source == ESource::kCertain && last.vowels.size() >= 2 && marks.size() == 1) {
+      const auto clausula = static_cast<std::size_t>(static_cast<int>(last.vowels.size()) - marks[0]);
+      ++endings[v % positions][std::min<std::size_t>(clausula, 3)];
+    }
+  }
+  std::vector<int> clausulae(positions, -1);
+  for (std::size_t j = 0; j < positions; ++j) {
+    const std::array<int, 4>& tally = endings[j];
+    const auto most = std::max_element(tally.begin(), tally.end());
+    int all = 0;
+    for (const int n : tally) {
+      all += n;
+    }
+    if (*most * 2 > all) {
+      clausulae[j] = static_cast<int>(most - tally.begin());
+    }
+  }
+  for (std::size_t v = 0; v < poem.verses.size(); ++v) {
+    ChooseByMetre(poem.words, poem.verses[v], feet[v % positions], clausulae[v % positions]);
   }
 }
 
