@@ -1,6 +1,7 @@
 // ritmovid-cli table: one row of tab-separated values per poem, or the counts
 // of metres and rhyme schemes over a corpus.
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ constexpr std::string_view kDescription =
     "and prints one row of tab-separated values per poem, after a header row:\n"
     "  file      the poem's file name\n"
     "  lines     the verse lines analysed\n"
-    "  metre     the stanza's metre as readers of prosody write it (Я4, Х5, Д3,\n"
-    "            Аф3, Ан2, Дк4; Я6-5 for positions that alternate), - when the\n"
-    "            rhythm was not recognised\n"
+    "  metre     the poem's metre as readers of prosody write it: Я4, Х5, Д3,\n"
+    "            Аф3, Ан2, Дк4, Тк3, Ак4, Л, Гек, Пен; Я6-5 for feet that\n"
+    "            alternate, Я4-6 вольный for feet that follow no period, Я4 / Х5\n"
+    "            for stanzas in different metres; - for a poem without a stress\n"
     "  scheme    the rhyme scheme of the typical stanza (AbAb: a capital for a\n"
     "            feminine ending, ' for a dactylic one, x for a line without rhyme)\n"
     "  endings   its endings (м masculine, ж feminine, д dactylic, гд beyond)\n"
@@ -118,13 +120,16 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
           io.out << TsvRow(files[i], row);
         }
         progress.Done(i + 1);
-      });
+      },
+      // A reader that went away ends the batch.
+      [&] { return static_cast<bool>(io.out); });
   if (summary) {
     io.out << TsvSummary(counts);
   }
+  errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output");
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
     return kExitUsage;
   }
   return status;

@@ -49,16 +49,31 @@ CSettings::CSettings() : m_path(SettingsPath()) {
   }
 }
 
-void CSettings::Load() { Load(PathFromUtf8(SettingsPath())); }
+void CSettings::Load() {
+  std::error_code ignored;
+  Load(ignored);
+}
 
 void CSettings::Load(const std::filesystem::path& file) {
+  std::error_code ignored;
+  Load(file, ignored);
+}
+
+bool CSettings::Load(std::error_code& error) { return Load(PathFromUtf8(SettingsPath()), error); }
+
+bool CSettings::Load(const std::filesystem::path& file, std::error_code& error) {
   m_path = Utf8FromPath(file);
   std::string bytes;
-  if (!ReadWholeFile(PathFromUtf8(m_path), bytes)) {
-    return;
+  if (!ReadRegularFile(PathFromUtf8(m_path), bytes, error, kMaxFileBytes)) {
+    if (error == std::errc::no_such_file_or_directory) {
+      error.clear();
+      return true;
+    }
+    return false;
   }
   CArchive ar(bytes);
   Serialize(ar);
+  return true;
 }
 
 bool CSettings::Save() {

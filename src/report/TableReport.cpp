@@ -24,15 +24,14 @@ CTableRow TableRowOf(const CPoem& poem, const CPoemAnalysis& analysis,
   CTableRow row;
   const CPoemFormula formula = FormulaOf(poem, analysis);
   row.lines = static_cast<int>(analysis.m_lineResults.size());
+  row.metre = formula.metre.empty() ? "-" : Utf8FromCp1251(formula.metre);
   if (analysis.m_recognised) {
-    row.metre = Utf8FromCp1251(formula.metre);
     int fitting = 0;
     for (const CLineAnalysisRes& result : analysis.m_lineResults) {
       fitting += result.m_corrected.empty() ? 1 : 0;
     }
     row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
   } else {
-    row.metre = "-";
     row.fit = "-";
   }
   row.scheme = formula.rhymes.scheme;

@@ -18,7 +18,7 @@ struct CTableRow {
   };
   EOutcome outcome = EOutcome::Analysed;
   int lines = 0;        // verse lines analysed
-  std::string metre;    // Я4, Аф4-Ан3; "-" when the rhythm was not recognised
+  std::string metre;    // Я4, Аф4-Ан3, as a reader writes it; "-" when there is none
   std::string scheme;   // of the typical stanza
   std::string endings;  // м ж д гд of its lines
   std::string fit;      // percent of verse lines with the syllables the metre asks for, or "-"
