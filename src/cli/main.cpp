@@ -31,7 +31,8 @@ void PrintUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   PrepareStandardStreams();
   std::ios::sync_with_stdio(false);
-  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal()};
+  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal(),
+            StandardErrorIsTerminal() && StandardOutputIsTerminal()};
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   if (args.empty()) {
     PrintUsage(std::cerr);
