@@ -239,7 +239,9 @@ wait_for_window() {
 }
 # geometry ID: "x y width height" of the window.
 geometry() {
-  xdotool getwindowgeometry --shell "$1" | tr '\n' ' ' | sed 's/.*X=\([-0-9]*\) Y=\([-0-9]*\) WIDTH=\([0-9]*\) HEIGHT=\([0-9]*\).*/\1 \2 \3 \4/'
+  local shell
+  shell=$(xdotool getwindowgeometry --shell "$1" | tr '\n' ' ')
+  sed 's/.*X=\([-0-9]*\) Y=\([-0-9]*\) WIDTH=\([0-9]*\) HEIGHT=\([0-9]*\).*/\1 \2 \3 \4/' <<<"$shell"
 }
 start_window plain
 # The window takes the focus once X shows it: a window just mapped may refuse
