@@ -1,5 +1,7 @@
-// The built-in lexicon: decoding it, and placing the marks in a long poem
-// without marks, with the dictionary empty and no questions.
+// The built-in lexicon: building its image from the file (what a build whose
+// programs cannot run at build time does on first use), reading the image the
+// programs carry, and placing the marks in a long poem without marks, with the
+// dictionary empty and no questions.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,6 +46,15 @@ void BM_LexiconDecode(benchmark::State& state) {
   }
 }
 
+// The first lookup of a process: the carried image read in place.
+void BM_LexiconFirstLookup(benchmark::State& state) {
+  const std::string word = Cp1251FromUtf8("растет");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CLexicon::Get().Lookup(word));
+  }
+  state.counters["imageMB"] = static_cast<double>(CLexicon::Get().GetMemoryBytes()) / 1e6;
+}
+
 // Decoding, the index of endings and placing 2,000 lines: what the first
 // placement of a session costs.
 void BM_LexiconFirstPlacement(benchmark::State& state) {
@@ -74,5 +85,6 @@ void BM_PlaceLongPoem(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LexiconDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LexiconFirstLookup);
 BENCHMARK(BM_LexiconFirstPlacement)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PlaceLongPoem)->Arg(2000)->Unit(benchmark::kMillisecond);

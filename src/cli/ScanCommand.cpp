@@ -1,5 +1,6 @@
 // ritmovid-cli scan: the analysis of a poem as one line of JSON.
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -126,10 +127,13 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
         io.out << "}\n";
         status = std::max(status, outcome.status);
         progress.Done(i + 1);
-      });
+      },
+      // A reader that went away ends the batch.
+      [&] { return static_cast<bool>(io.out); });
+  errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output");
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
     return kExitUsage;
   }
   return status;
@@ -180,9 +184,10 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   }
   const CLexiconYoReading yo(CLexicon::Get());
   io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr) << '\n';
+  errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output");
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
     return kExitUsage;
   }
   return kExitOk;

@@ -1,6 +1,7 @@
 // ritmovid-cli table: one row of tab-separated values per poem, or the counts
 // of metres and rhyme schemes over a corpus.
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,9 +34,10 @@ constexpr std::string_view kDescription =
     "and prints one row of tab-separated values per poem, after a header row:\n"
     "  file      the poem's file name\n"
     "  lines     the verse lines analysed\n"
-    "  metre     the stanza's metre as readers of prosody write it (Я4, Х5, Д3,\n"
-    "            Аф3, Ан2, Дк4; Я6-5 for positions that alternate), - when the\n"
-    "            rhythm was not recognised\n"
+    "  metre     the poem's metre as readers of prosody write it: Я4, Х5, Д3,\n"
+    "            Аф3, Ан2, Дк4, Тк3, Ак4, Л, Гек, Пен; Я6-5 for feet that\n"
+    "            alternate, Я4-6 вольный for feet that follow no period, Я4 / Х5\n"
+    "            for stanzas in different metres; - for a poem without a stress\n"
     "  scheme    the rhyme scheme of the typical stanza (AbAb: a capital for a\n"
     "            feminine ending, ' for a dactylic one, x for a line without rhyme)\n"
     "  endings   its endings (м masculine, ж feminine, д dactylic, гд beyond)\n"
@@ -80,15 +82,14 @@ void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* gue
   const CPoemAnalysis analysis = AnalysePoem(poem, true, guessed != nullptr ? &yo : nullptr);
   const CPoemFormula formula = FormulaOf(poem, analysis);
   row.lines = static_cast<int>(analysis.m_lineResults.size());
+  row.metre = formula.metre.empty() ? "-" : Utf8FromCp1251(formula.metre);
   if (analysis.m_recognised) {
-    row.metre = Utf8FromCp1251(formula.metre);
     int fitting = 0;
     for (const CLineAnalysisRes& result : analysis.m_lineResults) {
       fitting += result.m_corrected.empty() ? 1 : 0;
     }
     row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
   } else {
-    row.metre = "-";
     row.fit = "-";
   }
   row.scheme = formula.rhymes.scheme;
@@ -212,14 +213,17 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
                  << '\n';
         }
         progress.Done(i + 1);
-      });
+      },
+      // A reader that went away ends the batch.
+      [&] { return static_cast<bool>(io.out); });
   if (summary) {
     PrintSummary(counts, io.out);
   }
   WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
+  errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output");
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
     return kExitUsage;
   }
   return status;

@@ -5,15 +5,19 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "stress/ParadigmRules.h"
 
+#ifdef RITMOVID_LEXICON_AT_RUN_TIME
 extern const char g_LexiconBytes[];
 extern const std::size_t g_LexiconBytes_size;
+#else
+extern const char g_LexiconImage[];
+extern const std::size_t g_LexiconImage_size;
+#endif
 
 namespace {
 
-constexpr char kLowerYo = static_cast<char>(0xB8);
 constexpr char kLowerYe = static_cast<char>(0xE5);
-constexpr std::string_view kMagic = "RITMOVID-LEXICON 1\n";
 
 int Vowels(std::string_view word) {
   int count = 0;
@@ -26,52 +30,6 @@ int Vowels(std::string_view word) {
 // Letters after the shared stem that a guess from the stem allows.
 constexpr std::size_t kStemSlack = 4;
 
-bool IsStressByte(char c) { return c >= '0' && c <= '?'; }
-
-// Endings of one syllable that a form's paradigm neighbours may carry.
-const std::vector<std::string>& NeighbourEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"а", "я", "ы", "и", "у", "ю", "е", "о", "ой", "ей", "ом", "ем", "ам", "ям", "ах", "ях"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  return endings;
-}
-
-// Endings of the present tense in the third person, whose forms may differ in stress (стоит, стоят).
-const std::vector<std::string>& VerbEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ит", "ят", "ат", "ет", "ут", "ют"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  return endings;
-}
-
-// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
-// one stem with these endings make its paradigm.
-const std::vector<std::string>& InflectionEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e :
-         {"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
-          "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
-          "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
-          "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    // Longest first: a word is split at its longest ending.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return list;
-  }();
-  return endings;
-}
-
 // Length of the common start of two strings.
 std::size_t Common(std::string_view a, std::string_view b) {
   std::size_t n = 0;
@@ -82,106 +40,85 @@ std::size_t Common(std::string_view a, std::string_view b) {
   return n;
 }
 
+// Whether word read backwards comes before key in byte order.
+bool ReversedLess(std::string_view word, std::string_view key) {
+  const std::size_t limit = std::min(word.size(), key.size());
+  for (std::size_t n = 0; n < limit; ++n) {
+    const auto a = static_cast<unsigned char>(word[word.size() - 1 - n]);
+    const auto b = static_cast<unsigned char>(key[n]);
+    if (a != b) {
+      return a < b;
+    }
+  }
+  return word.size() < key.size();
+}
+
+// Length of the common start of word read backwards and key.
+std::size_t CommonReversed(std::string_view word, std::string_view key) {
+  std::size_t n = 0;
+  const std::size_t limit = std::min(word.size(), key.size());
+  while (n < limit && word[word.size() - 1 - n] == key[n]) {
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
+#ifdef RITMOVID_LEXICON_AT_RUN_TIME
+// Builds whose compiler does not run on the build machine carry the file and
+// make the image on first use.
 const CLexicon& CLexicon::Get() {
   static const CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size));
   return lexicon;
 }
+#else
+const CLexicon& CLexicon::Get() {
+  static const CLexicon lexicon(CInPlace{}, std::string_view(g_LexiconImage, g_LexiconImage_size));
+  return lexicon;
+}
+#endif
 
 CLexicon::CLexicon(std::string_view bytes, int holdOutEvery) {
-  if (bytes.substr(0, kMagic.size()) != kMagic) {
-    return;
-  }
-  bytes.remove_prefix(kMagic.size());
-  m_pool.reserve(bytes.size() * 5 / 2);
-  m_entries.reserve(bytes.size() / 5);
-  std::string previous;
-  std::size_t i = 0;
-  std::size_t index = 0;
-  while (i < bytes.size()) {
-    const std::size_t shared = static_cast<unsigned char>(bytes[i]) - 0x20U;
-    ++i;
-    std::size_t end = i;
-    while (end < bytes.size() && !IsStressByte(bytes[end]) && bytes[end] != '\n') {
-      ++end;
-    }
-    previous.resize(std::min(shared, previous.size()));
-    previous.append(bytes.substr(i, end - i));
-    i = end;
-    std::size_t stressEnd = i;
-    while (stressEnd < bytes.size() && bytes[stressEnd] != '\n') {
-      ++stressEnd;
-    }
-    const std::string_view stresses = bytes.substr(i, stressEnd - i);
-    i = stressEnd + 1;
-    if (previous.size() > 255 || stresses.empty() || stresses.size() > 255) {
-      continue;
-    }
-    ++index;
-    if (holdOutEvery > 0 && index % static_cast<std::size_t>(holdOutEvery) == 0) {
-      std::vector<int> list;
-      for (const char c : stresses) {
-        list.push_back(c - '0');
-      }
-      m_heldOut.emplace_back(previous, std::move(list));
-      continue;
-    }
-    m_entries.push_back({static_cast<std::uint32_t>(m_pool.size()), static_cast<std::uint8_t>(previous.size()),
-                         static_cast<std::uint8_t>(stresses.size())});
-    m_pool += previous;
-    m_pool.append(stresses);
-  }
-  for (std::uint32_t k = 0; k < m_entries.size(); ++k) {
-    const std::string_view word = Word(m_entries[k]);
-    if (word.find(kLowerYo) == std::string_view::npos) {
-      continue;
-    }
-    m_yo.emplace_back(static_cast<std::uint32_t>(m_folded.size()), k);
-    for (const char c : word) {
-      m_folded += c == kLowerYo ? kLowerYe : c;
-    }
-  }
-  const auto folded = [this](const std::pair<std::uint32_t, std::uint32_t>& p) {
-    return std::string_view(m_folded.data() + p.first, m_entries[p.second].length);
-  };
-  std::sort(m_yo.begin(), m_yo.end(), [&folded](const auto& a, const auto& b) { return folded(a) < folded(b); });
-  BuildEndings();
+  m_image = BuildLexiconImage(bytes, holdOutEvery, &m_heldOut);
+  ReadLexiconImage(m_image, m_tables);
 }
 
+CLexicon::CLexicon(CInPlace, std::string_view image) { ReadLexiconImage(image, m_tables); }
+
 std::size_t CLexicon::GetMemoryBytes() const {
-  return m_pool.capacity() + m_entries.capacity() * sizeof(CEntry) + m_folded.capacity() +
-         m_yo.capacity() * sizeof(m_yo[0]) + m_reversed.capacity() + m_byEnding.capacity() * 4 +
-         m_endingEntry.capacity() * 4;
+  return m_image.empty() ? m_tables.pool.size() + m_tables.entries.size_bytes() + m_tables.folded.size() +
+                               m_tables.yo.size_bytes() + m_tables.byEnding.size_bytes()
+                         : m_image.capacity();
 }
 
 std::vector<int> CLexicon::StressesOf(const CEntry& e) const {
   std::vector<int> list;
   for (std::size_t k = 0; k < e.stressCount; ++k) {
-    list.push_back(m_pool[e.offset + e.length + k] - '0');
+    list.push_back(m_tables.pool[e.offset + e.length + k] - '0');
   }
   return list;
 }
 
 const CLexicon::CEntry* CLexicon::Find(std::string_view word) const {
-  const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), word,
+  const auto it = std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
                                    [this](const CEntry& e, std::string_view w) { return Word(e) < w; });
-  if (it == m_entries.end() || Word(*it) != word) {
+  if (it == m_tables.entries.end() || Word(*it) != word) {
     return nullptr;
   }
   return &*it;
 }
 
 const CLexicon::CEntry* CLexicon::FindYo(std::string_view word) const {
-  const auto folded = [this](const std::pair<std::uint32_t, std::uint32_t>& p) {
-    return std::string_view(m_folded.data() + p.first, m_entries[p.second].length);
+  const auto folded = [this](const CLexiconImageYo& p) {
+    return std::string_view(m_tables.folded.data() + p.offset, m_tables.entries[p.entry].length);
   };
-  const auto it = std::lower_bound(m_yo.begin(), m_yo.end(), word,
+  const auto it = std::lower_bound(m_tables.yo.begin(), m_tables.yo.end(), word,
                                    [&folded](const auto& p, std::string_view w) { return folded(p) < w; });
-  if (it == m_yo.end() || folded(*it) != word) {
+  if (it == m_tables.yo.end() || folded(*it) != word) {
     return nullptr;
   }
-  return &m_entries[it->second];
+  return &m_tables.entries[it->entry];
 }
 
 CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
@@ -205,331 +142,72 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   if (vowels < 2 || answer.stresses[0] == 0) {
     return answer;
   }
-  // A spelling shared by forms of different stress: its neighbours in the
-  // paradigm (the same stem with another ending) show the other stress.
-  const auto addNeighbours = [&](std::string_view stem, const std::vector<std::string>& endings) {
-    std::string sibling;
-    for (const std::string& ending : endings) {
-      sibling.assign(stem);
-      sibling += ending;
-      if (sibling == word) {
-        continue;
-      }
-      const CEntry* other = Find(sibling);
-      if (other == nullptr) {
-        continue;
-      }
-      for (const int s : StressesOf(*other)) {
-        if (s >= 1 && s <= vowels &&
-            std::find(answer.stresses.begin(), answer.stresses.end(), s) == answer.stresses.end()) {
-          answer.stresses.push_back(s);
-        }
-      }
-    }
-  };
-  if (IsVowel(word.back()) != 0) {
-    const std::string_view stem = word.substr(0, word.size() - 1);
-    addNeighbours(stem, NeighbourEndings());
-    // A soft sign before the ending belongs to it (солью, соли, соль).
-    static const std::string kSoftSign = Cp1251FromUtf8("ь");
-    if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
-      std::vector<std::string> endings = NeighbourEndings();
-      endings.push_back(kSoftSign);
-      addNeighbours(stem.substr(0, stem.size() - 1), endings);
-    }
-  } else if (word.size() > 3) {
-    const std::string_view ending = word.substr(word.size() - 2);
-    const auto& verbEndings = VerbEndings();
-    if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
-      addNeighbours(word.substr(0, word.size() - 2), verbEndings);
-    }
-  }
-  AddMobileStress(word, vowels, answer.stresses);
-  AddVerbStress(word, vowels, answer.stresses);
-  AddPastReflexiveStress(word, vowels, answer.stresses);
-  AddShortAdjectiveStress(word, vowels, answer.stresses);
-  AddMobilePastStress(word, vowels, answer.stresses);
+  AddParadigmStresses(*this, word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
   return answer;
 }
 
-void CLexicon::AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A verb of the second conjugation stressed on the и of its infinitive
-  // (манить, любить) keeps it there in some verbs and moves it onto the stem
-  // in others (манит, любит): its present forms may carry either.
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ишь", "ите", "ит", "им", "ят", "ат"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  static const std::vector<std::string> infinitives = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ить", "ать", "еть"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  for (const std::string& ending : endings) {
-    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
-      continue;
-    }
-    const std::string_view stem = word.substr(0, word.size() - ending.size());
-    const int stemVowels = Vowels(stem);
-    if (stemVowels == 0) {
-      return;
-    }
-    for (const std::string& infinitive : infinitives) {
-      const CEntry* entry = Find(std::string(stem) + infinitive);
-      if (entry == nullptr) {
-        continue;
-      }
-      const std::vector<int> own = StressesOf(*entry);
-      if (std::find(own.begin(), own.end(), stemVowels + 1) == own.end()) {
-        return;
-      }
-      for (const int s : {stemVowels + 1, stemVowels}) {
-        if (s >= 1 && s <= vowels && std::find(stresses.begin(), stresses.end(), s) == stresses.end()) {
-          stresses.push_back(s);
-        }
-      }
-      return;
-    }
-    return;
-  }
+std::vector<int> CLexicon::ListedStresses(std::string_view form) const {
+  const CEntry* entry = Find(form);
+  return entry == nullptr ? std::vector<int>() : StressesOf(*entry);
 }
 
-void CLexicon::AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses) {
-  // A reflexive past stressed on its ending (сорвался, прервалась, as the
-  // older norm has it) is as often said with the stress before the л
-  // (сорвался, прервалась): either may stand.
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"лся", "лась", "лось", "лись"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  if (vowels < 2 || std::find(stresses.begin(), stresses.end(), vowels) == stresses.end()) {
-    return;
-  }
-  for (const std::string& ending : endings) {
-    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
-        IsVowel(word[word.size() - ending.size() - 1]) != 0) {
-      if (std::find(stresses.begin(), stresses.end(), vowels - 1) == stresses.end()) {
-        stresses.push_back(vowels - 1);
-      }
-      return;
-    }
-  }
+std::size_t CLexicon::LowerBound(std::string_view word) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  return static_cast<std::size_t>(
+      std::lower_bound(entries.begin(), entries.end(), word,
+                       [this](const CEntry& e, std::string_view w) { return Word(e) < w; }) -
+      entries.begin());
 }
 
-void CLexicon::AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
-  // its last vowel or the one before it, by the adjective and the time of the
-  // verse (зелен and зелён, молод and молод): either may stand.
-  const int first = stresses[0];
-  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
-    return;
-  }
-  static const std::string kSoftSign = Cp1251FromUtf8("ь");
-  static const std::string kShortI = Cp1251FromUtf8("й");
-  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
-    return;
-  }
-  static const std::vector<std::pair<std::string, std::string>> endings = [] {
-    std::vector<std::pair<std::string, std::string>> list;
-    for (const auto& [full, feminine] :
-         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
-      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
-    }
-    return list;
-  }();
-  const auto known = [this](const std::string& form) { return Find(form) != nullptr || FindYo(form) != nullptr; };
-  // The stem of the full form: the word itself, or without the vowel that
-  // only the short form has (холоден, холодный).
-  std::vector<std::string> stems = {std::string(word)};
-  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
-    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
-  }
-  for (const std::string& stem : stems) {
-    for (const auto& [full, feminine] : endings) {
-      if (known(stem + full) && known(stem + feminine)) {
-        const int other = first == vowels ? vowels - 1 : vowels;
-        if (std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-          stresses.push_back(other);
-        }
-        return;
-      }
-    }
-  }
-}
-
-void CLexicon::AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses) {
-  // The past of дать, брать, звать, жить, пить, лить, начать, -нять and a
-  // few more verbs with a prefix moves its stress between the root and the
-  // prefix (начал and начал, принял and принял, прожили and прожили), except
-  // in the feminine.
-  static const std::vector<std::string> roots = [] {
-    std::vector<std::string> list;
-    for (const char* r :
-         {"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"}) {
-      list.push_back(Cp1251FromUtf8(r));
-    }
-    return list;
-  }();
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"", "о", "и"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  for (const std::string& ending : endings) {
-    if (!word.ends_with(ending)) {
-      continue;
-    }
-    const std::string_view form = word.substr(0, word.size() - ending.size());
-    for (const std::string& root : roots) {
-      if (form.size() <= root.size() || !form.ends_with(root)) {
-        continue;
-      }
-      static const std::vector<std::string> prefixes = [] {
-        std::vector<std::string> list;
-        for (const char* p : {"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
-                              "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"}) {
-          list.push_back(Cp1251FromUtf8(p));
-        }
-        return list;
-      }();
-      const std::string_view prefix = form.substr(0, form.size() - root.size());
-      if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) {
-        return;
-      }
-      const int rootVowel = vowels - (ending.empty() ? 0 : 1);
-      if (rootVowel < 2) {
-        return;
-      }
-      const int first = stresses[0];
-      const int other = first == rootVowel ? rootVowel - 1 : first == rootVowel - 1 ? rootVowel : 0;
-      if (other > 0 && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-        stresses.push_back(other);
-      }
-      return;
-    }
-  }
-}
-
-void CLexicon::AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const {
-  // A paradigm whose forms are stressed some on the stem and some on the
-  // ending (губа, губы; тень, теней): the form may carry either.
-  std::string form;
-  for (const std::string& ending : InflectionEndings()) {
-    if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
-      continue;
-    }
-    const std::string_view stem = word.substr(0, word.size() - ending.size());
-    const int stemVowels = Vowels(stem);
-    if (stemVowels == 0) {
-      continue;
-    }
-    std::array<int, 16> stemVotes{};
-    int onStem = 0;
-    int onEnding = 0;
-    for (const std::string& other : InflectionEndings()) {
-      if (other == ending) {
-        continue;
-      }
-      form.assign(stem);
-      form += other;
-      const CEntry* entry = Find(form);
-      if (entry == nullptr) {
-        continue;
-      }
-      for (const int s : StressesOf(*entry)) {
-        if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
-          ++stemVotes[static_cast<std::size_t>(s)];
-          ++onStem;
-        } else if (s > stemVowels) {
-          ++onEnding;
-        }
-      }
-    }
-    if (onStem + onEnding < 2) {
-      continue;
-    }
-    if (onStem == 0 || onEnding == 0) {
-      return;
-    }
-    const int first = stresses[0];
-    int other = 0;
-    if (first > stemVowels) {
-      other = static_cast<int>(std::max_element(stemVotes.begin(), stemVotes.end()) - stemVotes.begin());
-    } else if (vowels > stemVowels) {
-      other = stemVowels + 1;
-    }
-    if (other >= 1 && other <= vowels && std::find(stresses.begin(), stresses.end(), other) == stresses.end()) {
-      stresses.push_back(other);
-    }
-    return;
-  }
-}
-
-void CLexicon::BuildEndings() {
-  m_reversed.reserve(m_pool.size());
-  std::vector<std::uint32_t> offsets(m_entries.size());
-  for (std::size_t k = 0; k < m_entries.size(); ++k) {
-    offsets[k] = static_cast<std::uint32_t>(m_reversed.size());
-    const std::string_view word = Word(m_entries[k]);
-    m_reversed.append(word.rbegin(), word.rend());
-  }
-  m_endingEntry.resize(m_entries.size());
-  const auto reversed = [this, &offsets](std::uint32_t k) {
-    return std::string_view(m_reversed.data() + offsets[k], m_entries[k].length);
+std::size_t CLexicon::SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  // Below: a form of the stem whose rest comes before the tail. Forms of the
+  // stem lie together in byte order, so this holds up to one entry.
+  const auto below = [&](std::size_t k) {
+    const std::string_view word = Word(entries[k]);
+    return word.size() >= stem.size() && word.compare(0, stem.size(), stem) == 0 &&
+           CompareBytes(word.substr(stem.size()), tail) < 0;
   };
-  // Sorted by the first eight bytes of the reversed word, then by the whole
-  // word within runs of equal first bytes.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(m_entries.size());
-  for (std::uint32_t k = 0; k < keys.size(); ++k) {
-    const std::string_view r = reversed(k);
-    std::uint64_t key = 0;
-    for (std::size_t b = 0; b < 8; ++b) {
-      key = (key << 8) | (b < r.size() ? static_cast<unsigned char>(r[b]) : 0U);
+  // Galloping: the next form of the stem is near.
+  std::size_t low = at;
+  std::size_t step = 1;
+  std::size_t high = at;
+  while (high < entries.size() && below(high)) {
+    low = high + 1;
+    high = at + step;
+    step *= 2;
+  }
+  high = std::min(high, entries.size());
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (below(mid)) {
+      low = mid + 1;
+    } else {
+      high = mid;
     }
-    keys[k] = {key, k};
   }
-  std::sort(keys.begin(), keys.end());
-  for (std::size_t k = 0; k < keys.size();) {
-    std::size_t end = k + 1;
-    while (end < keys.size() && keys[end].first == keys[k].first) {
-      ++end;
-    }
-    if (end - k > 1) {
-      std::sort(keys.begin() + static_cast<std::ptrdiff_t>(k), keys.begin() + static_cast<std::ptrdiff_t>(end),
-                [&reversed](const auto& a, const auto& b) { return reversed(a.second) < reversed(b.second); });
-    }
-    k = end;
-  }
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    m_endingEntry[k] = keys[k].second;
-  }
-  m_byEnding.resize(m_entries.size());
-  for (std::size_t k = 0; k < m_endingEntry.size(); ++k) {
-    m_byEnding[k] = offsets[m_endingEntry[k]];
-  }
+  return low;
 }
+
+std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
+  const CEntry* entry = Find(form);
+  return entry == nullptr ? std::string_view()
+                          : m_tables.pool.substr(entry->offset + entry->length, entry->stressCount);
+}
+
+bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 int CLexicon::StemStress(std::string_view word, int vowels) const {
-  const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), word,
+  const auto it = std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
                                    [this](const CEntry& e, std::string_view w) { return Word(e) < w; });
   std::size_t shared = 0;
-  if (it != m_entries.end()) {
+  if (it != m_tables.entries.end()) {
     shared = Common(Word(*it), word);
   }
-  if (it != m_entries.begin()) {
+  if (it != m_tables.entries.begin()) {
     shared = std::max(shared, Common(Word(*(it - 1)), word));
   }
   if (shared < 4 || shared + kStemSlack < word.size()) {
@@ -540,10 +218,10 @@ int CLexicon::StemStress(std::string_view word, int vowels) const {
   std::array<int, 16> votes{};
   int total = 0;
   auto first = it;
-  while (first != m_entries.begin() && Common(Word(*(first - 1)), stem) >= shared && it - first < 200) {
+  while (first != m_tables.entries.begin() && Common(Word(*(first - 1)), stem) >= shared && it - first < 200) {
     --first;
   }
-  for (auto k = first; k != m_entries.end() && Common(Word(*k), stem) >= shared && k - first < 400; ++k) {
+  for (auto k = first; k != m_tables.entries.end() && Common(Word(*k), stem) >= shared && k - first < 400; ++k) {
     for (const int s : StressesOf(*k)) {
       if (s >= 1 && s <= stemVowels && s <= vowels && s < static_cast<int>(votes.size())) {
         ++votes[static_cast<std::size_t>(s)];
@@ -563,7 +241,7 @@ int CLexicon::StemStress(std::string_view word, int vowels) const {
 CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
   CAnswer answer;
   const int vowels = Vowels(word);
-  if (vowels < 2 || m_entries.empty()) {
+  if (vowels < 2 || m_tables.entries.empty()) {
     return answer;
   }
   // Suffixes that fix the stress on their first vowel, whatever the ending
@@ -617,25 +295,24 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     return answer;
   }
   const std::string key(word.rbegin(), word.rend());
-  const auto reversedAt = [this](std::size_t k) {
-    return std::string_view(m_reversed.data() + m_byEnding[k], m_entries[m_endingEntry[k]].length);
-  };
+  const std::span<const std::uint32_t> byEnding = m_tables.byEnding;
+  const auto wordAt = [this, byEnding](std::size_t k) { return Word(m_tables.entries[byEnding[k]]); };
   std::size_t low = 0;
-  std::size_t high = m_byEnding.size();
+  std::size_t high = byEnding.size();
   while (low < high) {
     const std::size_t mid = (low + high) / 2;
-    if (reversedAt(mid) < key) {
+    if (ReversedLess(wordAt(mid), key)) {
       low = mid + 1;
     } else {
       high = mid;
     }
   }
   std::size_t longest = 0;
-  if (low < m_byEnding.size()) {
-    longest = Common(reversedAt(low), key);
+  if (low < byEnding.size()) {
+    longest = CommonReversed(wordAt(low), key);
   }
   if (low > 0) {
-    longest = std::max(longest, Common(reversedAt(low - 1), key));
+    longest = std::max(longest, CommonReversed(wordAt(low - 1), key));
   }
   std::array<int, 16> votes{};
   for (std::size_t length = longest; length >= 1; --length) {
@@ -643,14 +320,15 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     // around low in the order of endings.
     const std::string_view ending(key.data(), length);
     std::size_t first = low;
-    while (first > 0 && low - first < 400 && Common(reversedAt(first - 1), ending) >= length) {
+    while (first > 0 && low - first < 400 && CommonReversed(wordAt(first - 1), ending) >= length) {
       --first;
     }
     int total = 0;
-    for (std::size_t k = first; k < m_byEnding.size() && Common(reversedAt(k), ending) >= length; ++k) {
-      const CEntry& e = m_entries[m_endingEntry[k]];
-      const int v = Vowels(Word(e));
-      for (const int s : StressesOf(e)) {
+    for (std::size_t k = first; k < byEnding.size() && CommonReversed(wordAt(k), ending) >= length; ++k) {
+      const CEntry& e = m_tables.entries[byEnding[k]];
+      const int v = e.vowels;
+      for (std::size_t j = 0; j < e.stressCount; ++j) {
+        const int s = m_tables.pool[e.offset + e.length + j] - '0';
         const int fromEnd = v - s;
         if (s >= 1 && fromEnd >= 0 && fromEnd < vowels && fromEnd < static_cast<int>(votes.size())) {
           ++votes[static_cast<std::size_t>(fromEnd)];

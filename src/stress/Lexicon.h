@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "stress/LexiconImage.h"
 
 // The built-in lexicon of Russian word forms: for each lower-case cp1251 form
 // the number of its stressed syllable (1 for the first vowel; 0 for a form
@@ -19,13 +22,16 @@ class CLexicon {
     std::vector<int> stresses;
   };
 
-  // The lexicon built into the program, decoded on first use. Like every
-  // lexicon, it is complete once constructed and safe to share between threads.
+  // The lexicon built into the program, read in place from the image the
+  // program carries. Like every lexicon, it is complete once constructed and
+  // safe to share between threads.
   static const CLexicon& Get();
 
   // Decodes the lexicon's file format. With holdOutEvery n > 0, every n-th
   // form is left out and kept in GetHeldOut instead.
   explicit CLexicon(std::string_view bytes, int holdOutEvery = 0);
+  CLexicon(const CLexicon&) = delete;
+  CLexicon& operator=(const CLexicon&) = delete;
 
   // Stresses of a lower-case word as written, with е read as ё when the word
   // is not found as written, and with the stresses of its paradigm neighbours
@@ -36,47 +42,84 @@ class CLexicon {
   CAnswer Guess(std::string_view word) const;
   // Lookup, then Guess when the form is unknown.
   CAnswer Stresses(std::string_view word) const;
+  // The stresses listed for a lower-case form exactly as written, as the file
+  // gives them; empty when the form is not listed.
+  std::vector<int> ListedStresses(std::string_view form) const;
+  // The same as bytes, '0' + syllable, read in place.
+  std::string_view ListedStressBytes(std::string_view form) const;
+  // Whether a lower-case form is listed, as written or with ё for е.
+  bool Lists(std::string_view form) const;
+  // For each of the endings (distinct, in byte order) with which the stem
+  // makes a listed form, calls found(index of the ending, the form's stress
+  // bytes, '0' + syllable). One search for the stem, then a walk forward.
+  template <typename F>
+  void ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const;
 
-  std::size_t GetSize() const { return m_entries.size(); }
+  std::size_t GetSize() const { return m_tables.entries.size(); }
   // Left-out forms with their stresses, as the file gives them.
   const std::vector<std::pair<std::string, std::vector<int>>>& GetHeldOut() const { return m_heldOut; }
-  // Bytes held by the decoded lexicon and its indexes.
+  // Bytes held by the lexicon and its indexes, its own or read in place.
   std::size_t GetMemoryBytes() const;
 
  private:
-  struct CEntry {
-    std::uint32_t offset;  // word bytes, then stress bytes, in m_pool
-    std::uint8_t length;
-    std::uint8_t stressCount;
-  };
+  using CEntry = CLexiconImageEntry;
 
-  std::string_view Word(const CEntry& e) const { return {m_pool.data() + e.offset, e.length}; }
+  struct CInPlace {};
+  // Reads an image in place; the bytes outlive the lexicon.
+  CLexicon(CInPlace, std::string_view image);
+  std::string_view Word(const CEntry& e) const { return {m_tables.pool.data() + e.offset, e.length}; }
   std::vector<int> StressesOf(const CEntry& e) const;
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
-  void BuildEndings();
-  // Adds the other stress of a form whose paradigm moves its stress between
-  // the stem and the ending.
-  void AddMobileStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds both stresses of a present form of a verb whose infinitive ends in a
-  // stressed -ить, -ать, -еть.
-  void AddVerbStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the stress before the л of a reflexive past stressed on its ending.
-  static void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
-  // Adds the other stress of a short masculine adjective: its last vowel or the one before.
-  void AddShortAdjectiveStress(std::string_view word, int vowels, std::vector<int>& stresses) const;
-  // Adds the prefix's stress to a past of a verb whose past stress moves onto its prefix, or the root's.
-  static void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 
-  std::string m_pool;
-  std::vector<CEntry> m_entries;                              // byte order of the words
-  std::string m_folded;                                       // words with ё, ё read as е, same order as m_yo
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_yo;  // offset in m_folded, entry index
+  // Byte order of two short strings: negative, 0 or positive.
+  static int CompareBytes(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) {
+        return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+      }
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  }
+  // The first entry not below the word.
+  std::size_t LowerBound(std::string_view word) const;
+  // The first entry not below the stem followed by the tail, from entry at on
+  // (at no further than the first form of the stem).
+  std::size_t SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const;
+
+  std::string m_image;  // the image when decoded from a file; empty when read in place
+  CLexiconTables m_tables;
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
-  // Entries ordered by their reversed words, for the guesses.
-  std::string m_reversed;
-  std::vector<std::uint32_t> m_byEnding;  // offsets in m_reversed; entry i at m_byEnding order
-  std::vector<std::uint32_t> m_endingEntry;
 };
+
+template <typename F>
+void CLexicon::ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  std::size_t at = LowerBound(stem);
+  std::size_t k = 0;
+  // A merge of the stem's forms and the endings, both in byte order.
+  while (at < entries.size() && k < endings.size()) {
+    const std::string_view word = Word(entries[at]);
+    if (word.size() < stem.size() || word.compare(0, stem.size(), stem) != 0) {
+      return;  // past every form of the stem
+    }
+    const std::string_view tail = word.substr(stem.size());
+    int order = 1;
+    while (k < endings.size() && (order = CompareBytes(tail, endings[k])) > 0) {
+      ++k;
+    }
+    if (k == endings.size()) {
+      return;
+    }
+    if (order == 0) {
+      found(k, std::string_view(word.data() + word.size(), entries[at].stressCount));
+      ++at;
+      ++k;
+    } else {
+      at = SeekForm(at + 1, stem, endings[k]);
+    }
+  }
+}

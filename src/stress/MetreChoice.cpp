@@ -227,6 +227,20 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
 }
 
 // Settles what the word itself, the dictionary and the lexicon say.
+// Endings whose last vowel no word stresses: -ся, the instrumental -ами,
+// -ою, the adjective's -ая, -ого, -ыми and the like.
+bool HasUnstressedEnding(const std::string& lower) {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> made;
+    for (const char* ending : {"ся", "ами", "ями", "ыми", "ими", "ою", "ею", "ого", "его", "ому", "ему", "ая", "яя",
+                               "ое", "ее", "ые", "ие", "ую", "юю"}) {
+      made.push_back(Cp1251FromUtf8(ending));
+    }
+    return made;
+  }();
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
   w.text = w.plain;
@@ -338,11 +352,15 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
-    // The reflexive -ся of a present or an infinitive is never stressed.
+    // The reflexive -ся of a present or an infinitive is never stressed, nor
+    // the last vowel of the endings below in a word of three syllables or more:
+    // the metre must not stress it only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
-    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
-                                                                     : static_cast<int>(w.vowels.size());
+    const int last =
+        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+            ? static_cast<int>(w.vowels.size()) - 1
+            : static_cast<int>(w.vowels.size());
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
@@ -412,13 +430,23 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
   return score;
 }
 
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
-  // The last strong syllable of a line carries its rhyme: it is all but always stressed.
+// clausula: the syllables after the last stress that the lines of the same
+// stanza position end with, where their last words are certain; -1 unknown.
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula) {
+  // The last strong syllable of a line carries its rhyme: it is all but always
+  // stressed. Where the position's certain lines end with a longer clausula,
+  // the rhyme's stress stands as far from the end as theirs.
   std::size_t lastStrong = verse.known.size();
-  for (std::size_t i = verse.known.size(); i-- > 0;) {
-    if (PatternAt(foot, i) == '/') {
-      lastStrong = i;
-      break;
+  const std::size_t count = verse.known.size();
+  if (clausula >= 0 && static_cast<std::size_t>(clausula) < count &&
+      PatternAt(foot, count - 1 - static_cast<std::size_t>(clausula)) == '/') {
+    lastStrong = count - 1 - static_cast<std::size_t>(clausula);
+  } else {
+    for (std::size_t i = count; i-- > 0;) {
+      if (PatternAt(foot, i) == '/') {
+        lastStrong = i;
+        break;
+      }
     }
   }
   std::size_t offset = 0;
@@ -467,114 +495,166 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
   }
 }
 
-}  // namespace
-
-void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
-                           std::vector<std::vector<std::string>>* guessed) {
-  CLexiconCache cache(context.lexicon);
+// The words of a text in order, and its verse lines.
+struct CPoemWords {
   std::vector<CWord> words;
   std::vector<CVerse> verses;
-  std::vector<int> syllableCounts;
+  std::vector<int> syllableCounts;  // of each verse line
+};
+
+// Cuts one line into words, classifies each with its context (the
+// preposition before it) and adds the line's syllables as the metre sees them.
+void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context, CLexiconCache& cache,
+              CPoemWords& poem) {
+  std::vector<CWord>& words = poem.words;
+  CVerse verse;
+  std::string previous;  // the word before, in lower case
+  std::size_t previousEnd = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && !IsWordChar(line[i])) {
+      ++i;
+    }
+    std::size_t end = i;
+    while (end < line.size() && IsWordChar(line[end])) {
+      ++end;
+    }
+    if (end == i) {
+      break;
+    }
+    CWord w;
+    w.line = l;
+    w.begin = i;
+    w.end = end;
+    const std::string original = line.substr(i, end - i);
+    for (const char c : original) {
+      if (c != kStressMark) {
+        if (IsVowel(c) != 0) {
+          w.vowels.push_back(w.plain.size());
+        }
+        w.plain += c;
+      }
+    }
+    ClassifyWord(w, line, original, context, cache);
+    if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
+      PreferLocative(w, previous, cache.Lexicon());
+      if (!words.empty() && words.back().line == l) {
+        AllowStressOnPreposition(w, words.back(), original);
+      }
+    }
+    previous = StringToLower(w.plain);
+    previousEnd = end;
+    // Syllables of this word as the metre sees them.
+    const bool open =
+        w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
+    const std::vector<int> marks = MarkedSyllables(w.text);
+    for (std::size_t s = 0; s < w.vowels.size(); ++s) {
+      if (open) {
+        verse.known.push_back(0);
+      } else {
+        const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
+        verse.known.push_back(stressed ? 1 : -1);
+      }
+    }
+    verse.words.push_back(words.size());
+    words.push_back(std::move(w));
+    i = end;
+  }
+  if (verse.known.size() >= 2) {
+    poem.syllableCounts.push_back(static_cast<int>(verse.known.size()));
+    poem.verses.push_back(std::move(verse));
+  }
+}
+
+// Phase 1: what the words themselves, the dictionary and the lexicon say.
+CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& context, CLexiconCache& cache) {
+  CPoemWords poem;
   for (std::size_t l = 0; l < lines.size(); ++l) {
-    const std::string& line = lines[l];
-    if (line.size() < 2 || HasVowel(line) == 0) {
+    if (lines[l].size() < 2 || HasVowel(lines[l]) == 0) {
       continue;
     }
-    CVerse verse;
-    std::string previous;  // the word before, in lower case
-    std::size_t previousEnd = 0;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && !IsWordChar(line[i])) {
-        ++i;
-      }
-      std::size_t end = i;
-      while (end < line.size() && IsWordChar(line[end])) {
-        ++end;
-      }
-      if (end == i) {
-        break;
-      }
-      CWord w;
-      w.line = l;
-      w.begin = i;
-      w.end = end;
-      const std::string original = line.substr(i, end - i);
-      for (const char c : original) {
-        if (c != kStressMark) {
-          if (IsVowel(c) != 0) {
-            w.vowels.push_back(w.plain.size());
-          }
-          w.plain += c;
-        }
-      }
-      ClassifyWord(w, line, original, context, cache);
-      if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
-        PreferLocative(w, previous, cache.Lexicon());
-        if (!words.empty() && words.back().line == l) {
-          AllowStressOnPreposition(w, words.back(), original);
-        }
-      }
-      previous = StringToLower(w.plain);
-      previousEnd = end;
-      // Syllables of this word as the metre sees them.
-      const bool open =
-          w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
-      const std::vector<int> marks = MarkedSyllables(w.text);
-      for (std::size_t s = 0; s < w.vowels.size(); ++s) {
-        if (open) {
-          verse.known.push_back(0);
-        } else {
-          const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
-          verse.known.push_back(stressed ? 1 : -1);
-        }
-      }
-      verse.words.push_back(words.size());
-      words.push_back(std::move(w));
-      i = end;
-    }
-    if (verse.known.size() >= 2) {
-      syllableCounts.push_back(static_cast<int>(verse.known.size()));
-      verses.push_back(std::move(verse));
+    ReadLine(l, lines[l], context, cache, poem);
+  }
+  return poem;
+}
+
+// Phase 2: the foot of each stanza position from all the words, the certain
+// ones first; a foot that serves the whole poem nearly as well is kept for
+// every position. Empty when no certain stress speaks for a foot: there is
+// no metre to follow.
+std::vector<int> ChooseFeet(const CPoemWords& poem) {
+  const std::vector<CVerse>& verses = poem.verses;
+  if (verses.empty()) {
+    return {};
+  }
+  const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(poem.syllableCounts), 1) : 1;
+  std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
+                                                      std::array<double, g_FootCount>{});
+  std::array<double, g_FootCount> total{};
+  std::array<double, g_FootCount> certain{};
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (int k = 0; k < g_FootCount; ++k) {
+      const double s = FootScore(verses[v], poem.words, k, kOpenWeight);
+      scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
+      total[static_cast<std::size_t>(k)] += s;
+      certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
     }
   }
-
-  // The foot of each stanza position from all the words, the certain ones
-  // first; a foot that serves the whole poem nearly as well is kept for every
-  // position.
-  if (!verses.empty()) {
-    const int positions = verses.size() >= 4 ? std::max(FindStanzaLength(syllableCounts), 1) : 1;
-    std::vector<std::array<double, g_FootCount>> scores(static_cast<std::size_t>(positions),
-                                                        std::array<double, g_FootCount>{});
-    std::array<double, g_FootCount> total{};
-    std::array<double, g_FootCount> certain{};
-    for (std::size_t v = 0; v < verses.size(); ++v) {
-      for (int k = 0; k < g_FootCount; ++k) {
-        const double s = FootScore(verses[v], words, k, kOpenWeight);
-        scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
-        total[static_cast<std::size_t>(k)] += s;
-        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], words, k, 0.0);
-      }
-    }
-    const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
-    std::vector<int> feet(static_cast<std::size_t>(positions), global);
-    for (std::size_t j = 0; j < feet.size(); ++j) {
-      const auto& row = scores[j];
-      const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
-      const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
-      if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
-        feet[j] = best;
-      }
-    }
-    // Without a certain stress that speaks for a foot there is no metre to follow.
-    if (certain[static_cast<std::size_t>(global)] > 0.0) {
-      for (std::size_t v = 0; v < verses.size(); ++v) {
-        ChooseByMetre(words, verses[v], feet[v % feet.size()]);
-      }
+  const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
+  if (certain[static_cast<std::size_t>(global)] <= 0.0) {
+    return {};
+  }
+  std::vector<int> feet(static_cast<std::size_t>(positions), global);
+  for (std::size_t j = 0; j < feet.size(); ++j) {
+    const auto& row = scores[j];
+    const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
+    const double margin = 1.0 + std::abs(row[static_cast<std::size_t>(best)]);
+    if (row[static_cast<std::size_t>(global)] < row[static_cast<std::size_t>(best)] - margin) {
+      feet[j] = best;
     }
   }
+  return feet;
+}
 
-  // Questions about what the metre left open, in text order.
+// Phase 3: the metre chooses among the open words' stresses.
+void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
+  if (feet.empty()) {
+    return;
+  }
+  // Per stanza position, the clausula most of its lines with a certain last word end with.
+  const std::size_t positions = feet.size();
+  std::vector<std::array<int, 4>> endings(positions, std::array<int, 4>{});
+  for (std::size_t v = 0; v < poem.verses.size(); ++v) {
+    const CVerse& verse = poem.verses[v];
+    if (verse.words.empty()) {
+      continue;
+    }
+    const CWord& last = poem.words[verse.words.back()];
+    const std::vector<int> marks = MarkedSyllables(last.text);
+    if (last.source == ESource::kCertain && last.vowels.size() >= 2 && marks.size() == 1) {
+      const auto clausula = static_cast<std::size_t>(static_cast<int>(last.vowels.size()) - marks[0]);
+      ++endings[v % positions][std::min<std::size_t>(clausula, 3)];
+    }
+  }
+  std::vector<int> clausulae(positions, -1);
+  for (std::size_t j = 0; j < positions; ++j) {
+    const std::array<int, 4>& tally = endings[j];
+    const auto most = std::max_element(tally.begin(), tally.end());
+    int all = 0;
+    for (const int n : tally) {
+      all += n;
+    }
+    if (*most * 2 > all) {
+      clausulae[j] = static_cast<int>(most - tally.begin());
+    }
+  }
+  for (std::size_t v = 0; v < poem.verses.size(); ++v) {
+    ChooseByMetre(poem.words, poem.verses[v], feet[v % positions], clausulae[v % positions]);
+  }
+}
+
+// Phase 4: questions about what the metre left open, in text order.
+void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lines, CPlacementContext& context) {
   if (CStressQuestions* const questions = context.Questions()) {
     for (CWord& w : words) {
       if (questions->stopped) {
@@ -599,12 +679,14 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
       }
     }
   }
-
   if (CStressAsker* const asker = context.Asker()) {
     asker->SetWordPlace(std::string(), 0, 0);
   }
+}
 
-  // The lines rebuilt, words in place.
+// Phase 5: the lines rebuilt, words in place; a line without words stays as it is.
+void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& words,
+                  std::vector<std::vector<std::string>>* guessed) {
   std::vector<std::string> out(lines.size());
   std::vector<std::size_t> copied(lines.size(), 0);
   if (guessed != nullptr) {
@@ -622,9 +704,20 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
   }
   for (std::size_t l = 0; l < lines.size(); ++l) {
     if (copied[l] == 0 && out[l].empty()) {
-      continue;  // no word: the line stays as it is
+      continue;
     }
     out[l].append(lines[l], copied[l], std::string::npos);
     lines[l] = std::move(out[l]);
   }
+}
+
+}  // namespace
+
+void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
+                           std::vector<std::vector<std::string>>* guessed) {
+  CLexiconCache cache(context.lexicon);
+  CPoemWords poem = ReadWords(lines, context, cache);
+  FollowMetre(poem, ChooseFeet(poem));
+  AskOpenWords(poem.words, lines, context);
+  RebuildLines(lines, poem.words, guessed);
 }

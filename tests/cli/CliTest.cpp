@@ -96,7 +96,7 @@ TEST_F(CliTest, ScanJsonShape) {
     return R"({"text":")" + text + R"(","verse":true,"syllables":[)" + syllables +
            R"(],"scheme":"-/-/","syllableCount":4,"foot":0,"footName":"ямб","stresses":2,"patternLength":4,)"
            R"("pattern":"-/|-/","score":100,"corrected":"","clausula":0,"rhyme":")" +
-           rhyme + R"("})";
+           rhyme + R"(","metre":"Я2м"})";
   };
   const std::string expected =
       R"({"recognised":true,"sameStresses":true,"stanzaLength":2,"positions":[)" + position + "," + position +

@@ -211,7 +211,8 @@ TEST(Corpus, BatchTellsUnmarkedLinesRefusedLineAndCutLines) {
   std::getline(lines, third);
   EXPECT_TRUE(first.ends_with(R"(]},"unmarkedLines":1})")) << first;
   EXPECT_TRUE(second.ends_with(R"(,"errorLine":5})")) << second;
-  EXPECT_NE(third.find(R"("rhyme":"A","cut":true})"), std::string::npos) << third;
+  EXPECT_NE(third.find(R"("rhyme":"A","metre":")"), std::string::npos) << third;
+  EXPECT_NE(third.find(R"(","cut":true})"), std::string::npos) << third;
   EXPECT_EQ(third.find("unmarkedLines"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }

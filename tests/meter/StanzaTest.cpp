@@ -1,7 +1,9 @@
+#include <random>
 #include <string>
 #include <vector>
 
 #include "MeterFixture.h"
+#include "StanzaReference.h"
 #include "meter/StanzaLength.h"
 
 namespace {
@@ -22,6 +24,9 @@ TEST(StanzaLength, Examples) {
       {"seven lines: prime", {8, 8, 8, 8, 8, 8, 8}, 1},
       {"the template always matches itself", {1, 2, 3, 4, 5, 6}, 3},
       {"identical lines, twelve", std::vector<int>(12, 6), 2},
+      {"no lines", {}, 1},
+      {"three lines", {8, 8, 8}, 1},
+      {"counts far apart", {1000000, 3, 1000000, 3, -5, 3, 1000000, 3}, 2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -51,6 +56,44 @@ TEST(StanzaLength, RatingsKeepTheDoubleSum) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::PrintToString(r.counts) + " length " + std::to_string(r.length));
     EXPECT_EQ(StanzaRating(r.counts, r.length, r.templateStart), r.rating);
+  }
+}
+
+// Counts repeating with a period, some lines changed, so that full matches,
+// near ties between lengths and sums just short of a whole number all occur.
+std::vector<int> RandomCounts(std::mt19937& rng) {
+  static const int kSizes[] = {4, 6, 8, 12, 16, 24, 30, 36, 48, 60, 72, 120, 180, 240, 360};
+  const int n = rng() % 4 == 0 ? static_cast<int>(rng() % 40) : kSizes[rng() % std::size(kSizes)];
+  const int period = 1 + static_cast<int>(rng() % 8);
+  const int spread = 1 + static_cast<int>(rng() % 4);
+  const unsigned noise = rng() % 5;
+  std::vector<int> shape(static_cast<std::size_t>(period));
+  for (int& c : shape) {
+    c = 6 + static_cast<int>(rng() % static_cast<unsigned>(spread));
+  }
+  std::vector<int> counts(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    int c = shape[static_cast<std::size_t>(j % period)];
+    if (noise > 0 && rng() % (noise * 4) == 0) {
+      c = rng() % 16 == 0 ? static_cast<int>(rng()) : 5 + static_cast<int>(rng() % 6);
+    }
+    counts[static_cast<std::size_t>(j)] = c;
+  }
+  return counts;
+}
+
+TEST(StanzaLength, EqualsTryingEveryTemplateOnRandomPoems) {
+  std::mt19937 rng(20270102);
+  int differences = 0;
+  for (int round = 0; round < 3000 && differences < 5; ++round) {
+    const std::vector<int> counts = RandomCounts(rng);
+    const int expected = ReferenceStanzaLength(counts);
+    const int found = FindStanzaLength(counts);
+    if (found != expected) {
+      ++differences;
+      ADD_FAILURE() << "round " << round << ": " << testing::PrintToString(counts) << " gives " << found
+                    << ", every template " << expected;
+    }
   }
 }
 

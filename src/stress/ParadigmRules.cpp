@@ -1,0 +1,334 @@
+#include "stress/ParadigmRules.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "stress/Lexicon.h"
+
+namespace {
+
+int Vowels(std::string_view word) {
+  int count = 0;
+  for (const char c : word) {
+    count += IsVowel(c) != 0 ? 1 : 0;
+  }
+  return count;
+}
+
+std::vector<std::string> Cp1251List(std::initializer_list<const char*> utf8) {
+  std::vector<std::string> list;
+  for (const char* e : utf8) {
+    list.push_back(Cp1251FromUtf8(e));
+  }
+  return list;
+}
+
+bool Has(const std::vector<int>& stresses, int s) {
+  return std::find(stresses.begin(), stresses.end(), s) != stresses.end();
+}
+
+void AddOnce(std::vector<int>& stresses, int s) {
+  if (!Has(stresses, s)) {
+    stresses.push_back(s);
+  }
+}
+
+// A list of endings with its byte order, so that the forms of a stem with
+// any of them are found in one walk.
+struct CEndingSet {
+  explicit CEndingSet(std::vector<std::string> list) : endings(std::move(list)) {
+    for (std::size_t k = 0; k < endings.size(); ++k) {
+      order.push_back(k);
+    }
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return endings[a] < endings[b]; });
+    for (const std::size_t k : order) {
+      sorted.push_back(endings[k]);
+    }
+  }
+  std::vector<std::string> endings;
+  std::vector<std::size_t> order;  // index in endings of each of sorted
+  std::vector<std::string> sorted;
+};
+
+// Endings of one syllable that a form's paradigm neighbours may carry.
+const CEndingSet& NeighbourEndings() {
+  static const CEndingSet endings(
+      Cp1251List({"а", "я", "ы", "и", "у", "ю", "е", "о", "ой", "ей", "ом", "ем", "ам", "ям", "ах", "ях"}));
+  return endings;
+}
+
+// The same with the soft sign alone, which belongs to the ending after a stem in ь (солью, соли, соль).
+const CEndingSet& SoftNeighbourEndings() {
+  static const CEndingSet endings = [] {
+    std::vector<std::string> list = NeighbourEndings().endings;
+    list.push_back(Cp1251FromUtf8("ь"));
+    return CEndingSet(std::move(list));
+  }();
+  return endings;
+}
+
+// Endings of the present tense in the third person, whose forms may differ in stress (стоит, стоят).
+const CEndingSet& VerbEndings() {
+  static const CEndingSet endings(Cp1251List({"ит", "ят", "ат", "ет", "ут", "ют"}));
+  return endings;
+}
+
+// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
+// one stem with these endings make its paradigm.
+const std::vector<std::string>& InflectionEndings() {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list =
+        Cp1251List({"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
+                    "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
+                    "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
+                    "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"});
+    // Longest first: a word is split at its longest ending.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return list;
+  }();
+  return endings;
+}
+
+// The same endings in byte order, for a walk over the forms of a stem.
+const std::vector<std::string>& SortedInflectionEndings() {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list = InflectionEndings();
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return endings;
+}
+
+// The stresses of the stem's forms with the given endings, added in the
+// endings' order where the word has such a vowel.
+void AddSiblingStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::string_view stem,
+                        const CEndingSet& set, std::vector<int>& stresses) {
+  std::array<std::string_view, 32> found{};
+  lexicon.ForEachForm(stem, set.sorted, [&](std::size_t k, std::string_view bytes) {
+    const std::size_t index = set.order[k];
+    if (index < found.size() && word.substr(stem.size()) != set.endings[index]) {
+      found[index] = bytes;
+    }
+  });
+  for (const std::string_view bytes : found) {
+    for (const char c : bytes) {
+      const int s = c - '0';
+      if (s >= 1 && s <= vowels) {
+        AddOnce(stresses, s);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  if (IsVowel(word.back()) != 0) {
+    const std::string_view stem = word.substr(0, word.size() - 1);
+    AddSiblingStresses(lexicon, word, vowels, stem, NeighbourEndings(), stresses);
+    // A soft sign before the ending belongs to it (солью, соли, соль).
+    static const std::string kSoftSign = Cp1251FromUtf8("ь");
+    if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
+      AddSiblingStresses(lexicon, word, vowels, stem.substr(0, stem.size() - 1), SoftNeighbourEndings(), stresses);
+    }
+  } else if (word.size() > 3) {
+    const std::string_view ending = word.substr(word.size() - 2);
+    const CEndingSet& verbSet = VerbEndings();
+    const auto& verbEndings = verbSet.endings;
+    if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
+      AddSiblingStresses(lexicon, word, vowels, word.substr(0, word.size() - 2), verbSet, stresses);
+    }
+  }
+}
+
+void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A paradigm whose forms are stressed some on the stem and some on the
+  // ending (губа, губы; тень, теней): the form may carry either.
+  for (const std::string& ending : InflectionEndings()) {
+    if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      continue;
+    }
+    std::array<int, 16> stemVotes{};
+    int onStem = 0;
+    int onEnding = 0;
+    const std::vector<std::string>& others = SortedInflectionEndings();
+    lexicon.ForEachForm(stem, others, [&](std::size_t k, std::string_view found) {
+      if (others[k] == ending) {
+        return;
+      }
+      for (const char c : found) {
+        const int s = c - '0';
+        if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
+          ++stemVotes[static_cast<std::size_t>(s)];
+          ++onStem;
+        } else if (s > stemVowels) {
+          ++onEnding;
+        }
+      }
+    });
+    if (onStem + onEnding < 2) {
+      continue;
+    }
+    if (onStem == 0 || onEnding == 0) {
+      return;
+    }
+    const int first = stresses[0];
+    int other = 0;
+    if (first > stemVowels) {
+      other = static_cast<int>(std::max_element(stemVotes.begin(), stemVotes.end()) - stemVotes.begin());
+    } else if (vowels > stemVowels) {
+      other = stemVowels + 1;
+    }
+    if (other >= 1 && other <= vowels) {
+      AddOnce(stresses, other);
+    }
+    return;
+  }
+}
+
+void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A verb of the second conjugation stressed on the и of its infinitive
+  // (манить, любить) keeps it there in some verbs and moves it onto the stem
+  // in others (манит, любит): its present forms may carry either.
+  static const std::vector<std::string> endings = Cp1251List({"ишь", "ите", "ит", "им", "ят", "ат"});
+  static const std::vector<std::string> infinitives = Cp1251List({"ить", "ать", "еть"});
+  std::string infinitiveForm;
+  for (const std::string& ending : endings) {
+    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      return;
+    }
+    for (const std::string& infinitive : infinitives) {
+      infinitiveForm.assign(stem);
+      infinitiveForm += infinitive;
+      const std::string_view own = lexicon.ListedStressBytes(infinitiveForm);
+      if (own.empty()) {
+        continue;
+      }
+      if (own.find(static_cast<char>('0' + stemVowels + 1)) == std::string_view::npos) {
+        return;
+      }
+      for (const int s : {stemVowels + 1, stemVowels}) {
+        if (s >= 1 && s <= vowels) {
+          AddOnce(stresses, s);
+        }
+      }
+      return;
+    }
+    return;
+  }
+}
+
+void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A reflexive past stressed on its ending (сорвался́, прервала́сь, as the
+  // older norm has it) is as often said with the stress before the л
+  // (сорва́лся, прерва́лась): either may stand.
+  static const std::vector<std::string> endings = Cp1251List({"лся", "лась", "лось", "лись"});
+  if (vowels < 2 || !Has(stresses, vowels)) {
+    return;
+  }
+  for (const std::string& ending : endings) {
+    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
+        IsVowel(word[word.size() - ending.size() - 1]) != 0) {
+      AddOnce(stresses, vowels - 1);
+      return;
+    }
+  }
+}
+
+void AddShortAdjectiveStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
+  // its last vowel or the one before it, by the adjective and the time of the
+  // verse (зе́лен and зелён, мо́лод and моло́д): either may stand.
+  const int first = stresses[0];
+  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
+    return;
+  }
+  static const std::string kSoftSign = Cp1251FromUtf8("ь");
+  static const std::string kShortI = Cp1251FromUtf8("й");
+  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
+    return;
+  }
+  static const std::vector<std::pair<std::string, std::string>> endings = [] {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [full, feminine] :
+         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
+      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
+    }
+    return list;
+  }();
+  // The stem of the full form: the word itself, or without the vowel that
+  // only the short form has (холоден, холодный).
+  std::vector<std::string> stems = {std::string(word)};
+  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
+    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
+  }
+  for (const std::string& stem : stems) {
+    for (const auto& [full, feminine] : endings) {
+      if (lexicon.Lists(stem + full) && lexicon.Lists(stem + feminine)) {
+        AddOnce(stresses, first == vowels ? vowels - 1 : vowels);
+        return;
+      }
+    }
+  }
+}
+
+void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses) {
+  // The past of дать, брать, звать, жить, пить, лить, начать, -нять and a
+  // few more verbs with a prefix moves its stress between the root and the
+  // prefix (на́чал and нача́л, при́нял and приня́л, про́жили and прожи́ли),
+  // except in the feminine.
+  static const std::vector<std::string> roots =
+      Cp1251List({"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"});
+  static const std::vector<std::string> endings = Cp1251List({"", "о", "и"});
+  static const std::vector<std::string> prefixes =
+      Cp1251List({"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
+                  "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"});
+  for (const std::string& ending : endings) {
+    if (!word.ends_with(ending)) {
+      continue;
+    }
+    const std::string_view form = word.substr(0, word.size() - ending.size());
+    for (const std::string& root : roots) {
+      if (form.size() <= root.size() || !form.ends_with(root)) {
+        continue;
+      }
+      const std::string_view prefix = form.substr(0, form.size() - root.size());
+      if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) {
+        return;
+      }
+      const int rootVowel = vowels - (ending.empty() ? 0 : 1);
+      if (rootVowel < 2) {
+        return;
+      }
+      const int first = stresses[0];
+      const int other = first == rootVowel ? rootVowel - 1 : first == rootVowel - 1 ? rootVowel : 0;
+      if (other > 0) {
+        AddOnce(stresses, other);
+      }
+      return;
+    }
+  }
+}
+
+void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  AddNeighbourStresses(lexicon, word, vowels, stresses);
+  AddMobileStress(lexicon, word, vowels, stresses);
+  AddVerbStress(lexicon, word, vowels, stresses);
+  AddPastReflexiveStress(word, vowels, stresses);
+  AddShortAdjectiveStress(lexicon, word, vowels, stresses);
+  AddMobilePastStress(word, vowels, stresses);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class CLexicon;
+
+// Rules of Russian inflection that add to a listed form the other stresses
+// its paradigm allows. Each takes the lower-case cp1251 form, its number of
+// vowels and its stresses so far (the lexicon's own first), and appends what
+// it finds.
+// A spelling shared by forms of different stress: its neighbours in the
+// paradigm (the same stem with another ending) show the other stress.
+void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
+// A paradigm stressed some on the stem and some on the ending: either.
+void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
+// A present of a verb whose infinitive is stressed on -ить, -ать, -еть: either.
+void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
+// A reflexive past stressed on its ending: also the stress before the л.
+void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);
+// A short masculine adjective: its last vowel or the one before.
+void AddShortAdjectiveStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
+// A prefixed past of a verb whose past stress moves onto its prefix: the prefix or the root.
+void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
+
+// All of the rules above, in that order.
+void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
