@@ -62,6 +62,10 @@ CTableRow TablePoem(std::string_view bytes, CTextEncoding encoding, const CStres
     row.error = RefusalText(taken.refusal);
     return row;
   }
-  return TableRowOf(taken.poem, AnalysePoem(taken.poem, true, &RhymeYoReading()),
-                    place != nullptr ? &taken.guessed : nullptr);
+  CTableRow row = TableRowOf(taken.poem, AnalysePoem(taken.poem, true, &RhymeYoReading()),
+                             place != nullptr ? &taken.guessed : nullptr);
+  if (place == nullptr) {
+    row.unmarkedLines = CountUnmarkedLines(CTextLines(taken.text));
+  }
+  return row;
 }

@@ -106,3 +106,10 @@ void WarnUnmarkedLines(int unmarked, CCliIo& io) {
            << ", read as unstressed; --place places the marks first\n";
   }
 }
+
+void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
+  if (unmarked > 0) {
+    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked << " in " << poems
+           << (poems == 1 ? " poem" : " poems") << ", read as unstressed; --place places the marks first\n";
+  }
+}

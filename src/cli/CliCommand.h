@@ -43,3 +43,5 @@ void LoadCheckDictionary(CStressDatabase& dictionary);
 // Without --place: says on standard error that unmarked lines of two or more
 // syllables hold no mark at all, when there are any.
 void WarnUnmarkedLines(int unmarked, CCliIo& io);
+// The same for a table of poems: the unmarked lines of all, in so many poems.
+void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io);

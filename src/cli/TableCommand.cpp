@@ -39,8 +39,8 @@ constexpr std::string_view kDescription =
     "file could not be read.\n"
     "  --summary  print instead how many poems have each metre and each scheme\n"
     "        (rows: what, value, poems), most frequent first\n"
-    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
-    "        output is the same for every N\n"
+    "  -j N, --jobs N  analyse N poems at once (default: the number of processor\n"
+    "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt\n"
     "  --files-from LIST  read more file names from LIST\n"
@@ -53,7 +53,8 @@ CTableRow TableRow(const std::string& name, CTextEncoding encoding, const CBatch
   if (!ReadBatchBytes(name, input, bytes, error)) {
     CTableRow row;
     row.outcome = CTableRow::EOutcome::Unreadable;
-    row.error = error;
+    // As scan and every other command print it.
+    row.error = ErrorLine(error);
     return row;
   }
   return TablePoem(bytes, encoding, place);
@@ -108,12 +109,17 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (!summary) {
     io.out << TsvHeader();
   }
-  CBatchProgress progress(io.err, io.progress, files.size());
+  int unmarkedLines = 0;
+  int unmarkedPoems = 0;
+  CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
   RunInOrder<CTableRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
       [&](std::size_t i, CTableRow& row) {
+        progress.BeforeRow();
         status = std::max(status, StatusOf(row));
+        unmarkedLines += row.unmarkedLines;
+        unmarkedPoems += row.unmarkedLines > 0 ? 1 : 0;
         if (summary) {
           counts.Add(row);
         } else {
@@ -126,6 +132,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (summary) {
     io.out << TsvSummary(counts);
   }
+  WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
   errno = 0;
   io.out.flush();
   if (!io.out) {

@@ -24,6 +24,7 @@ struct CTableRow {
   std::string fit;      // percent of verse lines with the syllables the metre asks for, or "-"
   std::string guessed;  // words whose stress came from a guess or the metre, separated by spaces
   std::string error;    // without a final line break
+  int unmarkedLines = 0;  // lines of two or more syllables without a mark, when not placed
 };
 
 // The row of a poem read by ReadText; guessed, when given: per line the words

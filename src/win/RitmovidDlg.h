@@ -24,8 +24,9 @@ class CRitmovidDlg : public CWinDialog {
  public:
   // folder holds "StressData.txt", "Settings.dat" and "Result.htm" (the
   // current directory when empty); keptPoem: where the poem of the field is
-  // kept between runs (empty: nowhere).
-  CRitmovidDlg(std::filesystem::path folder, std::filesystem::path keptPoem);
+  // kept between runs (empty: nowhere); the window's size and place are kept
+  // beside it. poem: a file to open once the window is up (empty: none).
+  CRitmovidDlg(std::filesystem::path folder, std::filesystem::path keptPoem, std::filesystem::path poem = {});
   ~CRitmovidDlg() override;
   // Shows the window and runs its loop until it closes.
   int Run();
@@ -55,6 +56,7 @@ class CRitmovidDlg : public CWinDialog {
   void OnReadme();
   void OnAbout();
   void OnOpen();
+  void OpenPoem(const std::filesystem::path& path);
   void OnSaveAs();
   // The user moved the mark of a picked-out word: the dictionary learns it.
   void OnMarkMoved(const std::string& word);
@@ -73,6 +75,8 @@ class CRitmovidDlg : public CWinDialog {
   HICON m_hSmallIcon = nullptr;
   HACCEL m_accelerators = nullptr;
   std::filesystem::path m_keptPoem;
+  std::filesystem::path m_poemAtStart;
+  std::filesystem::path m_windowPlace;
   std::unique_ptr<CPoemKeeper> m_keeper;
   std::unique_ptr<CRhymeMargin> m_rhymeMargin;
   std::unique_ptr<CPickedWords> m_pickedWords;
