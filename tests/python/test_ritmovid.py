@@ -140,8 +140,10 @@ def test_table_is_the_tools_table(empty_folder, generated, tmp_path, place):
         assert row["file"] == want["file"]
         assert row["lines"] == int(want["lines"])
         assert row["fit"] == (int(want["fit"]) if want["fit"] not in ("", "-") else None)
-        for key in ("metre", "scheme", "endings", "guessed", "error"):
+        for key in ("metre", "scheme", "endings", "guessed"):
             assert row[key] == want[key], (want["file"], key)
+        # The tool names itself before a file's error; the module does not.
+        assert row["error"] == want["error"].removeprefix("ritmovid-cli: "), want["file"]
     # Poems as text give the same rows, and every thread count the same.
     texts = [path.read_text(encoding="utf-8") for path in files[:-1]]
     by_text = ritmovid.table(texts, place=place, jobs=1)
