@@ -17,13 +17,13 @@ struct CTableRow {
     Unreadable,  // the file could not be read; error says why
   };
   EOutcome outcome = EOutcome::Analysed;
-  int lines = 0;        // verse lines analysed
-  std::string metre;    // Я4, Аф4-Ан3, as a reader writes it; "-" when there is none
-  std::string scheme;   // of the typical stanza
-  std::string endings;  // м ж д гд of its lines
-  std::string fit;      // percent of verse lines with the syllables the metre asks for, or "-"
-  std::string guessed;  // words whose stress came from a guess or the metre, separated by spaces
-  std::string error;    // without a final line break
+  int lines = 0;          // verse lines analysed
+  std::string metre;      // Я4, Аф4-Ан3, as a reader writes it; "-" when there is none
+  std::string scheme;     // of the typical stanza
+  std::string endings;    // м ж д гд of its lines
+  std::string fit;        // percent of verse lines with the syllables the metre asks for, or "-"
+  std::string guessed;    // words whose stress came from a guess or the metre, separated by spaces
+  std::string error;      // without a final line break
   int unmarkedLines = 0;  // lines of two or more syllables without a mark, when not placed
 };
 

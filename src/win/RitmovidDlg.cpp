@@ -88,7 +88,7 @@ bool AcceleratorOf(std::string_view key, int id, ACCEL& accel) {
     }
   }
   if (key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'))) {
-    accel.key = static_cast<WORD>(key[0]);
+    accel.key = static_cast<unsigned char>(key[0]);
     return true;
   }
   if (key.size() >= 2 && key[0] == 'F') {
