@@ -12,10 +12,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The reasons of a line's words in doubt, after all the other keys.
+void AddDoubts(Json& json, const std::vector<EStressDoubt>* doubts) {
+  if (doubts == nullptr) {
+    return;
+  }
+  Json reasons = Json::array();
+  for (const EStressDoubt doubt : *doubts) {
+    reasons.push_back(StressDoubtName(doubt));
+  }
+  json["doubt"] = std::move(reasons);
+}
+
 // rhyme is the line's character of the rhyme scheme; guessed, when given, the
-// words of the line whose stress was guessed.
+// words of the line whose stress is in doubt, and doubts the reason of each.
 Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
-              const std::vector<std::string>* guessed) {
+              const std::vector<std::string>* guessed, const std::vector<EStressDoubt>* doubts) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -51,13 +63,15 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   if (line.m_cut) {
     json["cut"] = true;
   }
+  AddDoubts(json, doubts);
   return json;
 }
 
 }  // namespace
 
 std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
-                            const std::vector<std::vector<std::string>>* guessed) {
+                            const std::vector<std::vector<std::string>>* guessed,
+                            const std::vector<std::vector<EStressDoubt>>* doubts) {
   const CLineEndings& endings = analysis.m_endings;
   Json json;
   json["recognised"] = analysis.m_recognised;
@@ -82,19 +96,24 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
   std::size_t k = 0;
   std::size_t index = 0;
   static const std::vector<std::string> kNone;
+  static const std::vector<EStressDoubt> kNoDoubts;
   for (const auto& line : poem.m_lines) {
     const bool verse = line->IsVerse() != 0 && k < analysis.m_lineResults.size() && k < endings.m_clausulae.size();
     const std::vector<std::string>* words = nullptr;
     if (guessed != nullptr) {
       words = index < guessed->size() ? &(*guessed)[index] : &kNone;
     }
+    const std::vector<EStressDoubt>* reasons = nullptr;
+    if (doubts != nullptr) {
+      reasons = index < doubts->size() ? &(*doubts)[index] : &kNoDoubts;
+    }
     ++index;
     if (verse) {
-      lines.push_back(
-          LineJson(*line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words));
+      lines.push_back(LineJson(*line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k],
+                               words, reasons));
       ++k;
     } else {
-      lines.push_back(LineJson(*line, nullptr, -1, '-', words));
+      lines.push_back(LineJson(*line, nullptr, -1, '-', words, reasons));
     }
   }
   json["lines"] = std::move(lines);

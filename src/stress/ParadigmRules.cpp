@@ -53,11 +53,11 @@ const std::vector<std::string>& VerbEndings() {
 // one stem with these endings make its paradigm.
 const std::vector<std::string>& InflectionEndings() {
   static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list = Cp1251List(
-        {"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
-         "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
-         "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
-         "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"});
+    std::vector<std::string> list =
+        Cp1251List({"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
+                    "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
+                    "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
+                    "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"});
     // Longest first: a word is split at its longest ending.
     std::stable_sort(list.begin(), list.end(),
                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -254,8 +254,8 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
       Cp1251List({"нял", "чал", "дал", "брал", "звал", "гнал", "рвал", "врал", "ждал", "жил", "пил", "лил", "вил"});
   static const std::vector<std::string> endings = Cp1251List({"", "о", "и"});
   static const std::vector<std::string> prefixes =
-      Cp1251List({"при", "на", "за", "по", "про", "от", "о", "об", "до", "раз", "рас", "пере", "под", "из", "у", "со",
-                  "соз", "вз", "пре", "недо"});
+      Cp1251List({"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
+                  "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"});
   for (const std::string& ending : endings) {
     if (!word.ends_with(ending)) {
       continue;
@@ -281,6 +281,37 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
       return;
     }
   }
+}
+
+std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word) {
+  std::array<int, 16> votes{};
+  const int vowels = Vowels(word);
+  std::string form;
+  for (const std::string& ending : InflectionEndings()) {
+    if (ending.empty() || word.size() < ending.size() + 2 || !word.ends_with(ending)) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      continue;
+    }
+    for (const std::string& other : InflectionEndings()) {
+      if (other == ending) {
+        continue;
+      }
+      form.assign(stem);
+      form += other;
+      for (const int s : lexicon.ListedStresses(form)) {
+        const int syllable = s > stemVowels ? stemVowels + 1 : s;
+        if (syllable >= 1 && syllable <= vowels && syllable < static_cast<int>(votes.size())) {
+          ++votes[static_cast<std::size_t>(syllable)];
+        }
+      }
+    }
+    break;
+  }
+  return votes;
 }
 
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
