@@ -32,6 +32,14 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
     io.err << usage;
     return kExitUsage;
   }
+  // An empty file name would fail only once the work is done.
+  for (const char* file : {"output", "dict", "settings", "files-from"}) {
+    if (line.args.Has(file) && line.args.Value(file).empty()) {
+      PrintError(io, std::string(file == std::string_view("output") ? "-o" : "--") +
+                         (file == std::string_view("output") ? "" : file) + " needs a file name, not an empty one");
+      return kExitUsage;
+    }
+  }
   line.encoding = CTextEncoding::Auto;
   if (line.args.Has("encoding") && !ParseEncoding(line.args.Value("encoding"), line.encoding)) {
     PrintError(io, "unknown encoding " + line.args.Value("encoding"));
@@ -57,7 +65,10 @@ bool ParseJobs(const CCliArgs& args, CCliIo& io, unsigned& threads) {
 
 bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   if (!args.Has("settings")) {
-    settings.Load();
+    std::error_code error;
+    if (!settings.Load(error)) {
+      PrintError(io, "cannot read " + settings.m_path + ": " + error.message() + "; the default options are used");
+    }
     return true;
   }
   const std::string path = args.Value("settings");
@@ -113,6 +124,13 @@ void WarnUnmarkedLines(int unmarked, CCliIo& io) {
   if (unmarked > 0) {
     io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
            << ", read as unstressed; --place places the marks first\n";
+  }
+}
+
+void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
+  if (unmarked > 0) {
+    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked << " in " << poems
+           << (poems == 1 ? " poem" : " poems") << ", read as unstressed; --place places the marks first\n";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iostream>
 
 #include "common/Cp1251.h"
@@ -17,6 +18,8 @@ std::string Lower(std::string_view text) {
 }
 
 }  // namespace
+
+std::error_code LastStreamError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   const std::string lower = Lower(name);
@@ -37,6 +40,7 @@ bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, st
     return ReadWholeFile(PathFromUtf8(name), bytes, error, kMaxInputBytes);
   }
   std::string read;
+  errno = 0;
   try {
     char chunk[65536];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
@@ -48,11 +52,11 @@ bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, st
       read.append(chunk, got);
     }
   } catch (const std::ios_base::failure&) {
-    error = std::make_error_code(std::errc::io_error);
+    error = LastStreamError();
     return false;
   }
   if (in.bad()) {
-    error = std::make_error_code(std::errc::io_error);
+    error = LastStreamError();
     return false;
   }
   bytes = std::move(read);
@@ -62,10 +66,11 @@ bool ReadInput(const std::string& name, std::istream& in, std::string& bytes, st
 bool WriteOutput(const std::string& name, std::ostream& out, std::string_view bytes, std::error_code& error) {
   error.clear();
   if (name == "-") {
+    errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
-      error = std::make_error_code(std::errc::io_error);
+      error = LastStreamError();
       return false;
     }
     return true;

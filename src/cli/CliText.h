@@ -22,11 +22,17 @@ struct CCliIo {
   std::ostream& err;
   // Whether err is a terminal that may show the progress of a long run.
   bool progress = false;
+  // Whether out is that terminal too, so that its rows share it with the progress.
+  bool rowsOnTerminal = false;
 };
 
 // The largest input the tool reads, far above any poem or word list; a larger
 // one (or a device without end) is refused.
 constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+// Why the last read or write of a standard stream failed: the system's
+// reason (errno), which the stream does not keep, or an I/O error.
+std::error_code LastStreamError();
 
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);

@@ -208,10 +208,14 @@ std::string DictionaryProblem(const CStressDatabase& db) {
     case CStressDatabase::EFileProblem::NotRegular:
       return "the dictionary " + path + " is not a regular file; it is neither read nor written";
     case CStressDatabase::EFileProblem::Unreadable:
+      if (error == std::errc::file_too_large) {
+        return "the dictionary " + path + " is larger than " + std::to_string(CStressDatabase::kMaxFileBytes >> 20) +
+               " MB; it is neither read nor written";
+      }
       return "cannot read the dictionary " + path + ": " + error.message() + "; it is not written over";
     case CStressDatabase::EFileProblem::Busy:
       return "cannot write the dictionary " + path + ": another program held its lock " +
-             Utf8FromPath(db.GetLockPath()) + " for " + WaitText(db.m_lockTimeout) + "; nothing was written";
+             Utf8FromPath(db.GetLockPath()) + " for " + WaitText(db.GetLockWait()) + "; nothing was written";
     case CStressDatabase::EFileProblem::WriteFailed:
     case CStressDatabase::EFileProblem::None:
       break;

@@ -1,12 +1,17 @@
 // ritmovid-cli: the rhythm check and the stress commands without a window.
+#include <cerrno>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "cli/Console.h"
+#include "common/TextFile.h"
 #include "common/Version.h"
 
 namespace {
@@ -26,13 +31,7 @@ void PrintUsage(std::ostream& out) {
          "Exit status: 0 done, 1 the poem was refused, 2 usage or file error.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  PrepareStandardStreams();
-  std::ios::sync_with_stdio(false);
-  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal()};
-  const std::vector<std::string> args = Utf8Arguments(argc, argv);
+int RunCommand(const std::vector<std::string>& args, CCliIo& io) {
   if (args.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;
@@ -47,12 +46,38 @@ int main(int argc, char** argv) {
   }
   for (const CCliCommand* command : kCommands) {
     if (args[0] == command->name) {
-      const int status = command->run(std::vector<std::string>(args.begin() + 1, args.end()), io);
-      std::cout.flush();
-      return status;
+      return command->run(std::vector<std::string>(args.begin() + 1, args.end()), io);
     }
   }
   PrintError(io, "unknown command " + args[0]);
   PrintUsage(std::cerr);
   return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepareStandardStreams();
+  RemoveTemporaryFilesOnInterrupt();
+  std::ios::sync_with_stdio(false);
+  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal(),
+            StandardErrorIsTerminal() && StandardOutputIsTerminal()};
+  int status = kExitOk;
+  try {
+    status = RunCommand(Utf8Arguments(argc, argv), io);
+  } catch (const std::bad_alloc&) {
+    PrintError(io, "out of memory; nothing more was done");
+    return kExitUsage;
+  } catch (const std::length_error&) {
+    PrintError(io, "out of memory; nothing more was done");
+    return kExitUsage;
+  }
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout && status != kExitUsage) {
+    // What a command wrote last, or the usage, never reached standard output.
+    PrintError(io, "cannot write standard output: " + LastStreamError().message());
+    return kExitUsage;
+  }
+  return status;
 }

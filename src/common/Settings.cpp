@@ -50,13 +50,23 @@ CSettings::CSettings() : m_path(SettingsPath()) {
 }
 
 void CSettings::Load() {
+  std::error_code ignored;
+  Load(ignored);
+}
+
+bool CSettings::Load(std::error_code& error) {
   m_path = SettingsPath();
   std::string bytes;
-  if (!ReadWholeFile(PathFromUtf8(m_path), bytes)) {
-    return;
+  if (!ReadRegularFile(PathFromUtf8(m_path), bytes, error, kMaxFileBytes)) {
+    if (error == std::errc::no_such_file_or_directory) {
+      error.clear();
+      return true;
+    }
+    return false;
   }
   CArchive ar(bytes);
   Serialize(ar);
+  return true;
 }
 
 bool CSettings::Save() {

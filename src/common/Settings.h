@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class CArchive;
@@ -27,8 +29,16 @@ class CSettings {
   CSettings();
   virtual ~CSettings() = default;
 
-  // Reads the file if it can be opened; keeps the current values otherwise.
+  // The most "Settings.dat" may hold (it holds some 180 bytes); a larger
+  // file is not read.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+  // Reads the file if it is a regular file of at most kMaxFileBytes; keeps
+  // the current values otherwise (a pipe or a device is never waited on).
   void Load();
+  // The same; false, with error saying why, when a file is there and was not
+  // read. A missing file is no failure.
+  bool Load(std::error_code& error);
   // Writes the file whole or not at all; returns false when it could not be written.
   bool Save();
   void Serialize(CArchive& ar);

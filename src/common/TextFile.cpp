@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include <array>
 #include <atomic>
 
 #include "common/PathText.h"
@@ -34,7 +35,72 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
   }
 }
 
+// The temporary files being written, for an interrupt to remove.
+std::array<std::atomic<const fs::path::value_type*>, 64> g_pending{};
+
+// The reasons of our own for not reading a file.
+class CFileErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "ritmovid-file"; }
+  std::string message(int condition) const override {
+    return condition == 1 ? "not a regular file" : "UTF-8 text with characters that cp1251 lacks";
+  }
+};
+
+const CFileErrorCategory& FileErrorCategory() {
+  static const CFileErrorCategory category;
+  return category;
+}
+
 }  // namespace
+
+void CPendingTemporary::Note(const fs::path& temp) {
+  Forget();
+  for (std::size_t slot = 0; slot < g_pending.size(); ++slot) {
+    const fs::path::value_type* expected = nullptr;
+    if (g_pending[slot].compare_exchange_strong(expected, temp.c_str())) {
+      m_slot = static_cast<int>(slot);
+      return;
+    }
+  }
+}
+
+void CPendingTemporary::Forget() {
+  if (m_slot >= 0) {
+    g_pending[static_cast<std::size_t>(m_slot)].store(nullptr);
+    m_slot = -1;
+  }
+}
+
+void RemoveTemporaryFilesNow() {
+  for (auto& slot : g_pending) {
+    if (const fs::path::value_type* name = slot.exchange(nullptr)) {
+      RemoveNotedFile(name);
+    }
+  }
+}
+
+std::error_code NotRegularFileError() { return {1, FileErrorCategory()}; }
+
+std::error_code OutsideCp1251Error() { return {2, FileErrorCategory()}; }
+
+fs::path FollowLinks(const fs::path& path, std::error_code& error) {
+  error.clear();
+  fs::path at = path;
+  for (int links = 0; links <= 40; ++links) {
+    std::error_code missing;
+    if (!fs::is_symlink(fs::symlink_status(at, missing))) {
+      return at;
+    }
+    const fs::path next = fs::read_symlink(at, error);
+    if (error) {
+      return {};
+    }
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return {};
+}
 
 fs::path TemporaryPathFor(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
@@ -80,15 +146,10 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::error_code& error) {
-  error.clear();
-  fs::path target = path;
-  if (fs::is_symlink(target, error)) {
-    target = fs::weakly_canonical(target, error);
-    if (error) {
-      return false;
-    }
+  const fs::path target = FollowLinks(path, error);
+  if (error) {
+    return false;
   }
-  error.clear();
   const fs::file_status status = fs::status(target, error);
   const bool exists = fs::exists(status);
   if (!exists && error && error != std::errc::no_such_file_or_directory) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "common/TextFile.h"
 #include "common/TextFileSystem.h"
@@ -75,10 +76,12 @@ void SyncFolder(const fs::path& folder) {
   Sync(dir.Get(), folder, ignored);
 }
 
-// Creates a new temporary file beside target.
-int CreateTemporary(const fs::path& target, fs::path& temp, std::error_code& error) {
+// Creates a new temporary file beside target, noted in pending from before it exists.
+int CreateTemporary(const fs::path& target, fs::path& temp, CPendingTemporary& pending, std::error_code& error) {
   for (int attempt = 0; attempt < 100; ++attempt) {
+    pending.Forget();
     temp = TemporaryPathFor(target);
+    pending.Note(temp);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) {
       if (fd < 0) {
@@ -91,7 +94,62 @@ int CreateTemporary(const fs::path& target, fs::path& temp, std::error_code& err
   return -1;
 }
 
+extern "C" void RemoveTemporariesAndEnd(int signal) {
+  RemoveTemporaryFilesNow();
+  // The handler was reset on entry: the signal now does what it would have.
+  ::raise(signal);
+}
+
+// Reads an open file to its end, at most maxBytes.
+bool ReadOpenFile(int fd, const struct stat& info, std::string& bytes, std::error_code& error, std::size_t maxBytes) {
+  std::string read;
+  if (S_ISREG(info.st_mode)) {
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return false;
+    }
+    read.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char chunk[65536];
+  while (true) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      error = LastError();
+      return false;
+    }
+    if (got == 0) {
+      break;
+    }
+    if (read.size() + static_cast<std::size_t>(got) > maxBytes) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return false;
+    }
+    read.append(chunk, static_cast<std::size_t>(got));
+  }
+  bytes = std::move(read);
+  return true;
+}
+
 }  // namespace
+
+void RemoveNotedFile(const fs::path::value_type* name) { ::unlink(name); }
+
+void RemoveTemporaryFilesOnInterrupt() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) {
+      continue;
+    }
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
 
 unsigned long CurrentProcessId() { return static_cast<unsigned long>(::getpid()); }
 
@@ -106,8 +164,17 @@ bool WriteDirectly(const fs::path& target, std::string_view bytes, std::error_co
 
 bool WriteThroughTemporary(const fs::path& target, const fs::file_status* old, std::string_view bytes,
                            std::error_code& error) {
+  // Renaming over a file leaves its mode aside; a file the user may not
+  // write, or that nobody may (made read-only, even for root), is not replaced.
+  if (old != nullptr && (((old->permissions() & (fs::perms::owner_write | fs::perms::group_write |
+                                                 fs::perms::others_write)) == fs::perms::none) ||
+                         (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+    error = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
   fs::path temp;
-  CDescriptor out(CreateTemporary(target, temp, error));
+  CPendingTemporary pending;
+  CDescriptor out(CreateTemporary(target, temp, pending, error));
   if (out.Get() < 0) {
     return false;
   }
@@ -148,33 +215,25 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::error_code& er
     error = std::make_error_code(std::errc::is_a_directory);
     return false;
   }
-  std::string read;
-  if (S_ISREG(info.st_mode)) {
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-      error = std::make_error_code(std::errc::file_too_large);
-      return false;
-    }
-    read.reserve(static_cast<std::size_t>(info.st_size));
+  return ReadOpenFile(in.Get(), info, bytes, error, maxBytes);
+}
+
+bool ReadRegularFile(const fs::path& path, std::string& bytes, std::error_code& error, std::size_t maxBytes) {
+  error.clear();
+  // Without O_NONBLOCK opening a pipe would wait for a writer.
+  CDescriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (in.Get() < 0) {
+    error = LastError();
+    return false;
   }
-  char chunk[65536];
-  while (true) {
-    const ssize_t got = ::read(in.Get(), chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      error = LastError();
-      return false;
-    }
-    if (got == 0) {
-      break;
-    }
-    if (read.size() + static_cast<std::size_t>(got) > maxBytes) {
-      error = std::make_error_code(std::errc::file_too_large);
-      return false;
-    }
-    read.append(chunk, static_cast<std::size_t>(got));
+  struct stat info {};
+  if (::fstat(in.Get(), &info) != 0) {
+    error = LastError();
+    return false;
   }
-  bytes = std::move(read);
-  return true;
+  if (!S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotRegularFileError();
+    return false;
+  }
+  return ReadOpenFile(in.Get(), info, bytes, error, maxBytes);
 }

@@ -18,6 +18,22 @@ unsigned long CurrentProcessId();
 
 // Shared by both: "TARGET.ritmovid-PID-N.tmp" with the next N of this process.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+// Notes a temporary file in the making so that an interrupt removes it
+// (RemoveTemporaryFilesNow); the path must stay unchanged while it is noted.
+class CPendingTemporary {
+ public:
+  CPendingTemporary() = default;
+  ~CPendingTemporary() { Forget(); }
+  CPendingTemporary(const CPendingTemporary&) = delete;
+  CPendingTemporary& operator=(const CPendingTemporary&) = delete;
+  void Note(const std::filesystem::path& temp);
+  void Forget();
+
+ private:
+  int m_slot = -1;
+};
+// Removes one noted file; safe in a signal handler.
+void RemoveNotedFile(const std::filesystem::path::value_type* name);
 // The test hooks of TextFile.h, run when set.
 void RunBeforeRenameHook(const std::filesystem::path& temp);
 void RunSyncHook(const std::filesystem::path& flushed);

@@ -54,10 +54,12 @@ bool WriteAll(HANDLE file, std::string_view bytes, std::error_code& error) {
   return true;
 }
 
-// Creates a new temporary file beside target.
-HANDLE CreateTemporary(const fs::path& target, fs::path& temp, std::error_code& error) {
+// Creates a new temporary file beside target, noted in pending from before it exists.
+HANDLE CreateTemporary(const fs::path& target, fs::path& temp, CPendingTemporary& pending, std::error_code& error) {
   for (int attempt = 0; attempt < 100; ++attempt) {
+    pending.Forget();
     temp = TemporaryPathFor(target);
+    pending.Note(temp);
     const HANDLE file =
         CreateFileW(temp.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
@@ -91,7 +93,55 @@ bool ReplaceWith(const fs::path& temp, const fs::path& target, std::error_code& 
   }
 }
 
+BOOL WINAPI RemoveTemporariesOnClose(DWORD /*event*/) {
+  RemoveTemporaryFilesNow();
+  return FALSE;  // the default handler ends the process
+}
+
+// Reads an open file to its end, at most maxBytes.
+bool ReadOpenFile(HANDLE file, std::string& bytes, std::error_code& error, std::size_t maxBytes) {
+  std::string read;
+  if (GetFileType(file) == FILE_TYPE_DISK) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) {
+      error = LastWindowsError();
+      return false;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return false;
+    }
+    read.reserve(static_cast<std::size_t>(size.QuadPart));
+  }
+  char chunk[65536];
+  while (true) {
+    DWORD got = 0;
+    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
+      const DWORD code = GetLastError();
+      if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
+        break;
+      }
+      error = WindowsError(code);
+      return false;
+    }
+    if (got == 0) {
+      break;
+    }
+    if (read.size() + got > maxBytes) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return false;
+    }
+    read.append(chunk, got);
+  }
+  bytes = std::move(read);
+  return true;
+}
+
 }  // namespace
+
+void RemoveNotedFile(const fs::path::value_type* name) { DeleteFileW(name); }
+
+void RemoveTemporaryFilesOnInterrupt() { SetConsoleCtrlHandler(RemoveTemporariesOnClose, TRUE); }
 
 unsigned long CurrentProcessId() { return GetCurrentProcessId(); }
 
@@ -107,8 +157,15 @@ bool WriteDirectly(const fs::path& target, std::string_view bytes, std::error_co
 // The old file's POSIX mode has no counterpart here.
 bool WriteThroughTemporary(const fs::path& target, const fs::file_status* /*old*/, std::string_view bytes,
                            std::error_code& error) {
+  // A file the user made read-only is not replaced.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    error = WindowsError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   fs::path temp;
-  CHandle out(CreateTemporary(target, temp, error));
+  CPendingTemporary pending;
+  CHandle out(CreateTemporary(target, temp, pending, error));
   if (!out.IsOpen()) {
     return false;
   }
@@ -150,39 +207,25 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::error_code& er
     error = LastWindowsError();
     return false;
   }
-  std::string read;
-  if (GetFileType(in.Get()) == FILE_TYPE_DISK) {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(in.Get(), &size)) {
-      error = LastWindowsError();
-      return false;
-    }
-    if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
-      error = std::make_error_code(std::errc::file_too_large);
-      return false;
-    }
-    read.reserve(static_cast<std::size_t>(size.QuadPart));
+  return ReadOpenFile(in.Get(), bytes, error, maxBytes);
+}
+
+bool ReadRegularFile(const fs::path& path, std::string& bytes, std::error_code& error, std::size_t maxBytes) {
+  error.clear();
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    return false;
   }
-  char chunk[65536];
-  while (true) {
-    DWORD got = 0;
-    if (!ReadFile(in.Get(), chunk, sizeof chunk, &got, nullptr)) {
-      const DWORD code = GetLastError();
-      if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
-        break;
-      }
-      error = WindowsError(code);
-      return false;
-    }
-    if (got == 0) {
-      break;
-    }
-    if (read.size() + got > maxBytes) {
-      error = std::make_error_code(std::errc::file_too_large);
-      return false;
-    }
-    read.append(chunk, got);
+  CHandle in(
+      CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!in.IsOpen()) {
+    error = LastWindowsError();
+    return false;
   }
-  bytes = std::move(read);
-  return true;
+  if (GetFileType(in.Get()) != FILE_TYPE_DISK) {
+    error = NotRegularFileError();
+    return false;
+  }
+  return ReadOpenFile(in.Get(), bytes, error, maxBytes);
 }

@@ -27,7 +27,8 @@ void AddDoubts(Json& json, const std::vector<EStressDoubt>* doubts) {
 // rhyme is the line's character of the rhyme scheme; guessed, when given, the
 // words of the line whose stress is in doubt, and doubts the reason of each.
 Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
-              const std::vector<std::string>* guessed, const std::vector<EStressDoubt>* doubts) {
+              const std::vector<std::string>* guessed, const CLineMetre* metre,
+              const std::vector<EStressDoubt>* doubts) {
   Json json;
   json["text"] = Utf8FromCp1251(line.m_text);
   json["verse"] = result != nullptr;
@@ -53,6 +54,12 @@ Json LineJson(const CObjLine& line, const CLineAnalysisRes* result, int clausula
   json["corrected"] = result->m_corrected;
   json["clausula"] = clausula;
   json["rhyme"] = std::string(1, rhyme);
+  if (metre != nullptr) {
+    json["metre"] = Utf8FromCp1251(metre->GetNotation());
+    if (const std::string intervals = metre->GetIntervals(); !intervals.empty()) {
+      json["intervals"] = intervals;
+    }
+  }
   if (guessed != nullptr) {
     Json words = Json::array();
     for (const std::string& word : *guessed) {
@@ -88,7 +95,9 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
     entry["pattern"] = position.m_pattern;
     entry["count"] = position.m_count;
     entry["profile"] = j < endings.m_profiles.size() ? endings.m_profiles[j] : std::vector<int>();
-    entry["formula"] = Utf8FromCp1251(FootFormula(position.m_foot, position.m_stresses));
+    // An unrecognised rhythm names no metre.
+    entry["formula"] =
+        analysis.m_recognised ? Utf8FromCp1251(FootFormula(position.m_foot, position.m_stresses)) : std::string();
     positions.push_back(std::move(entry));
   }
   json["positions"] = std::move(positions);
@@ -109,11 +118,12 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
     }
     ++index;
     if (verse) {
+      const std::vector<CLineMetre>& metres = analysis.m_metres.m_lines;
       lines.push_back(LineJson(*line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k],
-                               words, reasons));
+                               words, k < metres.size() ? &metres[k] : nullptr, reasons));
       ++k;
     } else {
-      lines.push_back(LineJson(*line, nullptr, -1, '-', words, reasons));
+      lines.push_back(LineJson(*line, nullptr, -1, '-', words, nullptr, reasons));
     }
   }
   json["lines"] = std::move(lines);

@@ -8,11 +8,13 @@
 #include <system_error>
 
 #include "common/Alphabet.h"
+#include "common/Cp1251.h"
 #include "common/FileLock.h"
 #include "common/HugePages.h"
 #include "common/Letters.h"
 #include "common/PathText.h"
 #include "common/StopAsking.h"
+#include "common/TextEncoding.h"
 #include "common/TextFile.h"
 
 namespace {
@@ -32,26 +34,43 @@ bool IsUsable(const CStressEntry& entry) {
          ClassifyDictionaryWord(entry.m_marked.substr(1)) == EDictionaryWord::Accepted;
 }
 
+// The text of a dictionary file as cp1251 bytes: a UTF-8 file (one that is
+// valid UTF-8 and not plain ASCII) is converted, and utf8 says so. False when
+// it holds characters that cp1251 lacks: it would lose them when written.
+bool DecodeDictionary(std::string& bytes, bool& utf8, bool& byteOrderMark) {
+  std::string_view text = bytes;
+  byteOrderMark = SkipByteOrderMark(text);
+  utf8 = byteOrderMark ||
+         (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }) && IsValidUtf8(text));
+  if (!utf8) {
+    return true;
+  }
+  CLosslessText converted = Cp1251FromUtf8Lossless(text);
+  if (!converted.unmapped.empty() || !IsValidUtf8(text)) {
+    return false;
+  }
+  bytes = std::move(converted.text);
+  return true;
+}
+
 // Reads the dictionary file. Missing is not a problem (false with no error);
-// anything that is not a regular file is neither read nor written.
+// anything that is not a regular file is neither read nor written, nor is a
+// file larger than the limit or one that cannot be held in cp1251.
 bool ReadDictionary(const std::filesystem::path& path, std::string& bytes, CStressDatabase::EFileProblem& problem,
-                    std::error_code& error) {
+                    std::error_code& error, bool& utf8, bool& byteOrderMark) {
   problem = CStressDatabase::EFileProblem::None;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) {
+  if (!ReadRegularFile(path, bytes, error, CStressDatabase::kMaxFileBytes)) {
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
       error.clear();
       return false;
     }
-    problem = CStressDatabase::EFileProblem::Unreadable;
+    problem = error == NotRegularFileError() || error == std::errc::is_a_directory
+                  ? CStressDatabase::EFileProblem::NotRegular
+                  : CStressDatabase::EFileProblem::Unreadable;
     return false;
   }
-  error.clear();
-  if (!std::filesystem::is_regular_file(status)) {
-    problem = CStressDatabase::EFileProblem::NotRegular;
-    return false;
-  }
-  if (!ReadWholeFile(path, bytes, error)) {
+  if (!DecodeDictionary(bytes, utf8, byteOrderMark)) {
+    error = OutsideCp1251Error();
     problem = CStressDatabase::EFileProblem::Unreadable;
     return false;
   }
@@ -159,7 +178,9 @@ void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* 
   m_problem = EFileProblem::None;
   m_error.clear();
   std::string bytes;
-  if (!ReadDictionary(path, bytes, m_problem, m_error)) {
+  m_utf8 = false;
+  m_byteOrderMark = false;
+  if (!ReadDictionary(path, bytes, m_problem, m_error, m_utf8, m_byteOrderMark)) {
     m_unreadable = m_problem != EFileProblem::None;
     return;
   }
@@ -214,12 +235,9 @@ bool CStressDatabase::HasUnsavedWords() const {
 std::filesystem::path CStressDatabase::GetLockPath() const {
   // Beside the file itself, so that programs reaching it through a link share the lock.
   std::error_code error;
-  std::filesystem::path target = PathFromUtf8(m_path);
-  if (std::filesystem::is_symlink(target, error)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-    if (!error) {
-      target = resolved;
-    }
+  std::filesystem::path target = FollowLinks(PathFromUtf8(m_path), error);
+  if (error) {
+    target = PathFromUtf8(m_path);
   }
   target += ".lock";
   return target;
@@ -249,8 +267,10 @@ bool CStressDatabase::Save() {
   }
 
   // Nothing here may ask: the lock is held only as long as the merge takes.
+  const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, error) : 0;
+  m_lockWait = m_lockTimeout + std::chrono::milliseconds(error ? 0 : size * 1000 / kLockBytesPerSecond);
   CFileLock lock;
-  if (!lock.Acquire(GetLockPath(), m_lockTimeout, error)) {
+  if (!lock.Acquire(GetLockPath(), m_lockWait, error)) {
     return Fail(error == std::errc::timed_out ? EFileProblem::Busy : EFileProblem::WriteFailed, error);
   }
   if (!HasUnsavedWords() && FileUnchanged()) {
@@ -258,7 +278,9 @@ bool CStressDatabase::Save() {
   }
   std::string bytes;
   EFileProblem problem = EFileProblem::None;
-  if (!ReadDictionary(path, bytes, problem, error) && problem != EFileProblem::None) {
+  bool utf8 = m_utf8;
+  bool byteOrderMark = m_byteOrderMark;
+  if (!ReadDictionary(path, bytes, problem, error, utf8, byteOrderMark) && problem != EFileProblem::None) {
     return Fail(problem, error);
   }
   // What this dictionary learnt goes over the file as it is now; the rest of
@@ -297,6 +319,9 @@ bool CStressDatabase::Save() {
     return true;  // the file already says all this
   }
   bytes = std::string();
+  if (utf8) {
+    file = (byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string()) + Utf8FromCp1251(file);
+  }
   if (!WriteFileAtomically(path, file, error)) {
     // What was learnt stays marked, to be put in again by the next save.
     return Fail(EFileProblem::WriteFailed, error);
@@ -304,6 +329,8 @@ bool CStressDatabase::Save() {
   for (CStressEntry& entry : m_entries) {
     entry.m_learned = false;
   }
+  m_utf8 = utf8;
+  m_byteOrderMark = byteOrderMark;
   StampFile();
   m_problem = EFileProblem::None;
   m_error.clear();

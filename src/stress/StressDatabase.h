@@ -47,11 +47,17 @@ class CStressDatabase {
   enum class EFileProblem {
     None,
     NotRegular,  // the path is a folder, a device or a pipe: never read or written
-    Unreadable,  // the file exists but cannot be read: never written over
+    Unreadable,  // the file exists but cannot be read (or is larger than
+                 // kMaxFileBytes, or is UTF-8 with characters cp1251 lacks): never written over
     Busy,        // another program held the lock for longer than the wait
     WriteFailed,
   };
   static constexpr std::chrono::milliseconds kLockTimeout{5000};
+  // The largest file the dictionary reads, some 20 million words.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
+  // A save waits for another program's lock m_lockTimeout and this much more
+  // per byte of the file, so that a slow save of a large file is waited for.
+  static constexpr std::uintmax_t kLockBytesPerSecond = std::uintmax_t{2} << 20;
 
   CStressDatabase() = default;
   // A dictionary over base: it reads base's entries under its own, learns into
@@ -65,7 +71,8 @@ class CStressDatabase {
 
   // Reads path; when it cannot be read the entries stay as they are, and a
   // file that exists but cannot be read is noted (GetFileProblem). Conflicting
-  // lines are asked about.
+  // lines are asked about. A file in UTF-8 is read as UTF-8 and saved in
+  // UTF-8 again, its byte-order mark kept.
   void Load(const std::filesystem::path& path, CStressQuestions* questions);
   // Reads the lines of a file given as bytes; nothing is noted, and there is
   // no file to save to.
@@ -101,6 +108,8 @@ class CStressDatabase {
   const std::error_code& GetFileError() const { return m_error; }
   // The lock file taken around a save.
   std::filesystem::path GetLockPath() const;
+  // How long the last save waited, or would wait, for the lock.
+  std::chrono::milliseconds GetLockWait() const { return m_lockWait; }
 
   std::string m_path;
   // How long a save waits for another program's lock.
@@ -132,6 +141,9 @@ class CStressDatabase {
   EFileProblem m_problem = EFileProblem::None;
   std::error_code m_error;
   bool m_unreadable = false;  // the file at m_path exists and is not to be written over
+  bool m_utf8 = false;        // the file was UTF-8, and is written so
+  bool m_byteOrderMark = false;
+  std::chrono::milliseconds m_lockWait = kLockTimeout;
   // The file as the last Load or Save left it, when its bytes were exactly
   // those of the entries: a save with nothing learnt finds it unchanged by its
   // size and time and has nothing to write.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "common/Archive.h"
 #include "common/Settings.h"
@@ -357,6 +362,33 @@ TEST_F(SettingsInFolder, LoadFolderNamedLikeTheFile) {
   settings.Load();
   EXPECT_EQ(Options(settings), (std::array<int, 6>{1, 1, 1, 1, 0, 1}));
 }
+
+#ifndef _WIN32
+// A pipe is not waited on, a device without end not read, a file over the
+// limit not read: the options keep their values, and Load says why.
+TEST_F(SettingsInFolder, LoadReadsOnlyARegularFileOfBoundedSize) {
+  const auto path = m_dir / "Settings.dat";
+  const std::function<void()> makers[] = {
+      [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", path); },
+      [&] { WriteBytes(path, WorkedExample() + std::string(CSettings::kMaxFileBytes, '\0')); },
+  };
+  for (const auto& make : makers) {
+    make();
+    CSettings settings;
+    settings.m_askStresses = 0;
+    std::error_code error;
+    EXPECT_FALSE(settings.Load(error));
+    EXPECT_TRUE(error) << path;
+    EXPECT_EQ(Options(settings), (std::array<int, 6>{1, 1, 1, 1, 1, 0}));
+    std::filesystem::remove(path);
+  }
+  std::error_code error;
+  CSettings settings;
+  EXPECT_TRUE(settings.Load(error));  // no file: no failure
+  EXPECT_FALSE(error);
+}
+#endif
 
 TEST_F(SettingsInFolder, SaveThenLoad) {
   CSettings settings;

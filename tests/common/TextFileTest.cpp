@@ -3,6 +3,14 @@
 #include <climits>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include "common/TextFile.h"
 #include "support/TempDir.h"
 
@@ -57,6 +65,87 @@ TEST_F(WriteFile, KeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(ReadBytes(target), "new");
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(WriteFile, ALinkIsWrittenThroughEvenWhenItsTargetIsMissing) {
+  fs::create_directory(m_dir / "words");
+  fs::create_symlink("words/StressData.txt", m_dir / "StressData.txt");  // relative, dangling
+  fs::create_symlink(m_dir / "StressData.txt", m_dir / "second");        // a link to the link
+  ASSERT_TRUE(WriteFileAtomically(m_dir / "second", "new"));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "StressData.txt"));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "second"));
+  EXPECT_EQ(ReadBytes(m_dir / "words" / "StressData.txt"), "new");
+
+  fs::create_symlink("loop", m_dir / "loop");
+  std::error_code error;
+  EXPECT_FALSE(WriteFileAtomically(m_dir / "loop", "text", error));
+  EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+  EXPECT_TRUE(fs::is_symlink(m_dir / "loop"));
+}
+
+TEST_F(WriteFile, AReadOnlyFileIsNotReplaced) {
+  const fs::path target = m_dir / "StressData.txt";
+  WriteBytes(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  std::error_code error;
+  EXPECT_FALSE(WriteFileAtomically(target, "new", error));
+  EXPECT_EQ(error, std::errc::permission_denied);
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(m_dir.Listing(), "StressData.txt");
+}
+
+// The kept files are read only when regular: a pipe is never waited on.
+TEST_F(WriteFile, ReadRegularFileRefusesPipesDevicesAndFolders) {
+  ASSERT_EQ(::mkfifo((m_dir / "Settings.dat").c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    std::error_code expected;
+  };
+  const Case cases[] = {
+      {m_dir / "Settings.dat", NotRegularFileError()},
+      {"/dev/zero", NotRegularFileError()},
+      {m_dir.Path(), std::make_error_code(std::errc::is_a_directory)},
+      {m_dir / "missing", std::make_error_code(std::errc::no_such_file_or_directory)},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "kept";
+    std::error_code error;
+    EXPECT_FALSE(ReadRegularFile(c.path, bytes, error, 1000)) << c.path;
+    EXPECT_EQ(error, c.expected) << c.path << ": " << error.message();
+    EXPECT_EQ(bytes, "kept");
+  }
+  WriteBytes(m_dir / "file", "12345");
+  std::string bytes;
+  std::error_code error;
+  EXPECT_TRUE(ReadRegularFile(m_dir / "file", bytes, error, 5));
+  EXPECT_EQ(bytes, "12345");
+  EXPECT_FALSE(ReadRegularFile(m_dir / "file", bytes, error, 4));
+  EXPECT_EQ(error, std::errc::file_too_large);
+}
+
+// A write interrupted before its rename leaves neither a temporary file nor a
+// changed target, and the process still ends by the signal.
+TEST_F(WriteFile, AnInterruptRemovesTheTemporaryFile) {
+  const fs::path target = m_dir / "out.txt";
+  WriteBytes(target, "old");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(signal, SIG_DFL);
+      RemoveTemporaryFilesOnInterrupt();
+      static int s_signal = 0;
+      s_signal = signal;
+      SetBeforeRenameHook([](const fs::path&) { ::raise(s_signal); });
+      WriteFileAtomically(target, std::string(1 << 20, 'x'));
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(m_dir.Listing(), "out.txt") << signal;
+    EXPECT_EQ(ReadBytes(target), "old");
+  }
 }
 
 TEST_F(WriteFile, DevicesAreWrittenDirectly) {

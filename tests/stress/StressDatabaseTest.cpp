@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "common/Letters.h"
 #include "common/Settings.h"
 #include "common/StopAsking.h"
+#include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 #include "support/PlacementRun.h"
 #include "support/RuleOptions.h"
@@ -116,6 +118,69 @@ TEST_F(StressDatabaseTest, FailedSaveKeepsTheEntriesForTheNextSave) {
   std::filesystem::create_directory(m_dir.Path() / "no-such-folder");
   EXPECT_TRUE(db.Save());
   EXPECT_EQ(ReadBytes(m_dir.Path() / "no-such-folder" / "StressData.txt"), W("м*оре\r\n"));
+}
+
+// A dictionary kept in UTF-8 is read as UTF-8 and written back so, its
+// byte-order mark kept; one that cp1251 cannot hold is neither read nor written.
+TEST_F(StressDatabaseTest, AUtf8FileIsReadAndWrittenInUtf8) {
+  const auto path = m_dir.Path() / "StressData.txt";
+  for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+    WriteBytes(path, mark + "р*ека\nМ*ОРЕ\r\n");
+    CStressDatabase db;
+    db.Load(path, nullptr);
+    EXPECT_EQ(db.GetFileProblem(), CStressDatabase::EFileProblem::None);
+    EXPECT_EQ(Entries(db), (std::vector<std::string>{"м*оре", "р*ека"}));
+    db.AddWord(W("в*ода"), nullptr);
+    ASSERT_TRUE(db.Save());
+    EXPECT_EQ(ReadBytes(path), mark + "в*ода\r\nм*оре\r\nр*ека\r\n");
+  }
+  const std::string foreign = "р*ека\r\nm\xC4\x81*ja\r\n";  // a letter cp1251 lacks
+  WriteBytes(path, foreign);
+  CStressDatabase db;
+  db.Load(path, nullptr);
+  EXPECT_EQ(db.GetFileProblem(), CStressDatabase::EFileProblem::Unreadable);
+  EXPECT_EQ(db.GetFileError(), OutsideCp1251Error());
+  db.AddWord(W("в*ода"), nullptr);
+  EXPECT_FALSE(db.Save());
+  EXPECT_EQ(ReadBytes(path), foreign);
+}
+
+#ifndef _WIN32
+// Neither a pipe nor a file over the limit is read (nor waited on), and
+// neither is written.
+TEST_F(StressDatabaseTest, OnlyARegularFileWithinTheLimitIsRead) {
+  const auto pipe = m_dir.Path() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto large = m_dir.Path() / "large.txt";
+  WriteBytes(large, W("м*оре\r\n"));
+  std::filesystem::resize_file(large, CStressDatabase::kMaxFileBytes + 1);  // sparse: nothing written
+  for (const auto& [path, problem] : {std::pair{pipe, CStressDatabase::EFileProblem::NotRegular},
+                                      std::pair{large, CStressDatabase::EFileProblem::Unreadable}}) {
+    CStressDatabase db;
+    db.Load(path, nullptr);
+    EXPECT_EQ(db.GetFileProblem(), problem) << path;
+    db.AddWord(W("в*ода"), nullptr);
+    EXPECT_FALSE(db.Save());
+  }
+  EXPECT_EQ(std::filesystem::file_size(large), CStressDatabase::kMaxFileBytes + 1);
+}
+#endif
+
+// A large file takes long to save: the wait for another program's lock grows with it.
+TEST_F(StressDatabaseTest, TheLockWaitGrowsWithTheFile) {
+  const auto path = m_dir.Path() / "StressData.txt";
+  std::string words;
+  while (words.size() < CStressDatabase::kLockBytesPerSecond * 3) {
+    words += W("м*оре\r\n");
+  }
+  WriteBytes(path, words);
+  CStressDatabase db;
+  db.m_lockTimeout = std::chrono::milliseconds(100);
+  db.Load(path, nullptr);
+  db.AddWord(W("в*ода"), nullptr);
+  ASSERT_TRUE(db.Save());
+  EXPECT_GE(db.GetLockWait(), std::chrono::milliseconds(3100));
+  EXPECT_LE(db.GetLockWait(), std::chrono::milliseconds(3200));
 }
 
 // ---- learning ----

@@ -1,0 +1,140 @@
+// The tool against files that are not what they seem, streams that fail and
+// signals: it says what happened, never hangs, never loses a file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ToolProcess.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPoem = "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n";
+
+// A shell command line run in dir; its exit status.
+int Shell(const CTempDir& dir, const std::string& line) {
+  const std::string command = "cd '" + dir.Path().string() + "' && " + line;
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+const std::string kTool = std::string("'") + RITMOVID_CLI + "'";
+
+// The kept files that are no regular files: the commands finish (timeout
+// would end them with 124) and say what they passed over.
+TEST(CliRobustness, KeptFilesThatAreNotRegularAreNeverWaitedOn) {
+  struct Case {
+    const char* make;  // makes the file in the folder
+    const char* arguments;
+    int status;
+    const char* err;  // a part of standard error
+  };
+  const Case cases[] = {
+      {"mkfifo Settings.dat", "check poem.txt", 0, "Settings.dat: not a regular file; the default options are used"},
+      {"mkfifo Settings.dat", "place poem.txt --no-ask -o out.txt", 0, "Settings.dat: not a regular file"},
+      {"ln -s /dev/zero Settings.dat", "check poem.txt", 0, "Settings.dat: not a regular file"},
+      {"mkfifo StressData.txt", "place poem.txt --no-ask -o out.txt", 2, "is not a regular file"},
+      {"ln -s /dev/zero StressData.txt", "dict import words.txt", 2, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const CTempDir dir;
+    WriteBytes(dir / "poem.txt", kPoem);
+    WriteBytes(dir / "words.txt", "м*оре\n");
+    ASSERT_EQ(Shell(dir, c.make), 0);
+    EXPECT_EQ(Shell(dir, "timeout 20 " + kTool + " " + c.arguments + " </dev/null >stdout 2>stderr"), c.status)
+        << c.make << "; " << c.arguments;
+    EXPECT_NE(ReadBytes(dir / "stderr").find(c.err), std::string::npos) << c.make << ": " << ReadBytes(dir / "stderr");
+  }
+}
+
+TEST(CliRobustness, LinksAreWrittenThroughAndReadOnlyFilesKept) {
+  const CTempDir dir;
+  WriteBytes(dir / "poem.txt", kPoem);
+  WriteBytes(dir / "words.txt", "м*оре\n");
+  fs::create_directory(dir / "kept");
+  fs::create_symlink("kept/StressData.txt", dir / "StressData.txt");  // the target does not exist yet
+  fs::create_symlink("kept/out.txt", dir / "out.txt");
+  EXPECT_EQ(Shell(dir, kTool + " dict import words.txt >stdout 2>stderr"), 0) << ReadBytes(dir / "stderr");
+  EXPECT_EQ(Shell(dir, kTool + " strip poem.txt -o out.txt 2>stderr"), 0) << ReadBytes(dir / "stderr");
+  EXPECT_TRUE(fs::is_symlink(dir / "StressData.txt"));
+  EXPECT_TRUE(fs::is_symlink(dir / "out.txt"));
+  EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
+  EXPECT_EQ(ReadBytes(dir / "kept" / "out.txt"), "Вода бежит\nЛуна горит\nТуман лежит\nРека молчит\n");
+
+  WriteBytes(dir / "words.txt", "в*ода\n");
+  fs::permissions(dir / "kept" / "StressData.txt", fs::perms::owner_read);
+  EXPECT_EQ(Shell(dir, kTool + " dict import words.txt >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot write the dictionary " + (dir / "StressData.txt").string() + ": Permission denied\n");
+  EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
+  EXPECT_EQ(Shell(dir, "ls kept"), 0);
+}
+
+// A dictionary in UTF-8 places the words it holds and stays UTF-8.
+TEST(CliRobustness, AUtf8DictionaryIsUsedAndStaysUtf8) {
+  const CTempDir dir;
+  WriteBytes(dir / "StressData.txt", "тум*ан\r\nдор*ога\r\n");
+  WriteBytes(dir / "poem.txt", "дорога туман\nдорога\nтуман\nз*има\n");
+  EXPECT_EQ(Shell(dir, kTool + " place poem.txt --no-ask --no-lexicon >stdout 2>stderr"), 0)
+      << ReadBytes(dir / "stderr");
+  EXPECT_EQ(ReadBytes(dir / "stdout"), "дор*ога тум*ан\nдор*ога\nтум*ан\nз*има\n");
+  EXPECT_EQ(ReadBytes(dir / "StressData.txt"), "дор*ога\r\nз*има\r\nтум*ан\r\n");
+}
+
+// What failed is said: a full disk, a closed pipe, no standard input, a folder.
+TEST(CliRobustness, StreamErrorsSayWhatFailed) {
+  const CTempDir dir;
+  WriteBytes(dir / "poem.txt", kPoem);
+  fs::create_directory(dir / "folder");
+  struct Case {
+    std::string line;
+    const char* err;
+  };
+  const Case cases[] = {
+      {kTool + " --help >/dev/full", "cannot write standard output: No space left on device"},
+      {kTool + " strip poem.txt >/dev/full", "cannot write standard output: No space left on device"},
+      {kTool + " check - -o - 0<&-", "cannot read standard input: Bad file descriptor"},
+      {kTool + " check - <folder", "cannot read standard input: Is a directory"},
+      {"trap '' PIPE; (sleep 1; " + kTool + " strip poem.txt; echo $? >status) | true; exit $(cat status)",
+       "cannot write standard output: Broken pipe"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Shell(dir, "(" + c.line + ") 2>stderr"), 2) << c.line;
+    EXPECT_NE(ReadBytes(dir / "stderr").find(c.err), std::string::npos) << c.line << ": " << ReadBytes(dir / "stderr");
+  }
+}
+
+// An empty file name is refused before any work.
+TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
+  const CTempDir dir;
+  WriteBytes(dir / "poem.txt", kPoem);
+  for (const char* arguments : {"place poem.txt --dict ''", "dict import poem.txt --dict ''", "check poem.txt -o ''",
+                                "scan --files-from ''", "check poem.txt --settings ''"}) {
+    EXPECT_EQ(Shell(dir, kTool + " " + arguments + " >stdout 2>stderr"), 2) << arguments;
+    EXPECT_NE(ReadBytes(dir / "stderr").find("needs a file name"), std::string::npos) << ReadBytes(dir / "stderr");
+    EXPECT_EQ(ReadBytes(dir / "stdout"), "") << arguments;
+  }
+  EXPECT_EQ(dir.Listing(), "poem.txt stderr stdout");
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Memory that runs out ends the run with a message and status 2, never an abort.
+TEST(CliRobustness, OutOfMemoryIsAnError) {
+  const CTempDir dir;
+  std::string poem;
+  for (int i = 0; i < 20000; ++i) {
+    poem += "Вод*а беж*ит, лун*а гор*ит, тум*ан леж*ит, рек*а молч*ит\n";
+  }
+  WriteBytes(dir / "poem.txt", poem);
+  EXPECT_EQ(Shell(dir, "ulimit -v 150000; " + kTool + " check poem.txt 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: out of memory; nothing more was done\n");
+  EXPECT_EQ(dir.Listing(), "poem.txt stderr");
+}
+#endif
+
+}  // namespace
