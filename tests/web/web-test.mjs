@@ -581,8 +581,8 @@ async function main() {
         report.scrollLeft = report.scrollWidth / 2;
         const scrolled = counts.every(inside) && inside(last);
         // The hint of Ctrl+Enter, where it stands.
-        const hint = document.querySelector('#poem-hint kbd');
-        const keys = [hint !== null && hint.getClientRects().length > 0];
+        const hint = [...document.querySelectorAll('#poem-hint kbd')].find((k) => k.textContent === 'Ctrl');
+        const keys = [hint !== undefined && hint.getClientRects().length > 0];
         return {wide: report.scrollWidth > report.clientWidth, atStart, scrolled, counts: counts.length,
                 top: box.top, height: window.innerHeight, keys};
       });
