@@ -20,6 +20,7 @@
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -49,8 +50,8 @@ constexpr std::string_view kDescription =
     "file could not be read.\n"
     "  --summary  print instead how many poems have each metre and each scheme\n"
     "        (rows: what, value, poems), most frequent first\n"
-    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
-    "        output is the same for every N\n"
+    "  -j N, --jobs N  analyse N poems at once (default: the number of processor\n"
+    "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt\n"
     "  --files-from LIST  read more file names from LIST\n"
@@ -65,6 +66,7 @@ struct CRow {
   std::string fit;
   std::string guessed;
   std::string error;
+  int unmarked = 0;  // lines without a mark, of a poem checked without --place
 };
 
 // A value for one cell: no tab and no line break inside.
@@ -106,12 +108,16 @@ CRow TableRow(const std::string& name, CTextEncoding encoding, const CBatchInput
   const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
   if (!read.read) {
     row.status = kExitUsage;
-    row.error = read.error;
+    // As scan and every other command print it.
+    row.error = ErrorLine(read.error);
   } else if (read.refusal.IsRefused()) {
     row.status = kExitRefused;
     row.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text);
   } else {
     Analyse(read.poem, place != nullptr ? &read.guessed : nullptr, row);
+    if (place == nullptr) {
+      row.unmarked = CountUnmarkedLines(CTextLines(read.text));
+    }
   }
   return row;
 }
@@ -186,12 +192,17 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (!summary) {
     io.out << "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n";
   }
-  CBatchProgress progress(io.err, io.progress, files.size());
+  int unmarkedLines = 0;
+  int unmarkedPoems = 0;
+  CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
   RunInOrder<CRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
       [&](std::size_t i, CRow& row) {
+        progress.BeforeRow();
         status = std::max(status, row.status);
+        unmarkedLines += row.unmarked;
+        unmarkedPoems += row.unmarked > 0 ? 1 : 0;
         if (summary) {
           counts.Add(row);
         } else {
@@ -208,6 +219,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (summary) {
     PrintSummary(counts, io.out);
   }
+  WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
   errno = 0;
   io.out.flush();
   if (!io.out) {

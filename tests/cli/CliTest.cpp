@@ -493,6 +493,11 @@ TEST(CliArgs, Parse) {
   const Case cases[] = {
       {{"poem", "-o", "out"}, true, "out", {"poem"}},
       {{"--output=a=b", "poem"}, true, "a=b", {"poem"}},
+      // A short option's value may be attached, as in -j4 and -j=4.
+      {{"-oout", "poem"}, true, "out", {"poem"}},
+      {{"-o=out"}, true, "out", {}},
+      {{"-o="}, true, "", {}},
+      {{"-hx"}, false, "", {}},
       {{"-", "--output", "-"}, true, "-", {"-"}},
       {{"--", "-o", "--help"}, true, "", {"-o", "--help"}},
       {{"--help=1"}, false, "", {}},
