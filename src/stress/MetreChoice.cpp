@@ -648,8 +648,58 @@ void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
       clausulae[j] = static_cast<int>(most - tally.begin());
     }
   }
-  for (std::size_t v = 0; v < poem.verses.size(); ++v) {
-    ChooseByMetre(poem.words, poem.verses[v], feet[v % positions], clausulae[v % positions]);
+  // The stanzas set off by blank lines: a stanza whose certain words speak
+  // clearly for another foot keeps its own; one whose certain stresses often
+  // fall off every foot is not classical verse, and its words keep their
+  // likeliest stresses.
+  const std::vector<CVerse>& verses = poem.verses;
+  // Over a whole poem the share of stresses off the foot is measured more surely.
+  int poemStrong = 0;
+  int poemWeak = 0;
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (std::size_t i = 1; i < verses[v].known.size(); ++i) {
+      if (verses[v].known[i] > 0) {
+        (PatternAt(feet[v % positions], i) == '/' ? poemStrong : poemWeak) += 1;
+      }
+    }
+  }
+  const bool poemClassical = poemStrong + poemWeak < 12 || poemWeak * 4 <= poemStrong + poemWeak;
+  std::size_t begin = 0;
+  while (begin < verses.size()) {
+    std::size_t end = begin + 1;
+    while (end < verses.size() && !verses[end].words.empty() && !verses[end - 1].words.empty() &&
+           poem.words[verses[end].words.front()].line <= poem.words[verses[end - 1].words.back()].line + 1) {
+      ++end;
+    }
+    std::array<double, g_FootCount> certain{};
+    double assigned = 0.0;
+    for (std::size_t v = begin; v < end; ++v) {
+      for (int k = 0; k < g_FootCount; ++k) {
+        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
+      }
+      assigned += FootScore(verses[v], poem.words, feet[v % positions], 0.0);
+    }
+    const auto best = std::max_element(certain.begin(), certain.end());
+    const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 && assigned < 0.0 && *best >= 2.0
+                        ? static_cast<int>(best - certain.begin())
+                        : -1;
+    int strong = 0;
+    int weak = 0;
+    for (std::size_t v = begin; v < end; ++v) {
+      const int foot = own >= 0 ? own : feet[v % positions];
+      for (std::size_t i = 1; i < verses[v].known.size(); ++i) {
+        if (verses[v].known[i] > 0) {
+          (PatternAt(foot, i) == '/' ? strong : weak) += 1;
+        }
+      }
+    }
+    if ((strong + weak < 6 || weak * 3 <= strong + weak) && poemClassical) {
+      for (std::size_t v = begin; v < end; ++v) {
+        ChooseByMetre(poem.words, verses[v], own >= 0 ? own : feet[v % positions],
+                      own >= 0 ? -1 : clausulae[v % positions]);
+      }
+    }
+    begin = end;
   }
 }
 

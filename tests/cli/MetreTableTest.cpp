@@ -44,4 +44,17 @@ TEST(MetreTable, ReaderNotation) {
   }
 }
 
+// Placed without marks, each stanza keeps its own metre.
+TEST(MetreTable, PlacedStanzasKeepTheirMetres) {
+  const CTempDir dir(true);
+  WriteBytes(dir / "poem.txt",
+             "Над речкой тихой вечер тает,\nЗакат горит над сонной мглой,\nИ птица песню допевает,\n"
+             "И тень ложится над водой.\n\nВетер в поле воет глухо,\nСнег летит в оглохший сад,\n"
+             "Тихо в доме, тихо в ухе,\nТолько часики стучат.\n\nИ над тихой рекою туман,\n"
+             "И луна за горою видна,\nЯ иду по тропинке домой,\nГде в окошке горит огонёк.\n");
+  const CRun run = Invoke(RunTable, {"--place", "poem.txt"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("poem.txt\t12\tЯ4 / Х4 / Ан3\t"), std::string::npos) << run.out;
+}
+
 }  // namespace
