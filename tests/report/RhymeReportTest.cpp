@@ -110,7 +110,8 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
   g_Settings.m_showRhymes = 0;
   const std::string unrecognised = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_showRhymes = 1;
-  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymesWith("aa · мм", false), profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)),
+            U(WithTables(unrecognised, {rhymesWith("aa · мм", false), profile})));
 }
 
 }  // namespace
