@@ -11,10 +11,11 @@
 #include "stress/StressPlacement.h"
 
 std::string PlaceWithoutQuestions(const CStressDatabase& dictionary, const std::string& text,
-                                  std::vector<std::vector<std::string>>* guessed) {
+                                  std::vector<std::vector<std::string>>* guessed,
+                                  std::vector<std::vector<EStressDoubt>>* doubts) {
   CStressDatabase own(&dictionary);
   CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed, doubts);
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) {
@@ -29,7 +30,7 @@ CTakenPoem TakePoem(std::string_view bytes, CTextEncoding encoding, const CStres
   CTakenPoem taken;
   taken.text = DecodeText(bytes, encoding);
   if (place != nullptr) {
-    taken.text = PlaceWithoutQuestions(*place, taken.text, &taken.guessed);
+    taken.text = PlaceWithoutQuestions(*place, taken.text, &taken.guessed, &taken.doubts);
   }
   taken.refusal = taken.poem.ReadText(CTextLines(taken.text));
   return taken;
@@ -46,7 +47,7 @@ CPoemScan ScanPoem(std::string_view bytes, CTextEncoding encoding, const CStress
     scan.unmarkedLines = CountUnmarkedLines(CTextLines(taken.text));
   }
   scan.json = BuildJsonReport(taken.poem, AnalysePoem(taken.poem, true, &RhymeYoReading()),
-                              place != nullptr ? &taken.guessed : nullptr);
+                              place != nullptr ? &taken.guessed : nullptr, place != nullptr ? &taken.doubts : nullptr);
   return scan;
 }
 

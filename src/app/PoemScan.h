@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/StressDoubt.h"
 #include "common/TextEncoding.h"
 #include "report/TableReport.h"
 #include "verse/Poem.h"
@@ -13,10 +14,11 @@ class CStressDatabase;
 // Places the marks in a cp1251 text without questions, with the lexicon and
 // the dictionary, which it leaves unchanged (what the text teaches stays in a
 // dictionary of this text alone), so that several threads may place with one;
-// guessed, when given, receives the guessed words of each line. Lines are
-// joined with CR LF.
+// guessed, when given, receives the words in doubt of each line, and doubts
+// the reason of each. Lines are joined with CR LF.
 std::string PlaceWithoutQuestions(const CStressDatabase& dictionary, const std::string& text,
-                                  std::vector<std::vector<std::string>>* guessed);
+                                  std::vector<std::vector<std::string>>* guessed,
+                                  std::vector<std::vector<EStressDoubt>>* doubts = nullptr);
 
 // A poem's bytes decoded (UTF-8, or cp1251 when they are not UTF-8, unless
 // encoding says), placed first when asked, and taken in.
@@ -24,7 +26,8 @@ struct CTakenPoem {
   std::string text;  // cp1251, after placement
   CTextRefusal refusal;
   CPoem poem;                                     // taken in unless refused
-  std::vector<std::vector<std::string>> guessed;  // with placement: each line's guessed words
+  std::vector<std::vector<std::string>> guessed;  // with placement: each line's words in doubt
+  std::vector<std::vector<EStressDoubt>> doubts;  // and the reason of each
 };
 // place: the dictionary to place the marks with first (unchanged), or nullptr.
 CTakenPoem TakePoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place);

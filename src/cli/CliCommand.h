@@ -6,6 +6,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliText.h"
+#include "common/StressDoubt.h"
 
 // What every command reads first: its arguments and the text encoding.
 struct CCommandLine {

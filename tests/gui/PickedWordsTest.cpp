@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+#include <cstring>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -23,7 +24,7 @@ namespace {
 // Two made-up words the lexicon can only guess, the first one twice, and
 // words whose stress the metre chooses.
 const QString kPoem = QStringLiteral(
-    "Бурлыкала шмыгарка\n"
+    "И бурлыкала шмыгарка\n"
     "у тихой речки за горой,\n"
     "и бурлыкала вода.");
 
@@ -183,11 +184,11 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   const QStringList same = Like(QStringLiteral("бурлыкала"));
   QCOMPARE(same.size(), 2);
 
-  // The second vowel of "Бурлыкала": both of its places take the mark there.
+  // The second vowel of "бурлыкала": both of its places take the mark there.
   ClickAt(VowelOf(QStringLiteral("бурлыкала"), 1));
   QString expected = placed;
   const int first = static_cast<int>(expected.indexOf(same[0]));
-  expected.replace(first, same[0].size(), QStringLiteral("Бурл*ыкала"));
+  expected.replace(first, same[0].size(), QStringLiteral("бурл*ыкала"));
   expected.replace(static_cast<int>(expected.indexOf(same[1], first + 1)), same[1].size(),
                    QStringLiteral("бурл*ыкала"));
   QCOMPARE(Text(), expected);
@@ -283,8 +284,11 @@ void CPickedWordsTest::NextPlacementOrOpenReplacesThem() {
   // them): nothing is guessed.
   QVERIFY(Picked().isEmpty());
 
+  // Words the dictionary has not learnt yet, so that something is picked out.
   for (const char* command : {"menuRemoveStresses", "menuClear"}) {
-    Edit()->setPlainText(kPoem);
+    Edit()->setPlainText(std::strcmp(command, "menuClear") == 0
+                             ? QStringLiteral("И жмуркала кувырдочка\nу тихой речки за горой,\nи жмуркала вода.")
+                             : QStringLiteral("И шуршала брыкаловка\nу тихой речки за горой,\nи шуршала вода."));
     Place();
     QVERIFY(!Picked().isEmpty());
     Child<QAction>(m_window.get(), QLatin1String(command))->trigger();
