@@ -5,6 +5,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/UserFiles.h"
 #include "common/Archive.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
@@ -96,8 +97,7 @@ std::string UsageText(std::string_view synopsis, std::string_view description) {
 }
 
 void LoadCheckDictionary(CStressDatabase& dictionary) {
-  std::error_code error;
-  dictionary.Load(std::filesystem::current_path(error) / "StressData.txt", nullptr);
+  dictionary.Load(CurrentFolderFile(kDictionaryFileName), nullptr);
 }
 
 void WarnUnmarkedLines(int unmarked, CCliIo& io) {

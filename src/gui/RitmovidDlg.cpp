@@ -14,10 +14,8 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <optional>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"

@@ -36,6 +36,10 @@ class CPyDictionary {
   explicit CPyDictionary(const std::optional<std::string>& path) {
     if (path) {
       m_dictionary.Load(PathFromUtf8(*path), nullptr);
+      const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
+      if (problem == CStressDatabase::EFileProblem::NotRegular || problem == CStressDatabase::EFileProblem::Unreadable) {
+        RaiseFileError("cannot read " + *path);
+      }
     }
   }
 
@@ -57,16 +61,35 @@ class CPyDictionary {
 
   void Learn(const std::string& word) { TeachWord(m_dictionary, Cp1251FromUtf8(word)); }
 
-  bool Save() {
+  void Save() {
     if (m_dictionary.GetPath().empty()) {
       throw py::value_error("the dictionary has no file to be saved to");
     }
-    return SaveDictionary(m_dictionary).saved;
+    if (!SaveDictionary(m_dictionary).saved) {
+      RaiseFileError("cannot save " + m_dictionary.GetPath());
+    }
   }
 
   std::string Bytes() const { return m_dictionary.GetFileBytes(); }
 
  private:
+  // OSError with the reason the dictionary gives; the words stay in memory.
+  [[noreturn]] void RaiseFileError(const std::string& what) const {
+    std::string reason;
+    switch (m_dictionary.GetFileProblem()) {
+      case CStressDatabase::EFileProblem::NotRegular:
+        reason = "not a regular file";
+        break;
+      case CStressDatabase::EFileProblem::Busy:
+        reason = "another program holds its lock";
+        break;
+      default:
+        reason = m_dictionary.GetFileError() ? m_dictionary.GetFileError().message() : "it could not be written";
+    }
+    PyErr_SetString(PyExc_OSError, (what + ": " + reason).c_str());
+    throw py::error_already_set();
+  }
+
   CStressDatabase m_dictionary;
 };
 
@@ -231,15 +254,17 @@ PYBIND11_MODULE(ritmovid, m) {
       "'CAPTION: TEXT', line and column (from 1) where it says, or None.";
 
   py::class_<CPyDictionary>(m, "Dictionary",
-                            "A user's StressData.txt: read at once (a missing file is an empty dictionary), "
-                            "learnt into, and saved with the lock and the merge of every program that shares it.")
+                            "A user's StressData.txt: read at once (a missing file is an empty dictionary; one "
+                            "that cannot be read raises OSError), learnt into, and saved with the lock and the "
+                            "merge of every program that shares it.")
       .def(py::init<const std::optional<std::string>&>(), py::arg("path") = py::none())
       .def_property_readonly("path", &CPyDictionary::Path)
       .def_property_readonly("words", &CPyDictionary::Words, "the words with their marks, in the file's order")
       .def("__len__", [](const CPyDictionary& d) { return d.Get().GetEntries().size(); })
       .def("learn", &CPyDictionary::Learn, py::arg("word"),
            "learns a word with its mark (м*оре); this form wins over a stored one")
-      .def("save", &CPyDictionary::Save, "writes the file; False when it could not be written")
+      .def("save", &CPyDictionary::Save,
+           "writes the file whole (the words another program saved meanwhile kept); OSError when it cannot")
       .def(
           "to_bytes", [](const CPyDictionary& d) { return py::bytes(d.Bytes()); },
           "the file's bytes: cp1251, one word a line, CR LF");

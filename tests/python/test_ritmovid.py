@@ -180,7 +180,7 @@ def test_dictionary_learns_saves_and_merges(tmp_path, empty_folder):
     other = tmp_path / "other.txt"
     other.write_text("Св*ерзь\n", encoding="utf-8")
     assert tool("dict", "import", str(other), cwd=tmp_path).returncode == 0
-    assert words.save()
+    words.save()
     assert path.read_bytes() == "кувырд*оля\r\nм*оре\r\nсв*ерзь\r\n".encode("cp1251")
     assert words.to_bytes() == path.read_bytes()
     # Placement reads the dictionary; place learns the marks of the poem.
@@ -192,3 +192,9 @@ def test_dictionary_learns_saves_and_merges(tmp_path, empty_folder):
     assert taught.words == ["шуршав*аня"]
     with pytest.raises(ValueError):
         ritmovid.Dictionary().save()
+    with pytest.raises(OSError):
+        ritmovid.Dictionary(str(tmp_path))  # a folder
+    blocked = ritmovid.Dictionary(str(tmp_path / "no-such-folder" / "StressData.txt"))
+    blocked.learn("м*оре")
+    with pytest.raises(OSError):
+        blocked.save()
