@@ -20,6 +20,7 @@
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "verse/PoemLimits.h"
 
 namespace {
 
@@ -372,6 +373,11 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   std::optional<CEditorText> text;
   if (!ReadPoemText(name, encoding, io, text)) {
     return kExitUsage;
+  }
+  const int lines = text->GetLineCount() - (text->Lines().back().empty() ? 1 : 0);
+  if (const CTextRefusal tooLong = CheckPoemSize(lines, text->Cp1251().size()); tooLong.IsRefused()) {
+    PrintMessage(io.err, tooLong.caption, tooLong.text);
+    return kExitRefused;
   }
   const bool terminal = StandardStreamsAreTerminal() && name != "-";
   CStressOptions stressOptions;

@@ -122,16 +122,42 @@ TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
   EXPECT_EQ(dir.Listing(), "poem.txt stderr stdout");
 }
 
+// A poem may have 20,000 lines (a last line break makes no line) and 1 MB;
+// a longer one is refused before anything is analysed or placed.
+TEST(CliRobustness, APoemOverTheLimitIsRefused) {
+  const CTempDir dir;
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) {
+    lines += i % 2 == 0 ? "Вод*а беж*ит\n" : "Лун*а гор*ит\n";
+  }
+  WriteBytes(dir / "max.txt", lines);
+  WriteBytes(dir / "over.txt", lines + "Тум*ан леж*ит");
+  EXPECT_EQ(Shell(dir, kTool + " check max.txt 2>stderr"), 0) << ReadBytes(dir / "stderr");
+  const std::string refusal =
+      ". Программа берёт стихотворения не длиннее 20000 строк и 1048576 знаков: разделите текст на части.\n";
+  for (const char* command : {"check", "scan", "place --no-ask"}) {
+    EXPECT_EQ(Shell(dir, kTool + " " + command + " over.txt >stdout 2>stderr"), 1) << command;
+    EXPECT_EQ(ReadBytes(dir / "stderr"), "Слишком длинный текст: Строк в тексте: 20001" + refusal) << command;
+  }
+  std::string wide;
+  for (int i = 0; i < 4200; ++i) {
+    wide += std::string(250, 'a') + "\n";
+  }
+  WriteBytes(dir / "wide.txt", wide + lines.substr(0, 200));
+  EXPECT_EQ(Shell(dir, kTool + " check wide.txt 2>stderr"), 1);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "Слишком длинный текст: Знаков в тексте больше 1048576" + refusal);
+}
+
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // Memory that runs out ends the run with a message and status 2, never an abort.
 TEST(CliRobustness, OutOfMemoryIsAnError) {
   const CTempDir dir;
   std::string poem;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 8000; ++i) {
     poem += "Вод*а беж*ит, лун*а гор*ит, тум*ан леж*ит, рек*а молч*ит\n";
   }
   WriteBytes(dir / "poem.txt", poem);
-  EXPECT_EQ(Shell(dir, "ulimit -v 150000; " + kTool + " check poem.txt 2>stderr"), 2);
+  EXPECT_EQ(Shell(dir, "ulimit -v 60000; " + kTool + " check poem.txt 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: out of memory; nothing more was done\n");
   EXPECT_EQ(dir.Listing(), "poem.txt stderr");
 }
