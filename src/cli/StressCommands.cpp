@@ -82,10 +82,20 @@ constexpr std::string_view kDictDescription =
     "mark, characters outside cp1251, not one word (only letters and \"-\"), and a\n"
     "mark that does not stand directly before a vowel.\n";
 
+// The longest answer kept; the rest of a longer line is read and dropped.
+constexpr std::size_t kMaxAnswer = 64;
+
 // Reads a line of answer; false at the end of input.
 bool ReadAnswer(std::istream& in, std::string& answer) {
-  if (!std::getline(in, answer)) {
+  answer.clear();
+  std::istream::int_type c = in.get();
+  if (c == std::istream::traits_type::eof()) {
     return false;
+  }
+  for (; c != std::istream::traits_type::eof() && c != '\n'; c = in.get()) {
+    if (answer.size() < kMaxAnswer) {
+      answer += static_cast<char>(c);
+    }
   }
   while (!answer.empty() && (answer.back() == '\r' || answer.back() == ' ' || answer.back() == '\t')) {
     answer.pop_back();

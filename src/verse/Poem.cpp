@@ -68,9 +68,10 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
     Clear();
     return TooFewLines();
   }
-  // The empty line after a last line break is no line of the poem.
+  // The empty line after a last line break is no line of the poem (looked
+  // at only when it matters, so that the intake reads the lines in order).
   char last[1];
-  const int lines = m_lineCount - (edit.GetLine(m_lineCount - 1, last, 1) == 0 ? 1 : 0);
+  const int lines = m_lineCount - (m_lineCount > kMaxPoemLines && edit.GetLine(m_lineCount - 1, last, 1) == 0 ? 1 : 0);
   if (CTextRefusal tooLong = CheckPoemSize(lines, 0); tooLong.IsRefused()) {
     return tooLong;
   }

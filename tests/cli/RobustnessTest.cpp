@@ -109,6 +109,33 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   }
 }
 
+// What a batch leaves out is said and makes its status 2; names are printed so
+// that they neither break the table nor reach the terminal as commands, and
+// names that are not UTF-8 stay distinct.
+TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
+  const CTempDir dir;
+  fs::create_directories(dir / "f" / "sub");
+  WriteBytes(dir / "f" / "a.txt", kPoem);
+  WriteBytes(dir / "f" / "sub" / "x\x1B[31m\tz\xFF.txt", kPoem);
+  WriteBytes(dir / "f" / "sub" / "x\x1B[31m\tz\xFE.txt", kPoem);
+  fs::create_symlink("nowhere.txt", dir / "f" / "gone.txt");
+  EXPECT_EQ(Shell(dir, kTool + " table f -j 1 >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: left out f/gone.txt: a link to nothing\n");
+  const std::string table = ReadBytes(dir / "stdout");
+  EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFE.txt\t4\t"), std::string::npos) << table;
+  EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFF.txt\t4\t"), std::string::npos) << table;
+  EXPECT_EQ(Shell(dir, kTool + " scan f -j 1 >stdout 2>stderr"), 2);
+  const std::string scan = ReadBytes(dir / "stdout");
+  EXPECT_NE(scan.find(R"({"file":"f/sub/x\u001b[31m\tz\udcfe.txt","result")"), std::string::npos) << scan;
+  EXPECT_NE(scan.find(R"({"file":"f/sub/x\u001b[31m\tz\udcff.txt","result")"), std::string::npos) << scan;
+
+  // A list of names separated by NUL bytes, as find -print0 writes it.
+  EXPECT_EQ(Shell(dir, "find f -name a.txt -print0 | " + kTool + " table --files-from - >stdout 2>stderr"), 0)
+      << ReadBytes(dir / "stderr");
+  EXPECT_TRUE(ReadBytes(dir / "stdout").ends_with("\nf/a.txt\t4\tЯ2\taaaa\tмммм\t100\t\t\n"))
+      << ReadBytes(dir / "stdout");
+}
+
 // An empty file name is refused before any work.
 TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
   const CTempDir dir;
