@@ -11,7 +11,7 @@ _ritmovid_cli() {
   fi
 
   case $prev in
-    -j)
+    -j | --jobs)
       return
       ;;
     -o | --dict | --settings | --files-from)
@@ -31,8 +31,8 @@ _ritmovid_cli() {
   local options
   case ${words[1]} in
     check) options="-o --settings --place --encoding --help" ;;
-    scan) options="-j --place --files-from --encoding --help" ;;
-    table) options="-j --place --files-from --summary --encoding --help" ;;
+    scan) options="-j --jobs --place --files-from --encoding --help" ;;
+    table) options="-j --jobs --place --files-from --summary --encoding --help" ;;
     place) options="-o --dict --settings --no-ask --ask --no-lexicon --accents --encoding --help" ;;
     strip) options="-o --encoding --help" ;;
     dict)

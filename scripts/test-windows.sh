@@ -11,7 +11,11 @@
 #     uninstaller;
 #   - the window under Xvfb: it starts, takes the kept poem, F5 writes a
 #     Result.htm equal to the tool's, and "Сохранить как…" writes the poem with
-#     its marks as stars and as accents.
+#     its marks as stars and as accents; started without a console it keeps
+#     its files in %APPDATA%\Ritmovid, from a console in the current folder;
+#     it opens a poem named on its command line, centres its dialogs on
+#     itself and comes back where it was closed; the uninstaller waits while
+#     it runs.
 # Installs what it needs from Debian. Needs the Linux tool: build/ (as
 # scripts/test.sh leaves it) or it is built there.
 set -euo pipefail
@@ -169,6 +173,15 @@ if ((failed > 0)); then
   exit 1
 fi
 
+step "ritmovid-cli.exe gives the console its code page back"
+# Wine gives a program a console only on a terminal.
+pages=$(script -qc "$wine cmd /c 'chcp 1251 >nul & Z:${windows_cli//\//\\} --version >nul & chcp'" /dev/null |
+  tr -d '\r' | grep -o 'code page: [0-9]*' | tail -n 1)
+if [[ $pages != "code page: 1251" ]]; then
+  echo "after ritmovid-cli.exe the console has the $pages, not 1251" >&2
+  exit 1
+fi
+
 step "installer, silently into the Wine prefix"
 user=$("$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
 installed=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Ritmovid
@@ -191,17 +204,46 @@ window_dir=$work/window
 rm -rf "$window_dir" "$appdata"
 mkdir -p "$window_dir" "$appdata"
 cp examples/iamb.txt "$appdata/Poem.txt"
-start=$(date +%s%N)
-(cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe") &
-window=$!
-id=
-for _ in $(seq 1 400); do
-  id=$(xdotool search --onlyvisible --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
-  [[ -n $id ]] && break
-  sleep 0.05
-done
-test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
-echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+# start_window HOW [ARGS...]: the installed window, as Explorer starts it
+# (HOW "plain": no console) or from a console ("console"), in window_dir.
+start_window() {
+  local how=$1
+  shift
+  start=$(date +%s%N)
+  if [[ $how == console ]]; then
+    # Wine gives a program a console only on a terminal.
+    script -qc "cd '$window_dir' && exec '$wine' '$installed/ritmovid.exe'" /dev/null </dev/null >/dev/null 2>&1 &
+  else
+    (cd "$window_dir" && exec "$wine" "$installed/ritmovid.exe" "$@" </dev/null >/dev/null 2>&1) &
+  fi
+  window=$!
+  id=
+  for _ in $(seq 1 400); do
+    id=$(xdotool search --onlyvisible --name '^Ritmovid$' 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.05
+  done
+  test -n "$id" || { echo "the window did not appear" >&2; exit 1; }
+  echo "the window appeared after $((($(date +%s%N) - start) / 1000000)) ms"
+}
+# wait_for_window TITLE: the id of the visible window of that title.
+wait_for_window() {
+  local found=
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [[ -n $found ]] && break
+    sleep 0.1
+  done
+  test -n "$found" || { echo "no window $1" >&2; return 1; }
+  echo "$found"
+}
+# geometry ID: "x y width height" of the window.
+geometry() {
+  local shell
+  shell=$(xdotool getwindowgeometry --shell "$1" | tr '\n' ' ')
+  sed 's/.*X=\([-0-9]*\) Y=\([-0-9]*\) WIDTH=\([0-9]*\) HEIGHT=\([0-9]*\).*/\1 \2 \3 \4/' <<<"$shell"
+}
+start_window plain
 # The window takes the focus once X shows it: a window just mapped may refuse
 # it for a moment.
 focus() {
@@ -244,15 +286,38 @@ sys.stdout.write(re.sub("[*]([АЕЁИОУЫЭЮЯаеёиоуыэюя])", lambd
 cmp "$window_dir/stars.txt" examples/iamb.txt
 cmp "$window_dir/acutes.txt" "$work/iamb-acutes.txt"
 echo "the window saved the poem with its marks as stars and as accents"
+# A dialog stands in the middle of the window.
+focus
+xdotool key F8
+dialog=$(wait_for_window 'Установки')
+sleep 0.3
+read -r wx wy ww wh < <(geometry "$id")
+read -r dx dy dw dh < <(geometry "$dialog")
+if ((${dx} + dw / 2 - wx - ww / 2 > 8 || wx + ww / 2 - dx - dw / 2 > 8 || dy + dh / 2 - wy - wh / 2 > 8 ||
+  wy + wh / 2 - dy - dh / 2 > 8)); then
+  echo "the options dialog at $dx,$dy ${dw}x$dh is not in the middle of the window at $wx,$wy ${ww}x$wh" >&2
+  exit 1
+fi
+xdotool key --window "$dialog" Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Установки$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+echo "the options dialog stood in the middle of the window"
+# Started without a console, the window keeps its files in %APPDATA%\Ritmovid.
 focus
 xdotool key F5
 for _ in $(seq 1 300); do
-  [[ -s $window_dir/Result.htm ]] && break
+  [[ -s $appdata/Result.htm ]] && break
   sleep 0.1
 done
-same "$work/linux/iamb/Отчёт.htm" "$window_dir/Result.htm"
+same "$work/linux/iamb/Отчёт.htm" "$appdata/Result.htm"
 if ((failed > 0)); then
   echo "the window's Result.htm differs from the tool's" >&2
+  exit 1
+fi
+if [[ -e $window_dir/Result.htm ]]; then
+  echo "the window started without a console wrote Result.htm into its current folder" >&2
   exit 1
 fi
 # Alt+F4 closes it, keeping the poem. Without a window manager Wine takes the
@@ -265,20 +330,76 @@ closed() {
   done
   return 1
 }
-for _ in 1 2 3; do
-  xdotool mousemove --window "$id" 200 200 click 1 2>/dev/null || true
-  xdotool key alt+F4 2>/dev/null || true
-  closed 50 && break
-done
-if kill -0 "$window" 2>/dev/null; then
-  echo "Alt+F4 did not close the window; closing it with taskkill"
-  "$wine" taskkill /im ritmovid.exe >/dev/null 2>&1 || true
-fi
-if ! closed 300; then
-  echo "the window did not close" >&2
+close_window() {
+  for _ in 1 2 3; do
+    # The message that no program took the report may stand over the window.
+    for message in $(xdotool search --onlyvisible --name '^Проверка ритма$' 2>/dev/null); do
+      xdotool key --window "$message" n 2>/dev/null || true
+    done
+    xdotool mousemove --window "$id" 200 200 click 1 2>/dev/null || true
+    xdotool key alt+F4 2>/dev/null || true
+    closed 50 && break
+  done
+  if kill -0 "$window" 2>/dev/null; then
+    echo "Alt+F4 did not close the window; closing it with taskkill"
+    "$wine" taskkill /im ritmovid.exe >/dev/null 2>&1 || true
+  fi
+  if ! closed 300; then
+    echo "the window did not close" >&2
+    exit 1
+  fi
+}
+# Moved and resized, the window comes back there at the next start.
+xdotool windowmove "$id" 150 120 windowsize "$id" 520 560 2>/dev/null || true
+sleep 0.5
+placed=$(geometry "$id")
+close_window
+cmp "$appdata/Poem.txt" examples/iamb.txt
+test -s "$appdata/Window.txt" || { echo "the window did not keep its place" >&2; exit 1; }
+
+step "the window opens the poem it is given, where it was closed; the uninstaller waits for it"
+rm -f "$appdata/Result.htm"
+start_window plain "Z:${repo//\//\\}\\examples\\trochee.txt"
+if [[ $(geometry "$id") != "$placed" ]]; then
+  echo "the window came back at $(geometry "$id"), not at $placed" >&2
   exit 1
 fi
-cmp "$appdata/Poem.txt" examples/iamb.txt
+focus
+xdotool key F5
+for _ in $(seq 1 300); do
+  [[ -s $appdata/Result.htm ]] && break
+  sleep 0.1
+done
+same "$work/linux/trochee/Отчёт.htm" "$appdata/Result.htm"
+if ((failed > 0)); then
+  echo "the window did not check the poem named on its command line" >&2
+  exit 1
+fi
+# While the window runs, the uninstaller removes nothing.
+"$wine" "$installed/uninstall.exe" /S || true
+sleep 5
+if [[ ! -e $installed/ritmovid.exe ]]; then
+  echo "the uninstaller removed the program while it ran" >&2
+  exit 1
+fi
+close_window
+cmp "$appdata/Poem.txt" examples/trochee.txt
+
+step "the window from a console keeps its files in the current folder"
+rm -f "$appdata/Result.htm"
+start_window console
+focus
+xdotool key F5
+for _ in $(seq 1 300); do
+  [[ -s $window_dir/Result.htm ]] && break
+  sleep 0.1
+done
+same "$work/linux/trochee/Отчёт.htm" "$window_dir/Result.htm"
+if ((failed > 0)) || [[ -e $appdata/Result.htm ]]; then
+  echo "the window started from a console did not write Result.htm into its current folder" >&2
+  exit 1
+fi
+close_window
 
 step "uninstaller"
 # The uninstaller runs on as a copy of itself: wait for the files to go.

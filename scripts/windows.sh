@@ -42,7 +42,8 @@ mkdir -p "$stage"
 cp "$build/src/win/ritmovid.exe" "$build/src/cli/ritmovid-cli.exe" "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
 # Text files with Windows line ends, so that Notepad shows them as written.
-sed 's/$/\r/' README.md >"$stage/README.txt"
+# The user's guide, not the developers' README.
+sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed 's/$/\r/' data/lexicon/LICENSE >"$stage/LEXICON-LICENSE.txt"
 cp packaging/windows/ritmovid.ico "$stage/"

@@ -263,12 +263,54 @@
         const elements = [...report.querySelectorAll('tr')];
         reportShown = elements.length === cut.rows.length ? {...cut, elements} : null;
       }
+      pinTail();
       return;
     }
     reportShown = null;
     const page = new DOMParser().parseFromString(html, 'text/html');
     cleanReport(page.body);
     $('report').replaceChildren(...page.body.childNodes);
+  }
+
+  // The counts and the scheme of the syllables' table stay in view at the
+  // report's right edge while the syllables scroll: their cells are marked
+  // "tail", each at its distance from that edge. Not when they would take
+  // most of the box (a long line on a phone), where the syllables need the room.
+  function pinTail() {
+    const table = $('report').querySelector('table');
+    const head = table && table.rows.length > 0 ? [...table.rows[0].cells] : [];
+    // The header's white "..." cells stand between those columns; the first begins them.
+    const first = head.findIndex((cell) => {
+      const font = cell.querySelector('font');
+      return font !== null && font.getAttribute('color') === 'White';
+    });
+    if (first < 0) {
+      return;
+    }
+    head.slice(first).forEach((cell) => {
+      const font = cell.querySelector('font');
+      cell.classList.toggle('spacer', font !== null && font.getAttribute('color') === 'White');
+    });
+    const spacing = parseFloat(getComputedStyle(table).borderSpacing) || 0;
+    const widths = head.slice(first).map((cell) => cell.getBoundingClientRect().width);
+    const right = [];
+    let offset = 0;
+    for (let k = widths.length - 1; k >= 0; --k) {
+      right[k] = offset;
+      offset += widths[k] + spacing;
+    }
+    const pin = offset < $('report').clientWidth * 0.7;
+    for (const row of table.rows) {
+      if (row.cells.length !== head.length) {
+        continue;
+      }
+      for (let k = first; k < head.length; ++k) {
+        const cell = row.cells[k];
+        cell.classList.toggle('tail', pin);
+        cell.classList.toggle('first', pin && k === first);
+        cell.style.right = pin ? right[k - first] + 'px' : '';
+      }
+    }
   }
 
   function poemText() {
@@ -362,8 +404,19 @@
     return refusal === null;
   }
 
+  // Brings the report into sight when the page shows it below the poem (a
+  // phone), so that a check does not seem to do nothing.
+  function revealReport() {
+    const section = document.querySelector('.result');
+    const bounds = section.getBoundingClientRect();
+    if (bounds.top > window.innerHeight * 0.6 || bounds.bottom < 0) {
+      section.scrollIntoView({block: 'start', behavior: 'smooth'});
+    }
+  }
+
   // offer: before a check of lines without any mark, offer to place the
-  // marks first, as the window does.
+  // marks first, as the window does; it is the user's own check, whose
+  // report is brought into sight.
   function check(offer) {
     if (!fits(poemText())) {
       reportShown = null;
@@ -397,6 +450,9 @@
     const shown = performance.now();
     window.ritmovidTimes = {check: checked - started, show: shown - checked};
     say('Проверено.');
+    if (offer === true) {
+      revealReport();
+    }
     return true;
   }
 
@@ -869,6 +925,7 @@
     $('dictionary-file').addEventListener('change', importDictionary);
     $('dictionary-clear').addEventListener('click', clearDictionary);
     window.addEventListener('hashchange', openLink);
+    window.addEventListener('resize', pinTail);
     setButtons(true);
     say('Готово.');
     if (!/^#(z|poem)=/.test(location.hash) || !(await openLink())) {

@@ -40,6 +40,44 @@ BrandingText "Ritmovid ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
+LangString RUNNING ${LANG_ENGLISH} "Ritmovid is running. Close its window (and any ritmovid-cli.exe), then press Retry."
+LangString RUNNING ${LANG_RUSSIAN} "Ritmovid запущен. Закройте его окно (и ritmovid-cli.exe, если он работает), затем нажмите «Повтор»."
+
+; Stops while a copy of the program runs: its window holds the mutex
+; "Ritmovid.Running", and a running program cannot be opened for writing.
+; Silently (/S), it ends at once with exit code 2.
+!macro CheckNotRunning UN
+Function ${UN}CheckNotRunning
+  retry:
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Ritmovid.Running") p .r0'
+  IntCmp $0 0 window_closed
+  System::Call 'kernel32::CloseHandle(p r0)'
+  Goto running
+  window_closed:
+  IfFileExists "$INSTDIR\ritmovid-cli.exe" 0 done
+  ClearErrors
+  FileOpen $1 "$INSTDIR\ritmovid-cli.exe" a
+  IfErrors running
+  FileClose $1
+  Goto done
+  running:
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RUNNING)" /SD IDCANCEL IDRETRY retry
+  SetErrorLevel 2
+  Quit
+  done:
+FunctionEnd
+!macroend
+!insertmacro CheckNotRunning ""
+!insertmacro CheckNotRunning "un."
+
+Function .onInit
+  Call CheckNotRunning
+FunctionEnd
+
+Function un.onInit
+  Call un.CheckNotRunning
+FunctionEnd
+
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Ritmovid"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Ritmovid installer"

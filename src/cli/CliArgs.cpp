@@ -11,6 +11,16 @@ const CCliOption* FindOption(const std::vector<CCliOption>& options, const std::
   return nullptr;
 }
 
+const CCliOption* FindAttached(const std::vector<CCliOption>& options, const std::string& arg) {
+  for (const CCliOption& option : options) {
+    if (option.takesValue && !option.shortName.empty() && arg.size() > option.shortName.size() &&
+        arg.starts_with(option.shortName)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool CCliArgs::Parse(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string& error) {
@@ -36,6 +46,15 @@ bool CCliArgs::Parse(const std::vector<std::string>& args, const std::vector<CCl
       hasInlineValue = true;
     }
     const CCliOption* option = FindOption(options, head);
+    if (option == nullptr && !arg.starts_with("--")) {
+      // A short option with its value attached: -j4, -j=4.
+      option = FindAttached(options, arg);
+      if (option != nullptr) {
+        head = option->shortName;
+        inlineValue = arg.substr(head.size() + (arg[head.size()] == '=' ? 1 : 0));
+        hasInlineValue = true;
+      }
+    }
     if (option == nullptr) {
       error = "unknown option " + head;
       return false;

@@ -12,7 +12,8 @@ struct CCliOption {
 };
 
 // The arguments of one command: options and their values, and the positional
-// arguments in order. "-" alone is positional; "--" ends the options.
+// arguments in order. "-" alone is positional; "--" ends the options. A value
+// follows its option, or is attached: --name=value, -nVALUE, -n=VALUE.
 class CCliArgs {
  public:
   // Returns false with a message for an unknown option or a missing value.

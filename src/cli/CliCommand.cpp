@@ -126,6 +126,13 @@ void WarnUnmarkedLines(int unmarked, CCliIo& io) {
   }
 }
 
+void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
+  if (unmarked > 0) {
+    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked << " in " << poems
+           << (poems == 1 ? " poem" : " poems") << ", read as unstressed; --place places the marks first\n";
+  }
+}
+
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
                          std::vector<std::vector<std::string>>* guessed) {
   std::optional<CEditorText> poem;

@@ -50,6 +50,8 @@ std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::strin
 // Without --place: says on standard error that unmarked lines of two or more
 // syllables hold no mark at all, when there are any.
 void WarnUnmarkedLines(int unmarked, CCliIo& io);
+// The same for a table of poems: the unmarked lines of all, in so many poems.
+void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io);
 
 // The poem of check and scan: read and decoded, then placed with --place
 // (PlaceBeforeCheck). False, with the error written, when it cannot be read.

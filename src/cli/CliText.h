@@ -22,6 +22,8 @@ struct CCliIo {
   std::ostream& err;
   // Whether err is a terminal that may show the progress of a long run.
   bool progress = false;
+  // Whether out is that terminal too, so that its rows share it with the progress.
+  bool rowsOnTerminal = false;
 };
 
 // The largest input the tool reads, far above any poem or word list; a larger

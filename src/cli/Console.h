@@ -15,3 +15,5 @@ void PrepareStandardStreams();
 bool StandardStreamsAreTerminal();
 // Whether standard error is a terminal (a person watches the progress).
 bool StandardErrorIsTerminal();
+// Whether standard output is a terminal.
+bool StandardOutputIsTerminal();

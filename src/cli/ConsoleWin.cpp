@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/Console.h"
 #include "common/WinError.h"
@@ -15,6 +16,25 @@ namespace {
 bool IsConsole(DWORD which) {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+}
+
+// The console's code pages as the tool found them, given back when it ends so
+// that the programs run after it print as before (0: not changed).
+UINT g_outputCodePage = 0;
+UINT g_inputCodePage = 0;
+
+void RestoreCodePages() {
+  if (g_outputCodePage != 0) {
+    SetConsoleOutputCP(g_outputCodePage);
+  }
+  if (g_inputCodePage != 0) {
+    SetConsoleCP(g_inputCodePage);
+  }
+}
+
+BOOL WINAPI OnConsoleBreak(DWORD /*event*/) {
+  RestoreCodePages();
+  return FALSE;  // and end as the system ends a program on Ctrl+C
 }
 
 }  // namespace
@@ -36,10 +56,25 @@ void PrepareStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
-  SetConsoleCP(CP_UTF8);
+  const UINT output = GetConsoleOutputCP();
+  const UINT input = GetConsoleCP();
+  if (output == 0 && input == 0) {
+    return;  // no console
+  }
+  if (output != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0) {
+    g_outputCodePage = output;
+  }
+  if (input != CP_UTF8 && SetConsoleCP(CP_UTF8) != 0) {
+    g_inputCodePage = input;
+  }
+  if (g_outputCodePage != 0 || g_inputCodePage != 0) {
+    std::atexit(RestoreCodePages);
+    SetConsoleCtrlHandler(OnConsoleBreak, TRUE);
+  }
 }
 
 bool StandardErrorIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
+
+bool StandardOutputIsTerminal() { return IsConsole(STD_OUTPUT_HANDLE); }
 
 bool StandardStreamsAreTerminal() { return IsConsole(STD_INPUT_HANDLE) && IsConsole(STD_OUTPUT_HANDLE); }

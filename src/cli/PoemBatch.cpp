@@ -10,6 +10,7 @@
 #include "cli/CliCommand.h"
 #include "common/LineSource.h"
 #include "common/PathText.h"
+#include "common/TextEncoding.h"
 
 namespace {
 
@@ -143,9 +144,12 @@ bool CollectPoemFiles(const std::vector<std::string>& operands, const std::strin
   if (!ReadNamedInput(listFile, false, io, bytes)) {
     return false;
   }
+  // Notepad and PowerShell begin a UTF-8 list with a byte-order mark.
+  std::string_view names(bytes);
+  SkipByteOrderMark(names);
   // A list with NUL bytes is one name before each NUL, as find -print0 writes it.
-  const char separator = bytes.find('\0') != std::string::npos ? '\0' : '\n';
-  std::istringstream list(bytes);
+  const char separator = names.find('\0') != std::string_view::npos ? '\0' : '\n';
+  std::istringstream list{std::string(names)};
   std::string name;
   while (std::getline(list, name, separator)) {
     if (separator == '\n' && !name.empty() && name.back() == '\r') {
@@ -163,12 +167,21 @@ bool CollectPoemFiles(const std::vector<std::string>& operands, const std::strin
   return true;
 }
 
-CBatchProgress::CBatchProgress(std::ostream& err, bool enabled, std::size_t total)
-    : m_err(err), m_enabled(enabled && total > 1), m_total(total), m_start(std::chrono::steady_clock::now()) {}
+CBatchProgress::CBatchProgress(std::ostream& err, bool enabled, std::size_t total, std::ostream* rows)
+    : m_err(err), m_enabled(enabled && total > 1), m_total(total), m_rows(rows) {}
 
-CBatchProgress::~CBatchProgress() {
+CBatchProgress::~CBatchProgress() { Wipe(); }
+
+void CBatchProgress::Wipe() {
   if (m_enabled && m_width > 0) {
     m_err << '\r' << std::string(m_width, ' ') << '\r' << std::flush;
+    m_width = 0;
+  }
+}
+
+void CBatchProgress::BeforeRow() {
+  if (m_rows != nullptr) {
+    Wipe();
   }
 }
 
@@ -176,16 +189,26 @@ void CBatchProgress::Done(std::size_t done) {
   if (!m_enabled) {
     return;
   }
+  if (m_rows != nullptr) {
+    m_rows->flush();
+  }
   const auto now = std::chrono::steady_clock::now();
+  if (m_firstDone == 0) {
+    m_firstDone = done;
+    m_first = now;
+  }
   if (done < m_total && m_width > 0 && now - m_shown < std::chrono::milliseconds(100)) {
     return;
   }
   m_shown = now;
-  const double spent = std::chrono::duration<double>(now - m_start).count();
   std::ostringstream line;
   line << done << " of " << m_total << " poems";
-  if (done > 0 && done < m_total) {
-    line << ", " << Clock(spent / static_cast<double>(done) * static_cast<double>(m_total - done)) << " left";
+  // A pace needs a few poems and a little time.
+  constexpr std::size_t kPacePoems = 4;
+  const double spent = std::chrono::duration<double>(now - m_first).count();
+  if (done < m_total && done >= m_firstDone + kPacePoems && spent >= 0.5) {
+    const double each = spent / static_cast<double>(done - m_firstDone);
+    line << ", " << Clock(each * static_cast<double>(m_total - done)) << " left";
   }
   std::string text = line.str();
   const std::size_t width = text.size();

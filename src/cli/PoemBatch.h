@@ -52,22 +52,34 @@ CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const 
 
 // "120 of 500 poems, 0:42 left" on a terminal's standard error, rewritten in
 // place at most ten times a second and wiped at the end; silent otherwise.
+// The time left is told once a few poems are done, from their pace.
 class CBatchProgress {
  public:
-  CBatchProgress(std::ostream& err, bool enabled, std::size_t total);
+  // rows: the output when it goes to the same terminal; the line is wiped
+  // before each row and drawn again after it.
+  CBatchProgress(std::ostream& err, bool enabled, std::size_t total, std::ostream* rows = nullptr);
   ~CBatchProgress();
   CBatchProgress(const CBatchProgress&) = delete;
   CBatchProgress& operator=(const CBatchProgress&) = delete;
 
+  // Before a row is written.
+  void BeforeRow();
+  // After the row of poem done - 1.
   void Done(std::size_t done);
 
  private:
+  void Wipe();
+
   std::ostream& m_err;
   bool m_enabled;
   std::size_t m_total;
+  std::ostream* m_rows;
   std::size_t m_width = 0;
-  std::chrono::steady_clock::time_point m_start;
   std::chrono::steady_clock::time_point m_shown;
+  // The pace is counted from the first poem done: the start (the lexicon read
+  // for the first poem) says nothing of the rest.
+  std::size_t m_firstDone = 0;
+  std::chrono::steady_clock::time_point m_first;
 };
 
 // Runs work(i) for i from 0 to count - 1 on up to threads threads and hands

@@ -44,8 +44,8 @@ constexpr std::string_view kDescription =
     "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
     "any file could not be read (a folder's unreadable part is named on standard\n"
     "error). A file name that is not UTF-8 keeps each such byte as \\udc80 to \\udcff.\n"
-    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
-    "        output is the same for every N\n"
+    "  -j N, --jobs N  analyse N poems at once (default: the number of processor\n"
+    "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt (each poem on its own); every verse line\n"
     "        then lists under \"guessed\" the words whose stress came from a guess or\n"
@@ -141,11 +141,12 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
     LoadCheckDictionary(dictionary);
   }
   int status = kExitOk;
-  CBatchProgress progress(io.err, io.progress, names.size());
+  CBatchProgress progress(io.err, io.progress, names.size(), io.rowsOnTerminal ? &io.out : nullptr);
   RunInOrder<CScanOutcome>(
       names.size(), threads,
       [&](std::size_t i) { return ScanFile(names[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
       [&](std::size_t i, CScanOutcome& outcome) {
+        progress.BeforeRow();
         io.out << "{\"file\":" << FileNameJson(names[i]);
         if (outcome.status == kExitOk) {
           io.out << ",\"result\":" << outcome.json;

@@ -20,6 +20,7 @@
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 #include "verse/Poem.h"
 
 namespace {
@@ -33,9 +34,10 @@ constexpr std::string_view kDescription =
     "and prints one row of tab-separated values per poem, after a header row:\n"
     "  file      the poem's file name\n"
     "  lines     the verse lines analysed\n"
-    "  metre     the stanza's metre as readers of prosody write it (Я4, Х5, Д3,\n"
-    "            Аф3, Ан2, Дк4; Я6-5 for positions that alternate), - when the\n"
-    "            rhythm was not recognised\n"
+    "  metre     the poem's metre as readers of prosody write it: Я4, Х5, Д3,\n"
+    "            Аф3, Ан2, Дк4, Тк3, Ак4, Л, Гек, Пен; Я6-5 for feet that\n"
+    "            alternate, Я4-6 вольный for feet that follow no period, Я4 / Х5\n"
+    "            for stanzas in different metres; - for a poem without a stress\n"
     "  scheme    the rhyme scheme of the typical stanza (AbAb: a capital for a\n"
     "            feminine ending, ' for a dactylic one, x for a line without rhyme)\n"
     "  endings   its endings (м masculine, ж feminine, д dactylic, гд beyond)\n"
@@ -48,8 +50,8 @@ constexpr std::string_view kDescription =
     "file could not be read.\n"
     "  --summary  print instead how many poems have each metre and each scheme\n"
     "        (rows: what, value, poems), most frequent first\n"
-    "  -j N  analyse N poems at once (default: the number of processor cores); the\n"
-    "        output is the same for every N\n"
+    "  -j N, --jobs N  analyse N poems at once (default: the number of processor\n"
+    "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt\n"
     "  --files-from LIST  read more file names from LIST\n"
@@ -64,6 +66,7 @@ struct CRow {
   std::string fit;
   std::string guessed;
   std::string error;
+  int unmarked = 0;  // lines without a mark, of a poem checked without --place
 };
 
 // A value for one cell: no tab and no line break inside.
@@ -88,15 +91,14 @@ void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* gue
   const CPoemAnalysis analysis = AnalysePoem(poem, true, guessed != nullptr ? &yo : nullptr);
   const CPoemFormula formula = FormulaOf(poem, analysis);
   row.lines = static_cast<int>(analysis.m_lineResults.size());
+  row.metre = formula.metre.empty() ? "-" : Utf8FromCp1251(formula.metre);
   if (analysis.m_recognised) {
-    row.metre = Utf8FromCp1251(formula.metre);
     int fitting = 0;
     for (const CLineAnalysisRes& result : analysis.m_lineResults) {
       fitting += result.m_corrected.empty() ? 1 : 0;
     }
     row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
   } else {
-    row.metre = "-";
     row.fit = "-";
   }
   row.scheme = formula.rhymes.scheme;
@@ -115,12 +117,16 @@ CRow TableRow(const std::string& name, CTextEncoding encoding, const CBatchInput
   const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
   if (!read.read) {
     row.status = kExitUsage;
-    row.error = read.error;
+    // As scan and every other command print it.
+    row.error = ErrorLine(read.error);
   } else if (read.refusal.IsRefused()) {
     row.status = kExitRefused;
     row.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text);
   } else {
     Analyse(read.poem, place != nullptr ? &read.guessed : nullptr, row);
+    if (place == nullptr) {
+      row.unmarked = CountUnmarkedLines(CTextLines(read.text));
+    }
   }
   return row;
 }
@@ -197,12 +203,17 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (!summary) {
     io.out << "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n";
   }
-  CBatchProgress progress(io.err, io.progress, files.size());
+  int unmarkedLines = 0;
+  int unmarkedPoems = 0;
+  CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
   RunInOrder<CRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
       [&](std::size_t i, CRow& row) {
+        progress.BeforeRow();
         status = std::max(status, row.status);
+        unmarkedLines += row.unmarked;
+        unmarkedPoems += row.unmarked > 0 ? 1 : 0;
         if (summary) {
           counts.Add(row);
         } else {
@@ -219,6 +230,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   if (summary) {
     PrintSummary(counts, io.out);
   }
+  WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
   errno = 0;
   io.out.flush();
   if (!io.out) {

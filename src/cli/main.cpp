@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   PrepareStandardStreams();
   RemoveTemporaryFilesOnInterrupt();
   std::ios::sync_with_stdio(false);
-  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal()};
+  CCliIo io{std::cin, std::cout, std::cerr, StandardErrorIsTerminal(),
+            StandardErrorIsTerminal() && StandardOutputIsTerminal()};
   int status = kExitOk;
   try {
     status = RunCommand(Utf8Arguments(argc, argv), io);

@@ -23,6 +23,7 @@ CPoemAnalysis AnalysePoem(const CPoem& poem, bool endings, const CYoReading* yo)
   AnalyseRhythm(analysis);
   if (endings) {
     analysis.m_endings = AnalyseEndings(poem, analysis, yo);
+    analysis.m_metres = AnalyseMetres(poem, analysis);
   }
   return analysis;
 }

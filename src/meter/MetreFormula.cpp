@@ -170,7 +170,8 @@ std::string SummaryFormula(const std::string& metre, const CStanzaRhymes& rhymes
 
 CPoemFormula FormulaOf(const CPoem& poem, const CPoemAnalysis& analysis) {
   CPoemFormula formula;
-  if (analysis.m_recognised) {
+  formula.metre = analysis.m_metres.m_notation;
+  if (formula.metre.empty() && analysis.m_recognised) {
     std::vector<CFootFeet> positions;
     for (const CObjSizeCounter& position : analysis.m_stanzaSizes) {
       positions.push_back({position.m_foot, position.m_stresses});

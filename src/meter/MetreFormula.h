@@ -42,9 +42,10 @@ std::string SummaryFormula(const std::string& metre, const CStanzaRhymes& rhymes
 class CPoem;
 class CPoemAnalysis;
 
-// A poem's formula: the stanza's metre (empty when the rhythm was not
-// recognised) and the rhymes of its typical stanza, the stanzas being set off
-// by lines that are not verse.
+// A poem's formula: its metre as a reader names it (Я4, Я4-6 вольный,
+// Я4 / Х5, Тк3; without the lines' metres, the stanza's metre when the rhythm
+// was recognised) and the rhymes of its typical stanza, the stanzas being set
+// off by lines that are not verse.
 struct CPoemFormula {
   std::string metre;
   CStanzaRhymes rhymes;

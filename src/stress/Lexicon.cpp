@@ -154,6 +154,50 @@ std::vector<int> CLexicon::ListedStresses(std::string_view form) const {
   return entry == nullptr ? std::vector<int>() : StressesOf(*entry);
 }
 
+std::size_t CLexicon::LowerBound(std::string_view word) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  return static_cast<std::size_t>(
+      std::lower_bound(entries.begin(), entries.end(), word,
+                       [this](const CEntry& e, std::string_view w) { return Word(e) < w; }) -
+      entries.begin());
+}
+
+std::size_t CLexicon::SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  // Below: a form of the stem whose rest comes before the tail. Forms of the
+  // stem lie together in byte order, so this holds up to one entry.
+  const auto below = [&](std::size_t k) {
+    const std::string_view word = Word(entries[k]);
+    return word.size() >= stem.size() && word.compare(0, stem.size(), stem) == 0 &&
+           CompareBytes(word.substr(stem.size()), tail) < 0;
+  };
+  // Galloping: the next form of the stem is near.
+  std::size_t low = at;
+  std::size_t step = 1;
+  std::size_t high = at;
+  while (high < entries.size() && below(high)) {
+    low = high + 1;
+    high = at + step;
+    step *= 2;
+  }
+  high = std::min(high, entries.size());
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (below(mid)) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
+  const CEntry* entry = Find(form);
+  return entry == nullptr ? std::string_view()
+                          : m_tables.pool.substr(entry->offset + entry->length, entry->stressCount);
+}
+
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 int CLexicon::StemStress(std::string_view word, int vowels) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,8 +45,15 @@ class CLexicon {
   // The stresses listed for a lower-case form exactly as written, as the file
   // gives them; empty when the form is not listed.
   std::vector<int> ListedStresses(std::string_view form) const;
+  // The same as bytes, '0' + syllable, read in place.
+  std::string_view ListedStressBytes(std::string_view form) const;
   // Whether a lower-case form is listed, as written or with ё for е.
   bool Lists(std::string_view form) const;
+  // For each of the endings (distinct, in byte order) with which the stem
+  // makes a listed form, calls found(index of the ending, the form's stress
+  // bytes, '0' + syllable). One search for the stem, then a walk forward.
+  template <typename F>
+  void ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const;
 
   std::size_t GetSize() const { return m_tables.entries.size(); }
   // Left-out forms with their stresses, as the file gives them.
@@ -66,7 +74,52 @@ class CLexicon {
   // The stress that the forms sharing the word's stem all keep on it, or 0.
   int StemStress(std::string_view word, int vowels) const;
 
+  // Byte order of two short strings: negative, 0 or positive.
+  static int CompareBytes(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) {
+        return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+      }
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  }
+  // The first entry not below the word.
+  std::size_t LowerBound(std::string_view word) const;
+  // The first entry not below the stem followed by the tail, from entry at on
+  // (at no further than the first form of the stem).
+  std::size_t SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const;
+
   std::string m_image;  // the image when decoded from a file; empty when read in place
   CLexiconTables m_tables;
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
 };
+
+template <typename F>
+void CLexicon::ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  std::size_t at = LowerBound(stem);
+  std::size_t k = 0;
+  // A merge of the stem's forms and the endings, both in byte order.
+  while (at < entries.size() && k < endings.size()) {
+    const std::string_view word = Word(entries[at]);
+    if (word.size() < stem.size() || word.compare(0, stem.size(), stem) != 0) {
+      return;  // past every form of the stem
+    }
+    const std::string_view tail = word.substr(stem.size());
+    int order = 1;
+    while (k < endings.size() && (order = CompareBytes(tail, endings[k])) > 0) {
+      ++k;
+    }
+    if (k == endings.size()) {
+      return;
+    }
+    if (order == 0) {
+      found(k, std::string_view(word.data() + word.size(), entries[at].stressCount));
+      ++at;
+      ++k;
+    } else {
+      at = SeekForm(at + 1, stem, endings[k]);
+    }
+  }
+}

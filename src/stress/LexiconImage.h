@@ -30,8 +30,8 @@ struct CLexiconTables {
   std::string_view pool;
   std::span<const CLexiconImageEntry> entries;  // byte order of the words
   std::string_view folded;
-  std::span<const CLexiconImageYo> yo;        // byte order of the folded words
-  std::span<const std::uint32_t> byEnding;    // entries in byte order of their reversed words
+  std::span<const CLexiconImageYo> yo;      // byte order of the folded words
+  std::span<const std::uint32_t> byEnding;  // entries in byte order of their reversed words
 };
 
 using CHeldOutForms = std::vector<std::pair<std::string, std::vector<int>>>;

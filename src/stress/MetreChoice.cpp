@@ -227,6 +227,20 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
 }
 
 // Settles what the word itself, the dictionary and the lexicon say.
+// Endings whose last vowel no word stresses: -ся, the instrumental -ами,
+// -ою, the adjective's -ая, -ого, -ыми and the like.
+bool HasUnstressedEnding(const std::string& lower) {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> made;
+    for (const char* ending : {"ся", "ами", "ями", "ыми", "ими", "ою", "ею", "ого", "его", "ому", "ему", "ая", "яя",
+                               "ое", "ее", "ые", "ие", "ую", "юю"}) {
+      made.push_back(Cp1251FromUtf8(ending));
+    }
+    return made;
+  }();
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconCache& cache) {
   w.text = w.plain;
@@ -338,11 +352,15 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.guesses = w.candidates.size();
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
-    // The reflexive -ся of a present or an infinitive is never stressed.
+    // The reflexive -ся of a present or an infinitive is never stressed, nor
+    // the last vowel of the endings below in a word of three syllables or more:
+    // the metre must not stress it only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
-    const int last = lower.ends_with(tsya) || lower.ends_with(shsya) ? static_cast<int>(w.vowels.size()) - 1
-                                                                     : static_cast<int>(w.vowels.size());
+    const int last =
+        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+            ? static_cast<int>(w.vowels.size()) - 1
+            : static_cast<int>(w.vowels.size());
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
@@ -412,13 +430,23 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
   return score;
 }
 
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot) {
-  // The last strong syllable of a line carries its rhyme: it is all but always stressed.
+// clausula: the syllables after the last stress that the lines of the same
+// stanza position end with, where their last words are certain; -1 unknown.
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula) {
+  // The last strong syllable of a line carries its rhyme: it is all but always
+  // stressed. Where the position's certain lines end with a longer clausula,
+  // the rhyme's stress stands as far from the end as theirs.
   std::size_t lastStrong = verse.known.size();
-  for (std::size_t i = verse.known.size(); i-- > 0;) {
-    if (PatternAt(foot, i) == '/') {
-      lastStrong = i;
-      break;
+  const std::size_t count = verse.known.size();
+  if (clausula >= 0 && static_cast<std::size_t>(clausula) < count &&
+      PatternAt(foot, count - 1 - static_cast<std::size_t>(clausula)) == '/') {
+    lastStrong = count - 1 - static_cast<std::size_t>(clausula);
+  } else {
+    for (std::size_t i = count; i-- > 0;) {
+      if (PatternAt(foot, i) == '/') {
+        lastStrong = i;
+        break;
+      }
     }
   }
   std::size_t offset = 0;
@@ -593,8 +621,85 @@ void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
   if (feet.empty()) {
     return;
   }
+  // Per stanza position, the clausula most of its lines with a certain last word end with.
+  const std::size_t positions = feet.size();
+  std::vector<std::array<int, 4>> endings(positions, std::array<int, 4>{});
   for (std::size_t v = 0; v < poem.verses.size(); ++v) {
-    ChooseByMetre(poem.words, poem.verses[v], feet[v % feet.size()]);
+    const CVerse& verse = poem.verses[v];
+    if (verse.words.empty()) {
+      continue;
+    }
+    const CWord& last = poem.words[verse.words.back()];
+    const std::vector<int> marks = MarkedSyllables(last.text);
+    if (last.source == ESource::kCertain && last.vowels.size() >= 2 && marks.size() == 1) {
+      const auto clausula = static_cast<std::size_t>(static_cast<int>(last.vowels.size()) - marks[0]);
+      ++endings[v % positions][std::min<std::size_t>(clausula, 3)];
+    }
+  }
+  std::vector<int> clausulae(positions, -1);
+  for (std::size_t j = 0; j < positions; ++j) {
+    const std::array<int, 4>& tally = endings[j];
+    const auto most = std::max_element(tally.begin(), tally.end());
+    int all = 0;
+    for (const int n : tally) {
+      all += n;
+    }
+    if (*most * 2 > all) {
+      clausulae[j] = static_cast<int>(most - tally.begin());
+    }
+  }
+  // The stanzas set off by blank lines: a stanza whose certain words speak
+  // clearly for another foot keeps its own; one whose certain stresses often
+  // fall off every foot is not classical verse, and its words keep their
+  // likeliest stresses.
+  const std::vector<CVerse>& verses = poem.verses;
+  // Over a whole poem the share of stresses off the foot is measured more surely.
+  int poemStrong = 0;
+  int poemWeak = 0;
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (std::size_t i = 1; i < verses[v].known.size(); ++i) {
+      if (verses[v].known[i] > 0) {
+        (PatternAt(feet[v % positions], i) == '/' ? poemStrong : poemWeak) += 1;
+      }
+    }
+  }
+  const bool poemClassical = poemStrong + poemWeak < 12 || poemWeak * 4 <= poemStrong + poemWeak;
+  std::size_t begin = 0;
+  while (begin < verses.size()) {
+    std::size_t end = begin + 1;
+    while (end < verses.size() && !verses[end].words.empty() && !verses[end - 1].words.empty() &&
+           poem.words[verses[end].words.front()].line <= poem.words[verses[end - 1].words.back()].line + 1) {
+      ++end;
+    }
+    std::array<double, g_FootCount> certain{};
+    double assigned = 0.0;
+    for (std::size_t v = begin; v < end; ++v) {
+      for (int k = 0; k < g_FootCount; ++k) {
+        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
+      }
+      assigned += FootScore(verses[v], poem.words, feet[v % positions], 0.0);
+    }
+    const auto best = std::max_element(certain.begin(), certain.end());
+    const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 && assigned < 0.0 && *best >= 2.0
+                        ? static_cast<int>(best - certain.begin())
+                        : -1;
+    int strong = 0;
+    int weak = 0;
+    for (std::size_t v = begin; v < end; ++v) {
+      const int foot = own >= 0 ? own : feet[v % positions];
+      for (std::size_t i = 1; i < verses[v].known.size(); ++i) {
+        if (verses[v].known[i] > 0) {
+          (PatternAt(foot, i) == '/' ? strong : weak) += 1;
+        }
+      }
+    }
+    if ((strong + weak < 6 || weak * 3 <= strong + weak) && poemClassical) {
+      for (std::size_t v = begin; v < end; ++v) {
+        ChooseByMetre(poem.words, verses[v], own >= 0 ? own : feet[v % positions],
+                      own >= 0 ? -1 : clausulae[v % positions]);
+      }
+    }
+    begin = end;
   }
 }
 

@@ -36,16 +36,43 @@ void AddOnce(std::vector<int>& stresses, int s) {
   }
 }
 
+// A list of endings with its byte order, so that the forms of a stem with
+// any of them are found in one walk.
+struct CEndingSet {
+  explicit CEndingSet(std::vector<std::string> list) : endings(std::move(list)) {
+    for (std::size_t k = 0; k < endings.size(); ++k) {
+      order.push_back(k);
+    }
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return endings[a] < endings[b]; });
+    for (const std::size_t k : order) {
+      sorted.push_back(endings[k]);
+    }
+  }
+  std::vector<std::string> endings;
+  std::vector<std::size_t> order;  // index in endings of each of sorted
+  std::vector<std::string> sorted;
+};
+
 // Endings of one syllable that a form's paradigm neighbours may carry.
-const std::vector<std::string>& NeighbourEndings() {
-  static const std::vector<std::string> endings =
-      Cp1251List({"а", "я", "ы", "и", "у", "ю", "е", "о", "ой", "ей", "ом", "ем", "ам", "ям", "ах", "ях"});
+const CEndingSet& NeighbourEndings() {
+  static const CEndingSet endings(
+      Cp1251List({"а", "я", "ы", "и", "у", "ю", "е", "о", "ой", "ей", "ом", "ем", "ам", "ям", "ах", "ях"}));
+  return endings;
+}
+
+// The same with the soft sign alone, which belongs to the ending after a stem in ь (солью, соли, соль).
+const CEndingSet& SoftNeighbourEndings() {
+  static const CEndingSet endings = [] {
+    std::vector<std::string> list = NeighbourEndings().endings;
+    list.push_back(Cp1251FromUtf8("ь"));
+    return CEndingSet(std::move(list));
+  }();
   return endings;
 }
 
 // Endings of the present tense in the third person, whose forms may differ in stress (стоит, стоят).
-const std::vector<std::string>& VerbEndings() {
-  static const std::vector<std::string> endings = Cp1251List({"ит", "ят", "ат", "ет", "ут", "ют"});
+const CEndingSet& VerbEndings() {
+  static const CEndingSet endings(Cp1251List({"ит", "ят", "ат", "ет", "ут", "ют"}));
   return endings;
 }
 
@@ -66,17 +93,30 @@ const std::vector<std::string>& InflectionEndings() {
   return endings;
 }
 
-// The stresses of the stem's forms with the given endings, added where the word has such a vowel.
+// The same endings in byte order, for a walk over the forms of a stem.
+const std::vector<std::string>& SortedInflectionEndings() {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list = InflectionEndings();
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return endings;
+}
+
+// The stresses of the stem's forms with the given endings, added in the
+// endings' order where the word has such a vowel.
 void AddSiblingStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::string_view stem,
-                        const std::vector<std::string>& endings, std::vector<int>& stresses) {
-  std::string sibling;
-  for (const std::string& ending : endings) {
-    sibling.assign(stem);
-    sibling += ending;
-    if (sibling == word) {
-      continue;
+                        const CEndingSet& set, std::vector<int>& stresses) {
+  std::array<std::string_view, 32> found{};
+  lexicon.ForEachForm(stem, set.sorted, [&](std::size_t k, std::string_view bytes) {
+    const std::size_t index = set.order[k];
+    if (index < found.size() && word.substr(stem.size()) != set.endings[index]) {
+      found[index] = bytes;
     }
-    for (const int s : lexicon.ListedStresses(sibling)) {
+  });
+  for (const std::string_view bytes : found) {
+    for (const char c : bytes) {
+      const int s = c - '0';
       if (s >= 1 && s <= vowels) {
         AddOnce(stresses, s);
       }
@@ -93,15 +133,14 @@ void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vo
     // A soft sign before the ending belongs to it (солью, соли, соль).
     static const std::string kSoftSign = Cp1251FromUtf8("ь");
     if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
-      std::vector<std::string> endings = NeighbourEndings();
-      endings.push_back(kSoftSign);
-      AddSiblingStresses(lexicon, word, vowels, stem.substr(0, stem.size() - 1), endings, stresses);
+      AddSiblingStresses(lexicon, word, vowels, stem.substr(0, stem.size() - 1), SoftNeighbourEndings(), stresses);
     }
   } else if (word.size() > 3) {
     const std::string_view ending = word.substr(word.size() - 2);
-    const auto& verbEndings = VerbEndings();
+    const CEndingSet& verbSet = VerbEndings();
+    const auto& verbEndings = verbSet.endings;
     if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
-      AddSiblingStresses(lexicon, word, vowels, word.substr(0, word.size() - 2), verbEndings, stresses);
+      AddSiblingStresses(lexicon, word, vowels, word.substr(0, word.size() - 2), verbSet, stresses);
     }
   }
 }
@@ -109,7 +148,6 @@ void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vo
 void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
   // A paradigm whose forms are stressed some on the stem and some on the
   // ending (губа, губы; тень, теней): the form may carry either.
-  std::string form;
   for (const std::string& ending : InflectionEndings()) {
     if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
       continue;
@@ -122,13 +160,13 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
     std::array<int, 16> stemVotes{};
     int onStem = 0;
     int onEnding = 0;
-    for (const std::string& other : InflectionEndings()) {
-      if (other == ending) {
-        continue;
+    const std::vector<std::string>& others = SortedInflectionEndings();
+    lexicon.ForEachForm(stem, others, [&](std::size_t k, std::string_view found) {
+      if (others[k] == ending) {
+        return;
       }
-      form.assign(stem);
-      form += other;
-      for (const int s : lexicon.ListedStresses(form)) {
+      for (const char c : found) {
+        const int s = c - '0';
         if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
           ++stemVotes[static_cast<std::size_t>(s)];
           ++onStem;
@@ -136,7 +174,7 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
           ++onEnding;
         }
       }
-    }
+    });
     if (onStem + onEnding < 2) {
       continue;
     }
@@ -163,6 +201,7 @@ void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, s
   // in others (манит, любит): its present forms may carry either.
   static const std::vector<std::string> endings = Cp1251List({"ишь", "ите", "ит", "им", "ят", "ат"});
   static const std::vector<std::string> infinitives = Cp1251List({"ить", "ать", "еть"});
+  std::string infinitiveForm;
   for (const std::string& ending : endings) {
     if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
       continue;
@@ -173,11 +212,13 @@ void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, s
       return;
     }
     for (const std::string& infinitive : infinitives) {
-      const std::vector<int> own = lexicon.ListedStresses(std::string(stem) + infinitive);
+      infinitiveForm.assign(stem);
+      infinitiveForm += infinitive;
+      const std::string_view own = lexicon.ListedStressBytes(infinitiveForm);
       if (own.empty()) {
         continue;
       }
-      if (!Has(own, stemVowels + 1)) {
+      if (own.find(static_cast<char>('0' + stemVowels + 1)) == std::string_view::npos) {
         return;
       }
       for (const int s : {stemVowels + 1, stemVowels}) {

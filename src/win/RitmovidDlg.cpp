@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/EditorText.h"
@@ -36,6 +37,7 @@
 #include "win/PoemFile.h"
 #include "win/ToolbarImages.h"
 #include "win/WinText.h"
+#include "win/WindowPlace.h"
 #include "win/resource.h"
 
 namespace {
@@ -46,6 +48,11 @@ constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файл
 constexpr wchar_t kSaveFilter[] =
     L"Тексты (*.txt)\0*.txt\0Текст с ударениями как в словарях (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
 constexpr DWORD kAcuteFilterIndex = 2;
+// The window's size and place, beside the kept poem.
+constexpr wchar_t kWindowPlaceFileName[] = L"Window.txt";
+// After the window is up: the dictionary's problem, the poem named at the start.
+constexpr UINT kShowDictionaryProblem = WM_APP;
+constexpr UINT kOpenPoemAtStart = WM_APP + 1;
 
 struct CButton {
   int command;
@@ -67,8 +74,15 @@ std::wstring CurrentFolder() {
 
 }  // namespace
 
-CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem)
-    : CWinDialog(IDD_RITMOVID_DIALOG), m_keptPoem(std::move(keptPoem)), m_messageSink(m_hWnd), m_asker(m_hWnd) {
+CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem, std::filesystem::path poem)
+    : CWinDialog(IDD_RITMOVID_DIALOG),
+      m_keptPoem(std::move(keptPoem)),
+      m_poemAtStart(std::move(poem)),
+      m_messageSink(m_hWnd),
+      m_asker(m_hWnd) {
+  if (!m_keptPoem.empty()) {
+    m_windowPlace = m_keptPoem.parent_path() / kWindowPlaceFileName;
+  }
   m_hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   m_hSmallIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
@@ -93,7 +107,12 @@ int CRitmovidDlg::Run() {
   if (Create(nullptr) == nullptr) {
     return 1;
   }
-  ShowWindow(m_hWnd, SW_SHOWNORMAL);
+  // Where the window stood when it was last closed, else where its template puts it.
+  if (const std::optional<WINDOWPLACEMENT> place = ReadWindowPlace(m_windowPlace)) {
+    SetWindowPlacement(m_hWnd, &*place);
+  } else {
+    ShowWindow(m_hWnd, SW_SHOWNORMAL);
+  }
   MSG msg{};
   while (m_hWnd != nullptr && GetMessageW(&msg, nullptr, 0, 0) > 0) {
     // The keys of the commands work wherever the focus is in the window.
@@ -141,7 +160,10 @@ BOOL CRitmovidDlg::OnInitDialog() {
   g_Settings.Load();
   if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
-    PostMessageW(m_hWnd, WM_APP, 0, 0);
+    PostMessageW(m_hWnd, kShowDictionaryProblem, 0, 0);
+  }
+  if (!m_poemAtStart.empty()) {
+    PostMessageW(m_hWnd, kOpenPoemAtStart, 0, 0);
   }
   // The caret at the start of the poem, nothing selected.
   SetFocus(m_edit);
@@ -268,8 +290,11 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       break;
-    case WM_APP:
+    case kShowDictionaryProblem:
       ShowDictionaryProblem();
+      return TRUE;
+    case kOpenPoemAtStart:
+      OpenPoem(m_poemAtStart);
       return TRUE;
     case WM_DESTROY:
       m_pickedWords.reset();
@@ -320,8 +345,10 @@ void CRitmovidDlg::OnCheckRhythm() {
     ShowWriteError(kReportName);
     return;
   }
+  // By its full name: the shell resolves a bare name against its own folder.
+  const std::wstring report = (std::filesystem::path(CurrentFolder()) / L"Result.htm").wstring();
   const auto opened =
-      reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"Result.htm", nullptr, L"", SW_SHOWNORMAL));
+      reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", report.c_str(), nullptr, L"", SW_SHOWNORMAL));
   if (opened <= 32) {
     ShowReportNotOpened();
   }
@@ -457,6 +484,7 @@ void CRitmovidDlg::OnCancel() {
   if (m_keeper) {
     m_keeper->Write(false);
   }
+  WriteWindowPlace(m_windowPlace, m_hWnd);
   m_dictionary.Clear();
   DestroyWindow(m_hWnd);
 }
@@ -482,11 +510,14 @@ void CRitmovidDlg::OnOpen() {
   ofn.nMaxFile = static_cast<DWORD>(std::size(file));
   ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
   ofn.lpstrTitle = L"Открыть";
-  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!GetOpenFileNameW(&ofn)) {
     return;
   }
-  const std::filesystem::path path(file);
+  OpenPoem(std::filesystem::path(file));
+}
+
+void CRitmovidDlg::OpenPoem(const std::filesystem::path& path) {
   m_poemFolder = path.parent_path().wstring();
   std::wstring text;
   if (!ReadPoemFile(path, text)) {
@@ -512,7 +543,7 @@ void CRitmovidDlg::OnSaveAs() {
   ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
   ofn.lpstrTitle = L"Сохранить как";
   ofn.lpstrDefExt = L"txt";
-  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!GetSaveFileNameW(&ofn)) {
     return;
   }

@@ -21,8 +21,10 @@
 // field. Its run is the program's only loop; closing it ends the program.
 class CRitmovidDlg : public CWinDialog {
  public:
-  // keptPoem: where the poem of the field is kept between runs (empty: nowhere).
-  explicit CRitmovidDlg(std::filesystem::path keptPoem);
+  // keptPoem: where the poem of the field is kept between runs (empty: nowhere);
+  // the window's size and place are kept beside it. poem: a file to open once
+  // the window is up (empty: none).
+  explicit CRitmovidDlg(std::filesystem::path keptPoem, std::filesystem::path poem = {});
   ~CRitmovidDlg() override;
   // Shows the window and runs its loop until it closes.
   int Run();
@@ -49,6 +51,7 @@ class CRitmovidDlg : public CWinDialog {
   void OnReadme();
   void OnAbout();
   void OnOpen();
+  void OpenPoem(const std::filesystem::path& path);
   void OnSaveAs();
   // The user moved the mark of a picked-out word: the dictionary learns it.
   void OnMarkMoved(const std::string& word);
@@ -66,6 +69,8 @@ class CRitmovidDlg : public CWinDialog {
   HICON m_hSmallIcon = nullptr;
   HACCEL m_accelerators = nullptr;
   std::filesystem::path m_keptPoem;
+  std::filesystem::path m_poemAtStart;
+  std::filesystem::path m_windowPlace;
   std::unique_ptr<CPoemKeeper> m_keeper;
   std::unique_ptr<CRhymeMargin> m_rhymeMargin;
   std::unique_ptr<CPickedWords> m_pickedWords;

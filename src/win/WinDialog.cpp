@@ -1,5 +1,34 @@
 #include "win/WinDialog.h"
 
+#include <algorithm>
+
+namespace {
+
+// A dialog over its owner stands in the middle of it, inside the owner's screen.
+void CentreOnOwner(HWND dialog) {
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  if (owner == nullptr || IsIconic(owner) != 0) {
+    return;
+  }
+  RECT outer{};
+  RECT own{};
+  GetWindowRect(owner, &outer);
+  GetWindowRect(dialog, &own);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const LONG width = own.right - own.left;
+  const LONG height = own.bottom - own.top;
+  LONG left = outer.left + (outer.right - outer.left - width) / 2;
+  LONG top = outer.top + (outer.bottom - outer.top - height) / 2;
+  left = std::max(work.left, std::min(left, work.right - width));
+  top = std::max(work.top, std::min(top, work.bottom - height));
+  SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 INT_PTR CWinDialog::DoModal(HWND owner) {
   return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), owner, &CWinDialog::DialogProc,
                          reinterpret_cast<LPARAM>(this));
@@ -31,7 +60,9 @@ INT_PTR CALLBACK CWinDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, 
     auto* self = reinterpret_cast<CWinDialog*>(lParam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
     self->m_hWnd = hwnd;
-    return self->OnInitDialog();
+    const BOOL focus = self->OnInitDialog();
+    CentreOnOwner(hwnd);
+    return focus;
   }
   auto* self = reinterpret_cast<CWinDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (self == nullptr) {

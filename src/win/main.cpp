@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,15 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: ritmovid [--user-folder]\n"
+    "Usage: ritmovid [--user-folder] [POEM]\n"
     "       ritmovid --version | --help\n"
     "\n"
-    "Opens the window that checks the rhythm of Russian verse. It keeps\n"
-    "StressData.txt, Settings.dat and Result.htm in the current folder, or with\n"
-    "--user-folder in the per-user folder %APPDATA%\\Ritmovid, created when\n"
-    "missing; the Start menu entry starts it so.\n"
+    "Opens the window that checks the rhythm of Russian verse, with the poem of\n"
+    "the file POEM when one is named. Started from a console, it keeps\n"
+    "StressData.txt, Settings.dat and Result.htm in the current folder; with\n"
+    "--user-folder, or started otherwise (the Start menu, Explorer, a poem\n"
+    "dropped on it), in the per-user folder %APPDATA%\\Ritmovid, created when\n"
+    "missing.\n"
     "Exit status: 0 the window was closed, 1 no per-user folder, 2 an unknown\n"
     "option.\n";
 
@@ -41,6 +44,16 @@ void Print(DWORD which, const std::string& text) {
   }
 }
 
+// Whether the program was started from a console (cmd, PowerShell) rather
+// than from Explorer, the Start menu or a shortcut.
+bool StartedFromConsole() {
+  if (AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+    FreeConsole();
+    return true;
+  }
+  return GetLastError() == ERROR_ACCESS_DENIED;  // attached to one already
+}
+
 std::vector<std::wstring> Arguments() {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -53,6 +66,7 @@ std::vector<std::wstring> Arguments() {
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
   bool userFolder = false;
+  std::filesystem::path poem;
   for (const std::wstring& arg : Arguments()) {
     if (arg == L"--help" || arg == L"-h") {
       Print(STD_OUTPUT_HANDLE, kUsage);
@@ -64,6 +78,10 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     }
     if (arg == L"--user-folder") {
       userFolder = true;
+    } else if (!arg.empty() && arg[0] != L'-' && poem.empty()) {
+      // Explorer's "Open with" and a file dropped on the program.
+      std::error_code error;
+      poem = std::filesystem::absolute(arg, error);
     } else {
       Print(STD_ERROR_HANDLE, "ritmovid: unknown option " + Utf8FromWide(arg) + "\n" + kUsage);
       return 2;
@@ -77,7 +95,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   // The kept poem lives in the per-user folder whichever way the window starts;
   // started from the Start menu, the other files live there too.
   const std::filesystem::path folder = UserDataFolder();
-  if (userFolder) {
+  if (userFolder || !StartedFromConsole()) {
     std::error_code error;
     if (folder.empty() || (std::filesystem::current_path(folder, error), error)) {
       const std::wstring shown = folder.empty() ? std::wstring(L"%APPDATA%\\Ritmovid") : folder.wstring();
@@ -85,7 +103,13 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
       return 1;
     }
   }
+  // The installer and the uninstaller wait while a window holds it.
+  HANDLE running = CreateMutexW(nullptr, FALSE, L"Ritmovid.Running");
   // The main window's run is the program's only loop; closing it ends the program.
-  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName);
-  return dlg.Run();
+  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName, poem);
+  const int status = dlg.Run();
+  if (running != nullptr) {
+    CloseHandle(running);
+  }
+  return status;
 }

@@ -96,7 +96,7 @@ TEST_F(CliTest, ScanJsonShape) {
     return R"({"text":")" + text + R"(","verse":true,"syllables":[)" + syllables +
            R"(],"scheme":"-/-/","syllableCount":4,"foot":0,"footName":"ямб","stresses":2,"patternLength":4,)"
            R"("pattern":"-/|-/","score":100,"corrected":"","clausula":0,"rhyme":")" +
-           rhyme + R"("})";
+           rhyme + R"(","metre":"Я2м"})";
   };
   const std::string expected =
       R"({"recognised":true,"sameStresses":true,"stanzaLength":2,"positions":[)" + position + "," + position +
@@ -493,6 +493,11 @@ TEST(CliArgs, Parse) {
   const Case cases[] = {
       {{"poem", "-o", "out"}, true, "out", {"poem"}},
       {{"--output=a=b", "poem"}, true, "a=b", {"poem"}},
+      // A short option's value may be attached, as in -j4 and -j=4.
+      {{"-oout", "poem"}, true, "out", {"poem"}},
+      {{"-o=out"}, true, "out", {}},
+      {{"-o="}, true, "", {}},
+      {{"-hx"}, false, "", {}},
       {{"-", "--output", "-"}, true, "-", {"-"}},
       {{"--", "-o", "--help"}, true, "", {"-o", "--help"}},
       {{"--help=1"}, false, "", {}},

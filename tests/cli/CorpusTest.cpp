@@ -40,6 +40,9 @@ TEST(Corpus, FolderAndListGiveTheSameBatchAsTheFilesNamed) {
   WriteBytes(dir / "list.txt", "corpus/a/one.TXT\r\n\ncorpus/b/inner/two.txt\ncorpus/b/short.txt\n");
   EXPECT_EQ(Invoke(RunScan, {"--files-from", "list.txt"}).out, named.out);
   EXPECT_EQ(Invoke(RunScan, {"--files-from", "-"}, ReadBytes(dir / "list.txt")).out, named.out);
+  // A list saved by Notepad or PowerShell begins with a byte-order mark.
+  WriteBytes(dir / "marked.txt", "\xEF\xBB\xBF" + ReadBytes(dir / "list.txt"));
+  EXPECT_EQ(Invoke(RunScan, {"--files-from", "marked.txt"}).out, named.out);
   // Operands first, then the list.
   WriteBytes(dir / "rest.txt", "corpus/b/inner/two.txt\ncorpus/b/short.txt\n");
   EXPECT_EQ(Invoke(RunScan, {"corpus/a/one.TXT", "--files-from", "rest.txt", "-j", "3"}).out, named.out);
@@ -78,11 +81,14 @@ TEST(Corpus, TableRowsForAnyNumberOfThreads) {
       "corpus/a/one.TXT\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
       "corpus/b/inner/two.txt\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
       "corpus/b/short.txt\t0\t\t\t\t\t\tОшибка: В тексте должно быть не менее четырех строк\n"
-      "missing.txt\t0\t\t\t\t\t\tcannot read missing.txt: No such file or directory\n";
-  for (const char* threads : {"1", "2", "5"}) {
-    const CRun run = Invoke(RunTable, {"corpus", "missing.txt", "-j", threads});
+      "missing.txt\t0\t\t\t\t\t\tritmovid-cli: cannot read missing.txt: No such file or directory\n";
+  for (const std::vector<std::string>& threads :
+       {std::vector<std::string>{"-j", "1"}, {"-j", "2"}, {"-j5"}, {"-j=3"}, {"--jobs", "2"}, {"--jobs=4"}}) {
+    std::vector<std::string> args = {"corpus", "missing.txt"};
+    args.insert(args.end(), threads.begin(), threads.end());
+    const CRun run = Invoke(RunTable, args);
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(run.out, expected) << threads;
+    EXPECT_EQ(run.out, expected) << threads.back();
   }
 }
 
@@ -119,6 +125,71 @@ TEST(Corpus, ProgressOnlyOnATerminal) {
   EXPECT_EQ(Invoke(RunTable, {"corpus"}).out, shown.out);
 }
 
+// What a terminal shows of the text written to it: a carriage return goes back
+// to the start of the line, and what follows overwrites it.
+std::string Screen(const std::string& written) {
+  std::vector<std::string> lines(1);
+  std::size_t column = 0;
+  for (const char c : written) {
+    if (c == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else if (c == '\r') {
+      column = 0;
+    } else {
+      std::string& line = lines.back();
+      if (column < line.size()) {
+        line[column] = c;
+      } else {
+        line += c;
+      }
+      ++column;
+    }
+  }
+  std::string screen;
+  for (std::string& line : lines) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    screen += line + '\n';
+  }
+  return screen;
+}
+
+// The rows and the progress on one terminal: each row stands on its own line,
+// and a quick run tells no time left, which it cannot know yet.
+TEST(Corpus, ProgressSharesTheTerminalWithTheRows) {
+  const CTempDir dir(true);
+  WriteCorpus(dir);
+  const std::string rows = Invoke(RunTable, {"corpus"}).out;
+  for (const CCommand command : {RunTable, RunScan}) {
+    std::istringstream in;
+    std::ostringstream terminal;
+    CCliIo io{in, terminal, terminal, true, true};
+    command({"corpus", "-j", "1"}, io);
+    if (command == RunTable) {
+      EXPECT_EQ(Screen(terminal.str()), rows + "\n");
+    }
+    EXPECT_EQ(terminal.str().find("left"), std::string::npos) << terminal.str();
+    std::istringstream screen(Screen(terminal.str()));
+    for (std::string line; std::getline(screen, line);) {
+      EXPECT_EQ(line.find(" poems"), std::string::npos) << line;
+    }
+  }
+}
+
+// table tells the unmarked lines as scan does, over all its poems.
+TEST(Corpus, TableTellsUnmarkedLines) {
+  const CTempDir dir(true);
+  std::string unmarked = kQuatrain;
+  std::erase(unmarked, '*');
+  WriteBytes(dir / "poem.txt", unmarked);
+  WriteBytes(dir / "marked.txt", kQuatrain);
+  EXPECT_EQ(Invoke(RunTable, {"poem.txt", "marked.txt"}).err,
+            "ritmovid-cli: lines without any stress mark: 4 in 1 poem, read as unstressed; --place places the marks "
+            "first\n");
+  EXPECT_EQ(Invoke(RunTable, {"marked.txt"}).err, "");
+  EXPECT_EQ(Invoke(RunTable, {"--place", "poem.txt"}).err, "");
+}
+
 // What a script needs to know of each poem of a batch: the unmarked lines of
 // a checked poem, the line a refusal names, the lines cut at 256 bytes.
 TEST(Corpus, BatchTellsUnmarkedLinesRefusedLineAndCutLines) {
@@ -140,7 +211,8 @@ TEST(Corpus, BatchTellsUnmarkedLinesRefusedLineAndCutLines) {
   std::getline(lines, third);
   EXPECT_TRUE(first.ends_with(R"(]},"unmarkedLines":1})")) << first;
   EXPECT_TRUE(second.ends_with(R"(,"errorLine":5})")) << second;
-  EXPECT_NE(third.find(R"("rhyme":"A","cut":true})"), std::string::npos) << third;
+  EXPECT_NE(third.find(R"("rhyme":"A","metre":")"), std::string::npos) << third;
+  EXPECT_NE(third.find(R"(","cut":true})"), std::string::npos) << third;
   EXPECT_EQ(third.find("unmarkedLines"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }

@@ -70,8 +70,8 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
     return Row({PerChar("-/|-/", B), Cell("...", Wh), Cell(first, B), Cell("...", Wh), Cell(second, B), Cell("...", Wh),
                 drawn});
   };
-  // Above the table, the formula of the poem: its metre when it was
-  // recognised, then the first stanza's rhymes and endings.
+  // Above the table, the formula of the poem: its metre as a reader names it,
+  // then the first stanza's rhymes and endings.
   const auto rhymesWith = [&](const char* summary) {
     return Table({
         Row({Cell("...", Wh)}),

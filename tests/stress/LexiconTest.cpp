@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MobileStressReference.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
@@ -19,6 +20,7 @@
 #include "meter/PoemSize.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconYoReading.h"
+#include "stress/ParadigmRules.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
 #include "support/PlacementRun.h"
@@ -384,4 +386,41 @@ TEST_F(LexiconTest, RandomTextsChangeOnlyInTheirMarks) {
     m_run.m_questions.stopped = false;
     m_run.m_dictionary.Clear();
   }
+}
+
+TEST_F(LexiconTest, TheWalkOverAStemsFormsEqualsALookupPerEnding) {
+  // Every sixth form of the lexicon, and each with the ending cut off or
+  // changed, so that stems of every length and forms not listed occur.
+  const CLexicon sample(std::string_view(g_LexiconBytes, g_LexiconBytes_size), 6);
+  const CLexicon& lexicon = CLexicon::Get();
+  std::vector<std::string> words;
+  for (const auto& [word, stresses] : sample.GetHeldOut()) {
+    words.push_back(word);
+    if (word.size() > 3) {
+      words.push_back(word.substr(0, word.size() - 1));
+      words.push_back(word.substr(0, word.size() - 2) + W("ами"));
+    }
+  }
+  int differences = 0;
+  int added = 0;
+  for (const std::string& word : words) {
+    int position = 0;
+    const int vowels = CountVowels(word, position);
+    if (vowels < 2) {
+      continue;
+    }
+    for (const int first : {1, vowels}) {
+      std::vector<int> expected{first};
+      std::vector<int> found{first};
+      ReferenceMobileStress(lexicon, word, vowels, expected);
+      AddMobileStress(lexicon, word, vowels, found);
+      added += found.size() > 1 ? 1 : 0;
+      if (found != expected && ++differences <= 5) {
+        ADD_FAILURE() << Utf8FromCp1251(word) << " from " << first << ": " << testing::PrintToString(found)
+                      << ", a lookup per ending " << testing::PrintToString(expected);
+      }
+    }
+  }
+  EXPECT_GT(words.size(), 50000U);
+  EXPECT_GT(added, 5000);
 }

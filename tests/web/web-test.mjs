@@ -78,6 +78,14 @@ const kLive = Array.from({length: 10}, () => [
 // Marks before capitals, ё and a "*" before no vowel, for the copy button.
 const kCopied = 'Т*уча плыв*ёт над рек*ой,\n*Эхо звен*ит * в лес*у 🌙';
 
+// Lines of fourteen syllables, whose table is wider than the report's box.
+const kLong = [
+  'Над р*ечкой т*ихой в*ечер д*олгий засып*ает,',
+  'Зак*ат гор*ит над с*онной мгл*ой, и гасн*ет св*ет,',
+  'И пт*ица п*есню д*олгую свою допев*ает,',
+  'И т*ень лож*ится над вод*ой, где н*ас уж н*ет.',
+].join('\n');
+
 // Twelve lines of our own for a share link.
 const kTwelve = [
   'Тум*ан леж*ит на с*онном л*уге,',
@@ -542,6 +550,44 @@ async function main() {
         // Sticky at the box's edge: it may shift by the table's 1 px cell spacing.
         expect(Math.abs(box.moved) <= 1, 'layout: the first column stays in view' + at, '  moved ' + box.moved);
       }
+      await context.close();
+    }
+
+    // The counts and the scheme stay in sight while the syllables scroll, and
+    // on a phone the check brings the report into sight; its keys are not shown.
+    for (const c of [{width: 1200, poem: kLong}, {width: 400, poem: kTyped}]) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base, {width: c.width, height: 800, hasTouch: c.width < 600,
+                                                  isMobile: c.width < 600});
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, c.poem);
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await page.click('#check');
+      await page.waitForFunction(() => document.querySelector('#report td') !== null, {timeout: 5000});
+      await new Promise((resolve) => setTimeout(resolve, 800));  // the smooth scroll
+      const seen = await page.evaluate(() => {
+        const report = document.getElementById('report');
+        const box = report.getBoundingClientRect();
+        const inside = (cell) => {
+          const r = cell.getBoundingClientRect();
+          return r.left >= box.left - 1 && r.right <= box.right + 1;
+        };
+        const head = [...report.querySelector('table').rows[0].cells];
+        const counts = head.filter((cell) => /Слогов|Ударных|Схема/.test(cell.textContent));
+        const last = [...report.querySelector('table').rows[1].cells].pop();
+        const atStart = counts.every(inside) && inside(last);
+        report.scrollLeft = report.scrollWidth / 2;
+        const scrolled = counts.every(inside) && inside(last);
+        const keys = [document.querySelector('#poem-hint .keys').getClientRects().length > 0];
+        return {wide: report.scrollWidth > report.clientWidth, atStart, scrolled, counts: counts.length,
+                top: box.top, height: window.innerHeight, keys};
+      });
+      const at = ' at ' + c.width + ' px';
+      expect(seen.wide, 'columns: the table is wider than its box' + at);
+      expectEqual(seen.counts, 3, 'columns: the report has its three count columns' + at);
+      expect(seen.atStart && seen.scrolled, 'columns: the counts and the scheme stay in sight' + at, '  ' + JSON.stringify(seen));
+      expect(seen.top >= 0 && seen.top < seen.height / 2, 'after the check the report is in sight' + at, '  ' + seen.top);
+      expectEqual(seen.keys.every((shown) => shown === (c.width >= 600)), true,
+                  'keyboard hints ' + (c.width >= 600 ? 'shown' : 'not shown on a touch screen') + at);
       await context.close();
     }
 

@@ -1,0 +1,244 @@
+#include "meter/LineMetre.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+#include "common/Cp1251.h"
+#include "common/Letters.h"
+#include "meter/PoemSize.h"
+#include "verse/ObjLine.h"
+
+namespace {
+
+// Enclitics that end a line without its stress: the stress stays on the word before.
+bool IsEnclitic(const std::string& lower) {
+  static const std::array<std::string, 5> kWords = {Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"), Cp1251FromUtf8("бы"),
+                                                    Cp1251FromUtf8("ка"), Cp1251FromUtf8("то")};
+  for (const std::string& word : kWords) {
+    if (lower == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int LastStress(const std::vector<CMetreSyllable>& syllables) {
+  for (int i = static_cast<int>(syllables.size()) - 1; i >= 0; --i) {
+    if (syllables[static_cast<std::size_t>(i)].stressed) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// The period of a foot and the place of its stress in it.
+void FootShape(int foot, int& period, int& offset) {
+  const CPoemSize& size = g_PoemSizes[static_cast<std::size_t>(foot)];
+  period = size.m_length;
+  offset = static_cast<int>(size.m_footScheme.find('/'));
+}
+
+// Cost of an interval of unstressed syllables between two ictuses, in tenths.
+int GapCost(int gap) {
+  switch (gap) {
+    case 1:
+    case 2:
+      return 0;
+    case 3:
+      return 10;
+    case 4:
+      return 20;
+    case 0:
+      return 30;
+    default:
+      return 40;
+  }
+}
+
+}  // namespace
+
+std::string MetreFamilyName(EMetreFamily family) {
+  static const std::array<const char*, 11> kNames = {"Я", "Х", "Д", "Аф", "Ан", "Дк", "Тк", "Ак", "Л", "Гек", "Пен"};
+  const auto index = static_cast<std::size_t>(family);
+  return index < kNames.size() ? Cp1251FromUtf8(kNames[index]) : std::string();
+}
+
+std::string CLineMetre::GetNotation() const {
+  if (m_family == EMetreFamily::kNone || m_clausula < 0) {
+    return {};
+  }
+  static const std::array<const char*, 4> kEndings = {"м", "ж", "д", "г"};
+  return MetreFamilyName(m_family) + std::to_string(m_feet) +
+         Cp1251FromUtf8(kEndings[static_cast<std::size_t>(m_clausula < 3 ? m_clausula : 3)]);
+}
+
+std::string CLineMetre::GetIntervals() const {
+  std::string text;
+  if (IsClassical()) {
+    return text;
+  }
+  for (std::size_t i = 0; i < m_intervals.size(); ++i) {
+    if (i > 0) {
+      text += '*';
+    }
+    text += std::to_string(m_intervals[i]);
+  }
+  return text;
+}
+
+std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
+  std::vector<CMetreSyllable> syllables;
+  if (line.IsVerse() == 0) {
+    return syllables;
+  }
+  std::size_t lastWordStart = 0;
+  std::string lastWord;
+  for (const auto& word : line.m_words) {
+    const bool mono = word->m_syllables.size() == 1;
+    if (!word->m_syllables.empty()) {
+      lastWordStart = syllables.size();
+      lastWord.clear();
+    }
+    for (const auto& syllable : word->m_syllables) {
+      syllables.push_back({syllable->IsStressed() != 0, mono});
+      for (const char c : syllable->GetText()) {
+        if (IsLetter(c, 0, 0) != 0) {
+          lastWord += CharToLower(c);
+        }
+      }
+    }
+  }
+  if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&
+      !IsEnclitic(lastWord)) {
+    syllables.back().stressed = true;
+  }
+  return syllables;
+}
+
+int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& feet) {
+  int period = 0;
+  int offset = 0;
+  FootShape(foot, period, offset);
+  const int last = LastStress(syllables);
+  if (last < offset || (last - offset) % period != 0) {
+    return -1;
+  }
+  feet = (last - offset) / period + 1;
+  int cost = 0;
+  for (int i = 0; i < last; ++i) {
+    const CMetreSyllable& syllable = syllables[static_cast<std::size_t>(i)];
+    if (syllable.stressed && !syllable.monosyllable && (i - offset) % period != 0) {
+      ++cost;
+    }
+  }
+  return cost;
+}
+
+CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot) {
+  CLineMetre metre;
+  const int last = LastStress(syllables);
+  if (last < 0) {
+    return metre;
+  }
+  int period = 0;
+  int offset = 0;
+  FootShape(foot, period, offset);
+  metre.m_family = static_cast<EMetreFamily>(foot);
+  metre.m_clausula = static_cast<int>(syllables.size()) - 1 - last;
+  if (last <= offset) {
+    metre.m_feet = 1;
+    return metre;
+  }
+  const int below = (last - offset) / period;
+  const int rest = (last - offset) % period;
+  metre.m_feet = below + 1 + (rest * 2 > period ? 1 : 0);
+  return metre;
+}
+
+CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
+  CLineMetre metre;
+  std::vector<int> stresses;
+  std::vector<bool> optional;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    if (syllables[i].stressed) {
+      stresses.push_back(static_cast<int>(i));
+      optional.push_back(syllables[i].monosyllable);
+    }
+  }
+  if (stresses.empty()) {
+    return metre;
+  }
+  optional.back() = false;
+  const std::size_t count = stresses.size();
+  constexpr int kUnreached = std::numeric_limits<int>::max();
+  // best[i]: the least cost of a run of ictuses that ends at stress i and
+  // keeps every stress of a longer word before it.
+  std::vector<int> best(count, kUnreached);
+  std::vector<int> from(count, -1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int own = optional[i] ? 2 : 0;
+    bool firstAllowed = true;
+    for (std::size_t j = 0; j < i; ++j) {
+      firstAllowed = firstAllowed && optional[j];
+    }
+    if (firstAllowed) {
+      best[i] = own + (stresses[i] > 2 ? 5 * (stresses[i] - 2) : 0);
+    }
+    for (std::size_t j = i; j-- > 0;) {
+      if (best[j] != kUnreached) {
+        const int cost = best[j] + own + GapCost(stresses[i] - stresses[j] - 1);
+        if (cost < best[i]) {
+          best[i] = cost;
+          from[i] = static_cast<int>(j);
+        }
+      }
+      if (!optional[j]) {
+        break;
+      }
+    }
+  }
+  std::vector<int> ictuses;
+  for (int i = static_cast<int>(count) - 1; i >= 0; i = from[static_cast<std::size_t>(i)]) {
+    ictuses.insert(ictuses.begin(), stresses[static_cast<std::size_t>(i)]);
+  }
+  metre.m_intervals.push_back(ictuses.front());
+  int threes = 0;
+  int fours = 0;
+  int longer = 0;
+  bool allShort = true;
+  for (std::size_t i = 1; i < ictuses.size(); ++i) {
+    const int gap = ictuses[i] - ictuses[i - 1] - 1;
+    metre.m_intervals.push_back(gap);
+    threes += gap == 3 ? 1 : 0;
+    fours += gap == 4 ? 1 : 0;
+    longer += gap > 4 ? 1 : 0;
+    allShort = allShort && (gap == 1 || gap == 2);
+  }
+  metre.m_clausula = static_cast<int>(syllables.size()) - 1 - ictuses.back();
+  metre.m_intervals.push_back(metre.m_clausula);
+  metre.m_feet = static_cast<int>(ictuses.size());
+  if (longer > 0 || fours > 1 || (fours > 0 && threes > 0)) {
+    metre.m_family = EMetreFamily::kAccentual;
+  } else if (threes > 0) {
+    metre.m_family = EMetreFamily::kTaktovik;
+  } else {
+    metre.m_family = EMetreFamily::kDolnik;
+    metre.m_feet += fours;  // an ictus left without its stress
+  }
+  const std::vector<int>& v = metre.m_intervals;
+  if (ictuses.size() == 6 && v.front() == 0) {
+    if (allShort && metre.m_clausula >= 1) {
+      metre.m_family = EMetreFamily::kHexameter;
+    } else if (metre.m_clausula == 0 && v[3] == 0) {
+      bool halves = true;
+      for (const std::size_t i : {1U, 2U, 4U, 5U}) {
+        halves = halves && (v[i] == 1 || v[i] == 2);
+      }
+      if (halves) {
+        metre.m_family = EMetreFamily::kPentameter;
+      }
+    }
+  }
+  return metre;
+}

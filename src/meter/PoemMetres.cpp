@@ -1,0 +1,301 @@
+#include "meter/PoemMetres.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "common/Cp1251.h"
+#include "meter/PoemAnalysis.h"
+#include "meter/PoemSize.h"
+#include "verse/Poem.h"
+
+namespace {
+
+constexpr int kFeet = g_FootCount;
+
+// A line's classical costs: -1 where its last stress is not on a strong place.
+struct CLineCosts {
+  std::vector<CMetreSyllable> syllables;
+  std::array<int, kFeet> cost{};
+  std::array<int, kFeet> feet{};
+};
+
+// The most frequent value, the smallest of equals.
+int Mode(const std::vector<int>& values) {
+  std::map<int, int> counts;
+  for (const int value : values) {
+    ++counts[value];
+  }
+  int best = 0;
+  int bestCount = 0;
+  for (const auto& [value, count] : counts) {
+    if (count > bestCount) {
+      best = value;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+// The feet of a classical family: one number, numbers that alternate, or a range.
+std::string FeetOf(const std::vector<int>& feet) {
+  const int n = static_cast<int>(feet.size());
+  const int mode = Mode(feet);
+  const auto share = [&](int matching) { return matching * 4 >= n * 3; };
+  if (share(static_cast<int>(std::count(feet.begin(), feet.end(), mode)))) {
+    return std::to_string(mode);
+  }
+  for (int period = 2; period <= 4 && period * 2 <= n; ++period) {
+    std::vector<int> expected;
+    for (int j = 0; j < period; ++j) {
+      std::vector<int> at;
+      for (int i = j; i < n; i += period) {
+        at.push_back(feet[static_cast<std::size_t>(i)]);
+      }
+      expected.push_back(Mode(at));
+    }
+    int matching = 0;
+    for (int i = 0; i < n; ++i) {
+      matching += feet[static_cast<std::size_t>(i)] == expected[static_cast<std::size_t>(i % period)] ? 1 : 0;
+    }
+    if (share(matching)) {
+      std::string text = std::to_string(expected[0]);
+      for (int j = 1; j < period; ++j) {
+        text += '-' + std::to_string(expected[static_cast<std::size_t>(j)]);
+      }
+      return text;
+    }
+  }
+  const auto [low, high] = std::minmax_element(feet.begin(), feet.end());
+  return std::to_string(*low) + '-' + std::to_string(*high) + Cp1251FromUtf8(" вольный");
+}
+
+bool IsFree(const std::string& notation) { return notation.find(Cp1251FromUtf8("вольный")) != std::string::npos; }
+
+std::string JoinStanzas(const std::vector<std::string>& stanzas) {
+  std::string text;
+  std::string previous;
+  for (const std::string& stanza : stanzas) {
+    if (stanza.empty() || stanza == previous) {
+      continue;
+    }
+    if (!text.empty()) {
+      text += " / ";
+    }
+    text += stanza;
+    previous = stanza;
+  }
+  return text;
+}
+
+// Lines of the poem whose intervals, apart from the clausula, repeat in most
+// lines without a classical foot: a logaoed.
+void FindLogaoed(std::vector<CLineMetre>& lines) {
+  std::map<std::vector<int>, int> shapes;
+  for (const CLineMetre& line : lines) {
+    if (!line.IsClassical() && line.m_intervals.size() >= 3) {
+      ++shapes[std::vector<int>(line.m_intervals.begin(), line.m_intervals.end() - 1)];
+    }
+  }
+  for (const auto& [shape, count] : shapes) {
+    const bool mixed = std::adjacent_find(shape.begin() + 1, shape.end(), std::not_equal_to<>()) != shape.end();
+    if (count >= 4 && count * 4 >= static_cast<int>(lines.size()) * 3 && mixed) {
+      for (CLineMetre& line : lines) {
+        if (!line.IsClassical() && line.m_intervals.size() == shape.size() + 1 &&
+            std::equal(shape.begin(), shape.end(), line.m_intervals.begin())) {
+          line.m_family = EMetreFamily::kLogaoed;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
+  std::map<EMetreFamily, int> counts;
+  int measured = 0;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      ++counts[line.m_family];
+      ++measured;
+    }
+  }
+  if (measured == 0) {
+    return {};
+  }
+  const auto count = [&](EMetreFamily family) {
+    const auto found = counts.find(family);
+    return found == counts.end() ? 0 : found->second;
+  };
+  const int hexameter = count(EMetreFamily::kHexameter);
+  const int pentameter = count(EMetreFamily::kPentameter);
+  if ((hexameter + pentameter) * 2 >= measured) {
+    if (hexameter > 0 && pentameter > 0) {
+      return MetreFamilyName(EMetreFamily::kHexameter) + '-' + MetreFamilyName(EMetreFamily::kPentameter);
+    }
+    return MetreFamilyName(hexameter > 0 ? EMetreFamily::kHexameter : EMetreFamily::kPentameter);
+  }
+  if (count(EMetreFamily::kLogaoed) * 2 >= measured) {
+    return MetreFamilyName(EMetreFamily::kLogaoed);
+  }
+  const int accentual = count(EMetreFamily::kAccentual);
+  const int taktovik = count(EMetreFamily::kTaktovik) + accentual;
+  const int free = count(EMetreFamily::kDolnik) + taktovik;
+  std::vector<int> feet;
+  if (free * 3 > measured) {
+    for (const CLineMetre& line : lines) {
+      if (line.m_family != EMetreFamily::kNone) {
+        feet.push_back(line.m_feet);
+      }
+    }
+    EMetreFamily family = EMetreFamily::kDolnik;
+    if (accentual * 3 >= measured) {
+      family = EMetreFamily::kAccentual;
+    } else if (taktovik * 3 >= measured) {
+      family = EMetreFamily::kTaktovik;
+    }
+    return MetreFamilyName(family) + std::to_string(Mode(feet));
+  }
+  EMetreFamily family = EMetreFamily::kNone;
+  int best = 0;
+  for (int foot = 0; foot < kFeet; ++foot) {
+    if (count(static_cast<EMetreFamily>(foot)) > best) {
+      best = count(static_cast<EMetreFamily>(foot));
+      family = static_cast<EMetreFamily>(foot);
+    }
+  }
+  if (family == EMetreFamily::kNone) {
+    return MetreFamilyName(EMetreFamily::kDolnik) + std::to_string(lines.front().m_feet);
+  }
+  for (const CLineMetre& line : lines) {
+    if (line.m_family == family) {
+      feet.push_back(line.m_feet);
+    }
+  }
+  return MetreFamilyName(family) + FeetOf(feet);
+}
+
+CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
+  CPoemMetres metres;
+  std::vector<CLineCosts> costs;
+  std::vector<std::size_t> stanzaStarts;
+  bool gap = true;
+  for (const auto& line : poem.m_lines) {
+    if (line->IsVerse() == 0) {
+      gap = true;
+      continue;
+    }
+    if (costs.size() == analysis.m_lineResults.size()) {
+      break;
+    }
+    if (gap) {
+      stanzaStarts.push_back(costs.size());
+      gap = false;
+    }
+    CLineCosts entry;
+    entry.syllables = MetreSyllables(*line);
+    for (int foot = 0; foot < kFeet; ++foot) {
+      entry.cost[static_cast<std::size_t>(foot)] =
+          ClassicalCost(entry.syllables, foot, entry.feet[static_cast<std::size_t>(foot)]);
+    }
+    costs.push_back(std::move(entry));
+  }
+  const std::size_t n = costs.size();
+  stanzaStarts.push_back(n);
+
+  // Lines that some classical foot measures with no stress out of place.
+  std::array<int, kFeet> poemStrict{};
+  int unmeasured = 0;
+  for (const CLineCosts& line : costs) {
+    bool any = false;
+    for (int foot = 0; foot < kFeet; ++foot) {
+      if (line.cost[static_cast<std::size_t>(foot)] == 0) {
+        ++poemStrict[static_cast<std::size_t>(foot)];
+        any = true;
+      }
+    }
+    unmeasured += any ? 0 : 1;
+  }
+  // In a poem that keeps classical feet a stray line is an anomaly, not a new family.
+  const bool classicalPoem = n > 0 && unmeasured * 100 <= static_cast<int>(n) * 15;
+
+  metres.m_lines.resize(n);
+  for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
+    const std::size_t begin = stanzaStarts[s];
+    const std::size_t end = stanzaStarts[s + 1];
+    std::array<int, kFeet> strict{};
+    for (std::size_t i = begin; i < end; ++i) {
+      for (int foot = 0; foot < kFeet; ++foot) {
+        strict[static_cast<std::size_t>(foot)] += costs[i].cost[static_cast<std::size_t>(foot)] == 0 ? 1 : 0;
+      }
+    }
+    int dominant = -1;
+    int dominantScore = 0;
+    for (int foot = 0; foot < kFeet; ++foot) {
+      const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
+      if (score > dominantScore) {
+        dominant = foot;
+        dominantScore = score;
+      }
+    }
+    const bool classicalStanza =
+        dominant >= 0 && strict[static_cast<std::size_t>(dominant)] * 2 >= static_cast<int>(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+      const CLineCosts& line = costs[i];
+      int chosen = -1;
+      int chosenScore = -1;
+      for (int foot = 0; foot < kFeet; ++foot) {
+        const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
+        if (line.cost[static_cast<std::size_t>(foot)] == 0 && score > chosenScore) {
+          chosen = foot;
+          chosenScore = score;
+        }
+      }
+      if (chosen < 0 && classicalStanza) {
+        const int cost = line.cost[static_cast<std::size_t>(dominant)];
+        if (cost == 1 || (classicalPoem && cost != 0)) {
+          chosen = dominant;
+        }
+      }
+      metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
+      if (chosen >= 0 && line.cost[static_cast<std::size_t>(chosen)] >= 0) {
+        metres.m_lines[i].m_feet = line.feet[static_cast<std::size_t>(chosen)];
+      }
+    }
+  }
+  FindLogaoed(metres.m_lines);
+
+  for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
+    metres.m_stanzas.push_back(StanzaMetre(
+        std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s]),
+                                metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s + 1]))));
+  }
+  const auto familyOf = [](const std::string& notation) {
+    std::size_t letters = 0;
+    while (letters < notation.size() && (notation[letters] < '0' || notation[letters] > '9')) {
+      ++letters;
+    }
+    return notation.substr(0, letters);
+  };
+  bool sameNotation = true;
+  bool sameFamily = true;
+  bool anyFree = false;
+  for (const std::string& stanza : metres.m_stanzas) {
+    sameNotation = sameNotation && stanza == metres.m_stanzas.front();
+    sameFamily = sameFamily && familyOf(stanza) == familyOf(metres.m_stanzas.front());
+    anyFree = anyFree || IsFree(stanza);
+  }
+  if (metres.m_stanzas.empty()) {
+    return metres;
+  }
+  if (sameNotation) {
+    metres.m_notation = metres.m_stanzas.front();
+  } else if (sameFamily) {
+    const std::string whole = StanzaMetre(metres.m_lines);
+    metres.m_notation = !IsFree(whole) || anyFree ? whole : JoinStanzas(metres.m_stanzas);
+  } else {
+    metres.m_notation = JoinStanzas(metres.m_stanzas);
+  }
+  return metres;
+}

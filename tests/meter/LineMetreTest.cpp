@@ -1,0 +1,153 @@
+// The metre of every line and the poem's metre as a reader writes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/LineSource.h"
+#include "meter/AnalysisDriver.h"
+#include "meter/PoemAnalysis.h"
+#include "support/TestSupport.h"
+#include "verse/Poem.h"
+
+namespace {
+
+// A line of words given by their schemes, "-/ /-- /": "тат*а т*атата т*а".
+std::string WordsOfSchemes(const std::string& schemes) {
+  std::string line;
+  for (const char c : schemes) {
+    if (c == ' ') {
+      line += ' ';
+    } else {
+      line += c == '/' ? W("т*а") : W("та");
+    }
+  }
+  return line;
+}
+
+// Lines given as word schemes; "" is a blank line between stanzas.
+CPoemMetres MetresOf(const std::vector<std::string>& lines, bool schemes = true) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += (schemes ? WordsOfSchemes(line) : W(line)) + "\n";
+  }
+  CPoem poem;
+  const CTextLines edit(text);
+  EXPECT_FALSE(poem.ReadText(edit).IsRefused());
+  return AnalysePoem(poem).m_metres;
+}
+
+std::vector<std::string> Notations(const CPoemMetres& metres) {
+  std::vector<std::string> notations;
+  for (const CLineMetre& line : metres.m_lines) {
+    notations.push_back(U(line.GetNotation()) + (line.GetIntervals().empty() ? "" : " " + line.GetIntervals()));
+  }
+  return notations;
+}
+
+struct CPoemCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<std::string> metres;
+  const char* notation;
+};
+
+TEST(LineMetre, EachFamilyByItsLines) {
+  const CPoemCase cases[] = {
+      {"iamb, stresses left out on strong places",
+       {"-/ -/ -/ -/-", "-/ -- -/ -/", "-/- /- /- /-", "-/ -/ -- -/"},
+       {"Я4ж", "Я4м", "Я4ж", "Я4м"},
+       "Я4"},
+      {"trochee", {"/- /- /- /-", "/- /- /- /", "/- /-- -/-", "/- /- /- /"}, {"Х4ж", "Х4м", "Х4ж", "Х4м"}, "Х4"},
+      {"dactyl", {"/-- /-- /--", "/-- /-- /", "/-- /-- /--", "/-- /-- /"}, {"Д3д", "Д3м", "Д3д", "Д3м"}, "Д3"},
+      {"amphibrach",
+       {"-/- -/- -/-", "-/- -/- -/", "-/- -/- -/-", "-/- -/- -/"},
+       {"Аф3ж", "Аф3м", "Аф3ж", "Аф3м"},
+       "Аф3"},
+      {"anapaest",
+       {"--/ --/ --/-", "--/ --/ --/", "--/ --/ --/-", "--/ --/ --/"},
+       {"Ан3ж", "Ан3м", "Ан3ж", "Ан3м"},
+       "Ан3"},
+      {"dolnik: intervals of one and two, the classical lines named as they are",
+       {"-/- -/ -/-", "--/ -/- -/", "-/-- /- /-", "--/ --/ --/"},
+       {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 1*2*1*1", "Ан3м"},
+       "Дк3"},
+      {"taktovik: intervals of up to three",
+       {"/--- /- -/-", "-/--- /-- /", "/--- /- -/-", "-/--- /-- /"},
+       {"Тк3ж 0*3*2*1", "Тк3м 1*3*2*0", "Тк3ж 0*3*2*1", "Тк3м 1*3*2*0"},
+       "Тк3"},
+      {"accentual verse: free intervals",
+       {"/---- /---- /- /-", "-/ ---- /--- /", "/---- /---- /- /-", "-/ ---- /--- /"},
+       {"Ак4ж 0*4*4*1*1", "Ак3м 1*4*3*0", "Ак4ж 0*4*4*1*1", "Ак3м 1*4*3*0"},
+       "Ак3"},
+      {"logaoed: one sequence of intervals in every line",
+       {"/-- /- /-- /-", "/-- /- /-- /", "/-- /- /-- /-", "/-- /- /-- /"},
+       {"Л4ж 0*2*1*2*1", "Л4м 0*2*1*2*0", "Л4ж 0*2*1*2*1", "Л4м 0*2*1*2*0"},
+       "Л"},
+      {"hexameter",
+       {"/-- /-- /- /-- /-- /-", "/- /-- /-- /-- /-- /-", "/-- /-- /- /-- /-- /-", "/- /-- /-- /-- /-- /-"},
+       {"Гек6ж 0*2*2*1*2*2*1", "Гек6ж 0*1*2*2*2*2*1", "Гек6ж 0*2*2*1*2*2*1", "Гек6ж 0*1*2*2*2*2*1"},
+       "Гек"},
+      {"elegiac distich",
+       {"/-- /-- /- /-- /-- /-", "/-- /- -/ /-- /-- /", "/- /-- /-- /-- /-- /-", "/- /- -/ /-- /-- /"},
+       {"Гек6ж 0*2*2*1*2*2*1", "Пен6м 0*2*2*0*2*2*0", "Гек6ж 0*1*2*2*2*2*1", "Пен6м 0*1*2*0*2*2*0"},
+       "Гек-Пен"},
+  };
+  for (const CPoemCase& c : cases) {
+    const CPoemMetres metres = MetresOf(c.lines);
+    EXPECT_EQ(Notations(metres), c.metres) << c.name;
+    EXPECT_EQ(U(metres.m_notation), c.notation) << c.name;
+  }
+}
+
+TEST(LineMetre, FeetFreeMixedAndAnomalies) {
+  const CPoemCase cases[] = {
+      {"dactylic and hyperdactylic endings keep their feet",
+       {"-/ -/ -/--", "-/ -/ -/", "-/ -/ -/---", "-/ -/ -/"},
+       {"Я3д", "Я3м", "Я3г", "Я3м"},
+       "Я3"},
+      {"feet that alternate",
+       {"-/ -/ -/ -/-", "-/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/"},
+       {"Я4ж", "Я3м", "Я4ж", "Я3м"},
+       "Я4-3"},
+      {"free iamb: feet without a period",
+       {"-/ -/ -/ -/ -/ -/-", "-/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/ -/", "-/ -/ -/ -/ -/ -/", "-/ -/ -/-"},
+       {"Я6ж", "Я3м", "Я4ж", "Я5м", "Я6м", "Я3ж"},
+       "Я3-6 вольный"},
+      {"stanzas in two metres",
+       {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/", "", "/- /- /- /- /-", "/- /- /- /- /",
+        "/- /- /- /- /-", "/- /- /- /- /"},
+       {"Я4ж", "Я4м", "Я4ж", "Я4м", "Х5ж", "Х5м", "Х5ж", "Х5м"},
+       "Я4 / Х5"},
+      {"a line of another foot keeps it",
+       {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "/-- /-- /", "-/ -/ -/ -/-", "-/ -/ -/ -/"},
+       {"Я4ж", "Я4м", "Я4ж", "Д3м", "Я4ж", "Я4м"},
+       "Я4"},
+      {"a lone stress out of place stays in the stanza's foot",
+       {"-/ -/ -/ -/-", "-/ -/ -/ -/", "/- -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/"},
+       {"Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м"},
+       "Я4"},
+  };
+  for (const CPoemCase& c : cases) {
+    const CPoemMetres metres = MetresOf(c.lines);
+    EXPECT_EQ(Notations(metres), c.metres) << c.name;
+    EXPECT_EQ(U(metres.m_notation), c.notation) << c.name;
+  }
+}
+
+TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
+  // Composed for this test: an iamb whose last words are left unmarked.
+  const CPoemMetres metres = MetresOf({"Над р*ечкой т*ихо в*ечер т*ает,", "Шум*ит за р*ощей т*емный бор,",
+                                       "И м*ы пол*ями с*онными", "Ид*ём дом*ой, не сп*ишь ли"},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
+}
+
+TEST(LineMetre, NoStressNoMetre) {
+  const CPoemMetres metres = MetresOf({"-- --", "-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-"});
+  ASSERT_EQ(metres.m_lines.size(), 4U);
+  EXPECT_EQ(metres.m_lines[0].GetNotation(), "");
+  EXPECT_EQ(U(metres.m_notation), "Я4");
+}
+
+}  // namespace
