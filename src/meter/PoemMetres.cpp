@@ -254,7 +254,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
       if (chosen < 0 && classicalStanza) {
         const int cost = line.cost[static_cast<std::size_t>(dominant)];
-        if (cost == 1 || (classicalPoem && cost != 0)) {
+        if (cost == 1 || (classicalPoem && cost != 0 && cost <= 2)) {
           chosen = dominant;
         }
       }
@@ -265,6 +265,15 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
   }
   FindLogaoed(metres.m_lines);
+  // A pentameter lives only beside hexameters: alone it is a line of dolnik.
+  const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(), [](const CLineMetre& line) {
+    return line.m_family == EMetreFamily::kHexameter;
+  });
+  for (CLineMetre& line : metres.m_lines) {
+    if (line.m_family == EMetreFamily::kPentameter && !hexameters) {
+      line.m_family = EMetreFamily::kDolnik;
+    }
+  }
 
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
     metres.m_stanzas.push_back(StanzaMetre(
