@@ -159,6 +159,32 @@ void FindLogaoed(std::vector<CLineMetre>& lines) {
   }
 }
 
+// A line of ictuses that opens on a stressed syllable and has one ictus more
+// than the poem's lines have most often reads that first stress outside the
+// metre, as the start of a line allows.
+void DropStressedStarts(std::vector<CLineMetre>& lines) {
+  std::vector<int> feet;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      feet.push_back(line.m_feet);
+    }
+  }
+  if (feet.empty()) {
+    return;
+  }
+  const int usual = Mode(feet);
+  for (CLineMetre& line : lines) {
+    std::vector<int>& v = line.m_intervals;
+    const bool ictuses = line.m_family == EMetreFamily::kDolnik || line.m_family == EMetreFamily::kTaktovik ||
+                         line.m_family == EMetreFamily::kAccentual;
+    if (ictuses && line.m_feet == usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
+      v[1] += 1;
+      v.erase(v.begin());
+      line.m_feet -= 1;
+    }
+  }
+}
+
 }  // namespace
 
 std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
@@ -316,6 +342,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
     }
   }
+  DropStressedStarts(metres.m_lines);
   FindLogaoed(metres.m_lines);
   // A pentameter lives only beside hexameters: alone it is a line of dolnik.
   const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(),
