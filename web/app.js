@@ -309,10 +309,13 @@
     if (!result.ok) {
       reportShown = null;
       $('report').replaceChildren();
+      $('report-legend').hidden = true;
       say(result.caption + ': ' + result.message, true);
       return false;
     }
     showReport(result.report);
+    // The report says what its bold type means only with the table of rhymes.
+    $('report-legend').hidden = currentOptions().m_rhyme === true || $('report').querySelector('strong') === null;
     const shown = performance.now();
     window.ritmovidTimes = {check: checked - started, show: shown - checked};
     say('Проверено.');

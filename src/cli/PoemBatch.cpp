@@ -86,7 +86,7 @@ CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const 
   }
   result.text = DecodeText(bytes, encoding);
   if (place != nullptr) {
-    result.text = PlaceBeforeCheck(*place, result.text, &result.guessed);
+    result.text = PlaceBeforeCheck(*place, result.text, &result.guessed, &result.doubts);
   }
   result.refusal = result.poem.ReadText(CTextLines(result.text));
   return result;

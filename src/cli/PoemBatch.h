@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/CliText.h"
+#include "common/StressDoubt.h"
 #include "common/TextEncoding.h"
 #include "verse/Poem.h"
 
@@ -43,7 +44,8 @@ struct CBatchPoem {
   std::string text;  // cp1251, after placement
   CTextRefusal refusal;
   CPoem poem;                                     // taken in unless refused
-  std::vector<std::vector<std::string>> guessed;  // with placement: each line's guessed words
+  std::vector<std::vector<std::string>> guessed;  // with placement: each line's words in doubt
+  std::vector<std::vector<EStressDoubt>> doubts;  // and the reason of each
 };
 // place: the dictionary to place the marks with first (unchanged), or nullptr.
 CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const CBatchInput& input,

@@ -84,7 +84,7 @@ CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CBa
   // After placement with the lexicon the rhymes read the ё it restored.
   const CLexiconYoReading yo(CLexicon::Get());
   outcome.json = BuildJsonReport(read.poem, AnalysePoem(read.poem, true, place != nullptr ? &yo : nullptr),
-                                 place != nullptr ? &read.guessed : nullptr);
+                                 place != nullptr ? &read.guessed : nullptr, place != nullptr ? &read.doubts : nullptr);
   return outcome;
 }
 
@@ -170,8 +170,9 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
 
   std::string text;
   std::vector<std::vector<std::string>> guessed;
+  std::vector<std::vector<EStressDoubt>> doubts;
   const bool place = line.args.Has("place");
-  if (!ReadPoemForAnalysis(line, io, text, &guessed)) {
+  if (!ReadPoemForAnalysis(line, io, text, &guessed, &doubts)) {
     return kExitUsage;
   }
   CPoem poem;
@@ -183,7 +184,9 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     WarnUnmarkedLines(CountUnmarkedLines(CTextLines(text)), io);
   }
   const CLexiconYoReading yo(CLexicon::Get());
-  io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr) << '\n';
+  io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr,
+                            place ? &doubts : nullptr)
+         << '\n';
   errno = 0;
   io.out.flush();
   if (!io.out) {

@@ -174,6 +174,7 @@ EDictionaryWord ClassifyDictionaryWord(const std::string& word) {
 void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* questions) {
   m_path = Utf8FromPath(path);
   m_stamp = CFileStamp();
+  m_content = CFileContent();
   m_unreadable = false;
   m_problem = EFileProblem::None;
   m_error.clear();
@@ -189,7 +190,16 @@ void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* 
   AddEntries(m_entries, std::move(entries), EAddMode::Load, questions);
   if (!HasUnsavedWords() && FileBytesEqual(m_entries, bytes)) {
     StampFile();
+    NoteContent(bytes);
   }
+}
+
+void CStressDatabase::NoteContent(std::string_view bytes) {
+  m_content = {true, bytes.size(), std::hash<std::string_view>()(bytes)};
+}
+
+bool CStressDatabase::HasContent(std::string_view bytes) const {
+  return m_content.known && m_content.size == bytes.size() && m_content.hash == std::hash<std::string_view>()(bytes);
 }
 
 void CStressDatabase::StampFile() {
@@ -219,6 +229,7 @@ bool CStressDatabase::FileUnchanged() const {
 void CStressDatabase::LoadBytes(std::string_view bytes, CStressQuestions* questions) {
   m_path.clear();
   m_stamp = CFileStamp();
+  m_content = CFileContent();
   m_unreadable = false;
   m_problem = EFileProblem::None;
   m_error.clear();
@@ -283,41 +294,55 @@ bool CStressDatabase::Save() {
   if (!ReadDictionary(path, bytes, problem, error, utf8, byteOrderMark) && problem != EFileProblem::None) {
     return Fail(problem, error);
   }
-  // What this dictionary learnt goes over the file as it is now; the rest of
-  // what was in memory is in the file, or was removed from it.
-  std::vector<CStressEntry> ours;
-  for (CStressEntry& entry : m_entries) {
-    if (entry.m_learned) {
-      ours.push_back(std::move(entry));
-    }
-  }
-  m_entries = std::vector<CStressEntry>();
-  std::vector<CStressEntry> current;
-  AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, nullptr);
-  const bool learned = !ours.empty();
-  m_entries.reserve(current.size() + ours.size());
-  AdviseHugePages(m_entries.data(), m_entries.capacity() * sizeof(CStressEntry));
-  auto theirs = current.begin();
-  for (CStressEntry& entry : ours) {
-    while (theirs != current.end() && KeyLess(*theirs, entry.m_plain)) {
-      m_entries.push_back(std::move(*theirs++));
-    }
-    if (theirs != current.end() && CompareWords(theirs->m_plain, entry.m_plain) == 0) {
-      ++theirs;
-    }
-    m_entries.push_back(std::move(entry));
-  }
-  std::move(theirs, current.end(), std::back_inserter(m_entries));
-  current = std::vector<CStressEntry>();
-  ours = std::vector<CStressEntry>();
-
-  std::string file = FileBytes(m_entries);
-  if (!learned && (file == bytes || m_entries.empty())) {
-    if (!m_entries.empty()) {
+  std::string file;
+  if (HasContent(bytes)) {
+    // The file is as the entries were read from it or written: they, with
+    // what was learnt in place, are the merge.
+    if (!HasUnsavedWords()) {
       StampFile();
+      return true;
     }
-    return true;  // the file already says all this
+    file = FileBytes(m_entries);
+  } else {
+    // What this dictionary learnt goes over the file as it is now; the rest of
+    // what was in memory is in the file, or was removed from it.
+    std::vector<CStressEntry> ours;
+    for (CStressEntry& entry : m_entries) {
+      if (entry.m_learned) {
+        ours.push_back(std::move(entry));
+      }
+    }
+    m_entries = std::vector<CStressEntry>();
+    m_content = CFileContent();
+    std::vector<CStressEntry> current;
+    AddEntries(current, EntriesOfLines(bytes), EAddMode::Quiet, nullptr);
+    const bool learned = !ours.empty();
+    m_entries.reserve(current.size() + ours.size());
+    AdviseHugePages(m_entries.data(), m_entries.capacity() * sizeof(CStressEntry));
+    auto theirs = current.begin();
+    for (CStressEntry& entry : ours) {
+      while (theirs != current.end() && KeyLess(*theirs, entry.m_plain)) {
+        m_entries.push_back(std::move(*theirs++));
+      }
+      if (theirs != current.end() && CompareWords(theirs->m_plain, entry.m_plain) == 0) {
+        ++theirs;
+      }
+      m_entries.push_back(std::move(entry));
+    }
+    std::move(theirs, current.end(), std::back_inserter(m_entries));
+    current = std::vector<CStressEntry>();
+    ours = std::vector<CStressEntry>();
+
+    file = FileBytes(m_entries);
+    if (!learned && (file == bytes || m_entries.empty())) {
+      if (!m_entries.empty()) {
+        StampFile();
+        NoteContent(bytes);
+      }
+      return true;  // the file already says all this
+    }
   }
+  const CFileContent written{true, file.size(), std::hash<std::string_view>()(file)};
   bytes = std::string();
   if (utf8) {
     file = (byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string()) + Utf8FromCp1251(file);
@@ -331,13 +356,17 @@ bool CStressDatabase::Save() {
   }
   m_utf8 = utf8;
   m_byteOrderMark = byteOrderMark;
+  m_content = written;
   StampFile();
   m_problem = EFileProblem::None;
   m_error.clear();
   return true;
 }
 
-void CStressDatabase::Clear() { m_entries.clear(); }
+void CStressDatabase::Clear() {
+  m_entries.clear();
+  m_content = CFileContent();
+}
 
 std::vector<CStressEntry>::iterator CStressDatabase::LowerBound(const std::string& plain) {
   return std::lower_bound(m_entries.begin(), m_entries.end(), plain, KeyLess);

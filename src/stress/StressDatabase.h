@@ -153,6 +153,17 @@ class CStressDatabase {
     std::filesystem::file_time_type time{};
   };
   CFileStamp m_stamp;
+  // The decoded bytes of the file that the entries, but for those learnt
+  // since, were read from or written to, by size and hash; a save that finds
+  // the file still so has only the entries to write.
+  struct CFileContent {
+    bool known = false;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+  };
+  CFileContent m_content;
+  void NoteContent(std::string_view bytes);
+  bool HasContent(std::string_view bytes) const;
   // Notes the file at m_path as holding exactly the entries.
   void StampFile();
   bool FileUnchanged() const;

@@ -177,6 +177,32 @@ TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   EXPECT_EQ(ReadBytes(File()), Lines({"в*олны"}));
 }
 
+TEST_F(StressSharingTest, AChangeOfTheSameSizeAndTimeIsStillTaken) {
+  // A save writes its entries without reading the file's lines only when the
+  // file holds what the entries came from: a change that keeps the size and
+  // the time, or entries cleared in memory, still go through the merge.
+  WriteBytes(File(), Lines({"м*оре", "р*ека"}));
+  CStressDatabase db;
+  db.Load(File(), m_run.Questions(RuleOptions()));
+  db.AddWord(W("п*оле"), m_run.Questions(RuleOptions()));
+  const fs::file_time_type time = fs::last_write_time(File());
+  WriteBytes(File(), Lines({"м*оре", "рек*а"}));
+  fs::last_write_time(File(), time);
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"м*оре", "п*оле", "рек*а"}));
+  EXPECT_EQ(db.GetFileBytes(), ReadBytes(File()));
+
+  db.Clear();
+  db.AddWord(W("в*олны"), m_run.Questions(RuleOptions()));
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"в*олны", "м*оре", "п*оле", "рек*а"}));
+
+  // Unchanged since that save: the word learnt next joins the same lines.
+  db.AddWord(W("л*уг"), m_run.Questions(RuleOptions()));
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"в*олны", "л*уг", "м*оре", "п*оле", "рек*а"}));
+}
+
 TEST_F(StressSharingTest, ChangesSettledWhileLoadingReachTheFile) {
   WriteBytes(File(), Lines({"з*амок", "зам*ок", "м*оре"}));
   CScriptedAsker asker(m_run.m_questions);

@@ -72,10 +72,14 @@ TEST_F(WebCoreTest, PlaceCutsLinesIntoWordsAndKeepsForeignCharacters) {
   ASSERT_EQ(placed.lines[1].size(), 6U);
   EXPECT_EQ(placed.lines[1][4].text, "стол*ицу");
   EXPECT_EQ(placed.lines[1][4].kind, CWebWordKind::Settled);
-  // A word the lexicon lacks gets a guess, and says so.
+  // A word the lexicon lacks gets a guess; the metre agrees with it, so it is not in doubt.
   ASSERT_EQ(placed.lines[2].size(), 3U);
   EXPECT_NE(placed.lines[2][2].text.find('*'), std::string::npos);
-  EXPECT_EQ(placed.lines[2][2].kind, CWebWordKind::Guessed);
+  EXPECT_EQ(placed.lines[2][2].kind, CWebWordKind::Settled);
+  // Where the metre contradicts the guess, the word says it is in doubt.
+  const CWebPlacement doubtful = WebPlace("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rкудрымбара", "");
+  ASSERT_EQ(doubtful.lines[2].size(), 1U);
+  EXPECT_EQ(doubtful.lines[2][0].kind, CWebWordKind::Guessed);
 }
 
 TEST_F(WebCoreTest, PlaceMarksFromTheDictionaryAndAsksNothing) {

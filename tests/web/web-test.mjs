@@ -317,6 +317,8 @@ async function main() {
       const expected = await pageText(page, wanted.report);
       expectEqual(await reportText(page), expected.text, 'typed poem: report text equals Result.htm with m_scheme off');
       expectEqual(await reportCells(page), expected.cells, 'typed poem: as many cells as Result.htm');
+      const legend = () => page.$eval('#report-legend', (p) => !p.hidden);
+      expectEqual(await legend(), true, 'typed poem: a line says what the bold syllables are');
       // The seventh option: the table of rhymes and line endings.
       expectEqual(await page.$eval('#option-m_rhyme', (box) => box.checked), false, 'rhymes are off at first');
       await page.click('#option-m_rhyme');
@@ -325,6 +327,8 @@ async function main() {
       expect(rhymes.cells > expected.cells, 'the tool\'s report with rhymes on has more cells');
       expectEqual(await reportText(page), rhymes.text, 'typed poem: report text equals Result.htm with rhymes on');
       expectEqual(await reportCells(page), rhymes.cells, 'typed poem: as many cells as Result.htm with rhymes on');
+      expect(rhymes.text.includes('Жирным — сильные места размера'), 'with rhymes on the report says it itself');
+      expectEqual(await legend(), false, 'typed poem: and the page does not say it twice');
       await page.reload();
       await page.waitForSelector('body[data-ready]');
       expectEqual(await page.$eval('#option-m_scheme', (box) => box.checked), false, 'options kept across a reload');
@@ -576,7 +580,9 @@ async function main() {
         const atStart = counts.every(inside) && inside(last);
         report.scrollLeft = report.scrollWidth / 2;
         const scrolled = counts.every(inside) && inside(last);
-        const keys = [document.querySelector('#poem-hint .keys').getClientRects().length > 0];
+        // The hint of Ctrl+Enter, where it stands.
+        const hint = [...document.querySelectorAll('#poem-hint kbd')].find((k) => k.textContent === 'Ctrl');
+        const keys = [hint !== undefined && hint.getClientRects().length > 0];
         return {wide: report.scrollWidth > report.clientWidth, atStart, scrolled, counts: counts.length,
                 top: box.top, height: window.innerHeight, keys};
       });
