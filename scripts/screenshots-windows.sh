@@ -38,7 +38,9 @@ cat >"$appdata/Poem.txt" <<'EOF'
 Т*ихо в*етер вейлопуна
 Гл*адит в*олны у шатр*а.
 EOF
-printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$work/StressData.txt"
+# Started from Explorer's desktop, the window keeps its files in %APPDATA%\Ritmovid.
+rm -f "$appdata/Settings.dat" "$appdata/StressData.txt" "$appdata/Result.htm" "$appdata/Window.txt"
+printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$appdata/StressData.txt"
 
 wait_for() {
   for _ in $(seq 1 200); do
@@ -70,8 +72,7 @@ main=$(wait_for "^Ritmovid$")
 shot window-windows
 xdotool windowfocus --sync "$main"
 xdotool key F8
-wait_for '^Установки$' >/dev/null
-shot settings-windows 560x400+0+0
+shot_of settings-windows "$(wait_for '^Установки$')"
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 xdotool key F6
@@ -100,8 +101,7 @@ xdotool windowfocus --sync "$main"
 xdotool key alt+space
 sleep 0.5
 xdotool key Up Return
-wait_for '^About Ritmovid$' >/dev/null
-shot about-windows 640x320+0+0
+shot_of about-windows "$(wait_for '^About Ritmovid$')"
 xdotool key Return
 
 # The guessed words picked out: a poem of made-up words that the lexicon can

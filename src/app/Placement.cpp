@@ -18,8 +18,9 @@ CDictionarySave SaveDictionary(CStressDatabase& dictionary) {
 
 CPlacement PlaceStresses(const CLineSource& lines, CPlacementContext& context, bool save) {
   CPlacement placement;
-  placement.lines = PlaceStressesInText(lines, context, &placement.guessed);
+  placement.lines = PlaceStressesInText(lines, context, &placement.guessed, &placement.doubts);
   placement.guessed.resize(placement.lines.size());
+  placement.doubts.resize(placement.lines.size());
   if (!save) {
     return placement;
   }

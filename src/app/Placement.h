@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StressDoubt.h"
 #include "stress/PlacementContext.h"
 
 class CEditorText;
@@ -12,7 +13,8 @@ class CStressDatabase;
 // What the placement command gives the front end.
 struct CPlacement {
   std::vector<std::string> lines;                 // the placed lines (cp1251)
-  std::vector<std::vector<std::string>> guessed;  // per line, its words marked by a guess or by the metre
+  std::vector<std::vector<std::string>> guessed;  // per line, its words whose stress is in doubt
+  std::vector<std::vector<EStressDoubt>> doubts;  // per line, the reason of each of those words
   bool saved = true;                              // the dictionary was written (or not asked to be)
   // The dictionary could not be written, for a reason not already said when it
   // was loaded; its GetFileProblem says which. The words learnt stay in memory.

@@ -104,11 +104,12 @@ void LoadCheckDictionary(CStressDatabase& dictionary) {
 }
 
 std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
-                             std::vector<std::vector<std::string>>* guessed) {
+                             std::vector<std::vector<std::string>>* guessed,
+                             std::vector<std::vector<EStressDoubt>>* doubts) {
   // What the text teaches stays in a dictionary of this text alone.
   CStressDatabase own(&dictionary);
   CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed);
+  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed, doubts);
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) {
@@ -134,7 +135,8 @@ void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
 }
 
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
-                         std::vector<std::vector<std::string>>* guessed) {
+                         std::vector<std::vector<std::string>>* guessed,
+                         std::vector<std::vector<EStressDoubt>>* doubts) {
   std::optional<CEditorText> poem;
   if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
     return false;
@@ -143,7 +145,7 @@ bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text
   if (line.args.Has("place")) {
     CStressDatabase dictionary;
     LoadCheckDictionary(dictionary);
-    text = PlaceBeforeCheck(dictionary, text, guessed);
+    text = PlaceBeforeCheck(dictionary, text, guessed, doubts);
   }
   return true;
 }

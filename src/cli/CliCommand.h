@@ -6,6 +6,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliText.h"
+#include "common/StressDoubt.h"
 
 // What every command reads first: its arguments and the text encoding.
 struct CCommandLine {
@@ -43,9 +44,10 @@ void LoadCheckDictionary(CStressDatabase& dictionary);
 // check --place and scan --place: places the marks in a cp1251 text without
 // questions, with the lexicon and the dictionary, which it does not change
 // (several threads may place with one); guessed, when given, receives the
-// guessed words of each line.
+// words in doubt of each line, and doubts the reason of each.
 std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
-                             std::vector<std::vector<std::string>>* guessed);
+                             std::vector<std::vector<std::string>>* guessed,
+                             std::vector<std::vector<EStressDoubt>>* doubts = nullptr);
 
 // Without --place: says on standard error that unmarked lines of two or more
 // syllables hold no mark at all, when there are any.
@@ -57,4 +59,5 @@ void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io);
 // (PlaceBeforeCheck). False, with the error written, when it cannot be read.
 // Without --place the caller warns of unmarked lines once the poem is taken.
 bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
-                         std::vector<std::vector<std::string>>* guessed);
+                         std::vector<std::vector<std::string>>* guessed,
+                         std::vector<std::vector<EStressDoubt>>* doubts = nullptr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/CliText.h"
+#include "common/StressDoubt.h"
 #include "common/TextEncoding.h"
 #include "verse/Poem.h"
 
@@ -20,12 +21,13 @@ class CStressDatabase;
 
 // The poems of a batch, in order: each operand as given, a folder as every
 // *.txt file below it (sorted by path), then the names listed in listFile (one
-// per line; "-" reads them from standard input) when it is not empty. False,
-// with the error written, when a folder holds no poem, when a folder or the
-// list cannot be read, or when
-// standard input is asked for twice.
+// per line, or NUL-separated; "-" reads them from standard input) when it is
+// not empty. False, with the error written, when a folder holds no poem, when
+// a folder or the list cannot be read, or when standard input is asked for
+// twice. Below a folder, what cannot be read is said and left out, and
+// incomplete (when given) becomes true.
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
-                      std::vector<std::string>& files);
+                      std::vector<std::string>& files, bool* incomplete = nullptr);
 
 // Standard input of a batch, read once before the threads start.
 struct CBatchInput {
@@ -43,7 +45,8 @@ struct CBatchPoem {
   std::string text;  // cp1251, after placement
   CTextRefusal refusal;
   CPoem poem;                                     // taken in unless refused
-  std::vector<std::vector<std::string>> guessed;  // with placement: each line's guessed words
+  std::vector<std::vector<std::string>> guessed;  // with placement: each line's words in doubt
+  std::vector<std::vector<EStressDoubt>> doubts;  // and the reason of each
 };
 // place: the dictionary to place the marks with first (unchanged), or nullptr.
 CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const CBatchInput& input,

@@ -42,6 +42,7 @@ struct CReportTexts {
   std::string rhyme = Cp1251FromUtf8("Рифма");
   std::string ending = Cp1251FromUtf8("Окончание");
   std::string profile = Cp1251FromUtf8("Ударность сильных мест по позициям строфы");
+  std::string boldLegend = Cp1251FromUtf8("Жирным — сильные места размера");
 };
 
 const CReportTexts& Texts() {
@@ -384,6 +385,10 @@ void WriteRhymeTable(CReportPage& r) {
   const CPoemFormula formula = FormulaOf(r.poem, r.analysis);
   if (const std::string summary = SummaryFormula(formula.metre, formula.rhymes); !summary.empty()) {
     r.Row(EscapeHtml(summary), kBlack);
+  }
+  // What the bold syllables of the lines' table mean.
+  if (r.analysis.m_recognised && r.options.m_splitSyllables != 0) {
+    r.Row(r.texts.boldLegend, kBlack);
   }
   r.Row(r.texts.rhymes, kBlue);
   OpenRow(r.page);

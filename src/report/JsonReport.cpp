@@ -10,9 +10,11 @@
 namespace {
 
 // rhyme is the line's character of the rhyme scheme; guessed, when given, the
-// words of the line whose stress was guessed.
+// words of the line whose stress is in doubt, and doubts the reason of each,
+// after all the other keys.
 void WriteLine(CJsonWriter& json, const CObjLine& line, const CLineAnalysisRes* result, int clausula, char rhyme,
-               const std::vector<std::string>* guessed, const CLineMetre* metre) {
+               const std::vector<std::string>* guessed, const CLineMetre* metre,
+               const std::vector<EStressDoubt>* doubts) {
   json.BeginObject();
   json.Key("text");
   json.Cp1251String(line.m_text);
@@ -74,13 +76,22 @@ void WriteLine(CJsonWriter& json, const CObjLine& line, const CLineAnalysisRes* 
     json.Key("cut");
     json.Bool(true);
   }
+  if (doubts != nullptr) {
+    json.Key("doubt");
+    json.BeginArray();
+    for (const EStressDoubt doubt : *doubts) {
+      json.String(StressDoubtName(doubt));
+    }
+    json.EndArray();
+  }
   json.EndObject();
 }
 
 }  // namespace
 
 std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
-                            const std::vector<std::vector<std::string>>* guessed) {
+                            const std::vector<std::vector<std::string>>* guessed,
+                            const std::vector<std::vector<EStressDoubt>>* doubts) {
   const CLineEndings& endings = analysis.m_endings;
   std::string out;
   out.reserve(512 + poem.m_lines.size() * 256);
@@ -128,20 +139,25 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
   std::size_t k = 0;
   std::size_t index = 0;
   static const std::vector<std::string> kNone;
+  static const std::vector<EStressDoubt> kNoDoubts;
   for (const auto& line : poem.m_lines) {
     const bool verse = line->IsVerse() != 0 && k < analysis.m_lineResults.size() && k < endings.m_clausulae.size();
     const std::vector<std::string>* words = nullptr;
     if (guessed != nullptr) {
       words = index < guessed->size() ? &(*guessed)[index] : &kNone;
     }
+    const std::vector<EStressDoubt>* reasons = nullptr;
+    if (doubts != nullptr) {
+      reasons = index < doubts->size() ? &(*doubts)[index] : &kNoDoubts;
+    }
     ++index;
     if (verse) {
       const std::vector<CLineMetre>& metres = analysis.m_metres.m_lines;
       WriteLine(json, *line, &analysis.m_lineResults[k], endings.m_clausulae[k], endings.m_rhymeScheme[k], words,
-                k < metres.size() ? &metres[k] : nullptr);
+                k < metres.size() ? &metres[k] : nullptr, reasons);
       ++k;
     } else {
-      WriteLine(json, *line, nullptr, -1, '-', words, nullptr);
+      WriteLine(json, *line, nullptr, -1, '-', words, nullptr, nullptr);
     }
   }
   json.EndArray();

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/StopAsking.h"
+#include "common/StressDoubt.h"
 #include "meter/PoemSize.h"
 #include "meter/StanzaLength.h"
 #include "stress/Lexicon.h"
+#include "stress/ParadigmRules.h"
 #include "stress/StressDatabase.h"
 #include "verse/WordRules.h"
 
@@ -39,9 +42,11 @@ struct CWord {
   int stress = 0;               // chosen syllable, 1-based; 0 for none
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
   std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
-  bool settled = false;         // the metre gave one clear answer
-  bool leaning = false;         // after a preposition that may take its stress: 0 stresses the preposition
-  bool learn = false;           // an answer of the user may be learnt
+  EStressDoubt doubt = EStressDoubt::kNone;
+  bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
+  bool learn = false;        // an answer of the user may be learnt
+  bool fromLexicon = false;  // certain by the lexicon's one stress
+  std::size_t offset = 0;    // its first syllable's place in the line
 };
 
 // Tells the asker where the word of the next question stands.
@@ -156,6 +161,7 @@ void PreferLocative(CWord& w, const std::string& preposition, const CLexicon& le
     return;
   }
   w.source = ESource::kCertain;
+  w.doubt = EStressDoubt::kNone;
   w.stress = last;
   w.text = Marked(w, last);
 }
@@ -216,6 +222,8 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
   }
   if (w.source == ESource::kCertain) {
     w.source = ESource::kUncertain;
+    w.doubt = EStressDoubt::kHomograph;
+    w.fromLexicon = false;
     w.candidates = {w.stress};
   } else if (w.source != ESource::kUncertain && w.source != ESource::kOneVowel) {
     return;
@@ -325,6 +333,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     case CLexicon::CAnswer::kYo:
       if (w.source != ESource::kUncertain) {
         w.source = ESource::kCertain;
+        w.fromLexicon = true;
         w.stress = answer.stresses[0];
         w.text = Marked(w, w.stress);
         return;
@@ -371,6 +380,8 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
                      [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
     w.candidates.insert(w.candidates.end(), rest.begin(), rest.end());
   }
+  // In doubt until the metre settles it.
+  w.doubt = w.source == ESource::kGuessed ? EStressDoubt::kUnknown : EStressDoubt::kHomograph;
   w.stress = w.candidates.empty() ? 0 : w.candidates[0];
   w.text = Marked(w, w.stress);
 }
@@ -479,12 +490,18 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
         }
       }
       w.stress = best;
-      // A syllable that no guess gave is still asked about.
-      const bool guessed =
-          w.source != ESource::kGuessed ||
-          std::find(w.candidates.begin(), w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses), best) !=
-              w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
-      w.settled = !tie && guessed && (best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/');
+      const bool strong = best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/';
+      if (w.source == ESource::kUncertain) {
+        // Settled when one stress alone fits the metre.
+        w.doubt = !tie && strong ? EStressDoubt::kNone : EStressDoubt::kHomograph;
+      } else if (w.source == ESource::kGuessed) {
+        // Settled when the metre takes the first guess, or one of the guesses alone; a
+        // syllable that no guess gave stays in doubt.
+        const auto guesses = w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
+        const bool guessed = std::find(w.candidates.begin(), guesses, best) != guesses;
+        const bool first = w.guesses > 0 && best == w.candidates[0];
+        w.doubt = strong && (first || (guessed && !tie)) ? EStressDoubt::kNone : EStressDoubt::kUnknown;
+      }
       w.text = Marked(w, w.stress);
       if (w.leaning && index > 0) {
         CWord& preposition = words[index - 1];
@@ -556,6 +573,7 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
         verse.known.push_back(stressed ? 1 : -1);
       }
     }
+    w.offset = verse.known.size() - w.vowels.size();
     verse.words.push_back(words.size());
     words.push_back(std::move(w));
     i = end;
@@ -578,11 +596,20 @@ CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& c
   return poem;
 }
 
+// The feet of the stanza positions; empty when there is no metre to follow.
+struct CMetre {
+  std::vector<int> feet;
+  bool clear = false;  // no other foot serves the poem nearly as well
+};
+
+// How much better per line the poem's foot must fit than any other for its metre to be clear.
+constexpr double kClearMargin = 0.25;
+
 // Phase 2: the foot of each stanza position from all the words, the certain
 // ones first; a foot that serves the whole poem nearly as well is kept for
 // every position. Empty when no certain stress speaks for a foot: there is
 // no metre to follow.
-std::vector<int> ChooseFeet(const CPoemWords& poem) {
+CMetre ChooseFeet(const CPoemWords& poem) {
   const std::vector<CVerse>& verses = poem.verses;
   if (verses.empty()) {
     return {};
@@ -604,7 +631,16 @@ std::vector<int> ChooseFeet(const CPoemWords& poem) {
   if (certain[static_cast<std::size_t>(global)] <= 0.0) {
     return {};
   }
-  std::vector<int> feet(static_cast<std::size_t>(positions), global);
+  CMetre metre;
+  double second = -1e9;
+  for (int k = 0; k < g_FootCount; ++k) {
+    if (k != global) {
+      second = std::max(second, total[static_cast<std::size_t>(k)]);
+    }
+  }
+  metre.clear = total[static_cast<std::size_t>(global)] - second >= kClearMargin * static_cast<double>(verses.size());
+  std::vector<int>& feet = metre.feet;
+  feet.assign(static_cast<std::size_t>(positions), global);
   for (std::size_t j = 0; j < feet.size(); ++j) {
     const auto& row = scores[j];
     const int best = static_cast<int>(std::max_element(row.begin(), row.end()) - row.begin());
@@ -613,11 +649,86 @@ std::vector<int> ChooseFeet(const CPoemWords& poem) {
       feet[j] = best;
     }
   }
-  return feet;
+  return metre;
 }
 
-// Phase 3: the metre chooses among the open words' stresses.
-void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
+// The metre corrects the lexicon. A word's one stress from the lexicon that
+// falls on a weak place, while another of its syllables stands on a strong
+// one, is in doubt: a lexicon error or a poet's shift. Where the line's other
+// certain stresses keep the metre, the stress moves to the nearest syllable on
+// a strong place (the rhyme's first; of two as near, the one that more forms
+// of its stem stress, else the earlier). A shift on the first foot of an iamb
+// or a trochee is the poets' inversion and stays.
+void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre,
+                    const CLexicon& lexicon) {
+  // Lines of a dolnik or a dactyl read too often as trochees for the trochee to correct anything.
+  constexpr int kTrochee = 1;
+  const bool binary = FootScheme(foot).size() == 2;
+  const std::size_t firstFoot = binary ? 2 : 1;
+  std::size_t lastStrong = verse.known.size();
+  for (std::size_t i = verse.known.size(); i-- > 0;) {
+    if (PatternAt(foot, i) == '/') {
+      lastStrong = i;
+      break;
+    }
+  }
+  for (const std::size_t index : verse.words) {
+    CWord& w = words[index];
+    // A compound written with a hyphen has a stress in each part: the one mark may stand in either.
+    if (!w.fromLexicon || w.vowels.size() < 2 || w.stress < 1 || w.plain.find('-') != std::string::npos) {
+      continue;
+    }
+    const std::size_t place = w.offset + static_cast<std::size_t>(w.stress) - 1;
+    if (PatternAt(foot, place) == '/') {
+      continue;
+    }
+    std::vector<int> strong;
+    for (std::size_t s = 0; s < w.vowels.size(); ++s) {
+      if (PatternAt(foot, w.offset + s) == '/') {
+        strong.push_back(static_cast<int>(s) + 1);
+      }
+    }
+    if (strong.empty()) {
+      continue;
+    }
+    w.doubt = EStressDoubt::kAgainstMetre;
+    w.learn = true;
+    bool clear = clearMetre && place >= firstFoot && foot != kTrochee;
+    for (std::size_t i = firstFoot; i < verse.known.size() && clear; ++i) {
+      const bool own = i >= w.offset && i < w.offset + w.vowels.size();
+      clear = own || verse.known[i] <= 0 || PatternAt(foot, i) == '/';
+    }
+    if (!clear) {
+      continue;
+    }
+    std::optional<std::array<int, 16>> votes;
+    const auto vote = [&](int s) {
+      if (!votes) {
+        votes = StemFormVotes(lexicon, StringToLower(w.plain));
+      }
+      return s < static_cast<int>(votes->size()) ? (*votes)[static_cast<std::size_t>(s)] : 0;
+    };
+    int best = strong[0];
+    for (const int t : strong) {
+      if (w.offset + static_cast<std::size_t>(t) - 1 == lastStrong) {
+        best = t;
+        break;
+      }
+      const int distance = std::abs(t - w.stress);
+      const int bestDistance = std::abs(best - w.stress);
+      if (distance < bestDistance || (distance == bestDistance && t != best && vote(t) > vote(best))) {
+        best = t;
+      }
+    }
+    w.stress = best;
+    w.text = Marked(w, best);
+  }
+}
+
+// Phase 3: the metre chooses among the open words' stresses and corrects the
+// lexicon where it contradicts it.
+void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon) {
+  const std::vector<int>& feet = metre.feet;
   if (feet.empty()) {
     return;
   }
@@ -695,8 +806,9 @@ void FollowMetre(CPoemWords& poem, const std::vector<int>& feet) {
     }
     if ((strong + weak < 6 || weak * 3 <= strong + weak) && poemClassical) {
       for (std::size_t v = begin; v < end; ++v) {
-        ChooseByMetre(poem.words, verses[v], own >= 0 ? own : feet[v % positions],
-                      own >= 0 ? -1 : clausulae[v % positions]);
+        const int foot = own >= 0 ? own : feet[v % positions];
+        ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions]);
+        CorrectByMetre(poem.words, verses[v], foot, metre.clear, lexicon);
       }
     }
     begin = end;
@@ -710,7 +822,7 @@ void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lin
       if (questions->stopped) {
         break;
       }
-      if ((w.source != ESource::kUncertain && w.source != ESource::kGuessed) || w.settled) {
+      if (w.doubt == EStressDoubt::kNone) {
         continue;
       }
       std::string asked = w.plain;
@@ -723,6 +835,7 @@ void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lin
       if (HasStressMark(asked) != 0) {
         w.text = asked;
         w.source = ESource::kCertain;
+        w.doubt = EStressDoubt::kNone;
         if (w.learn) {
           context.dictionary.AddWord(asked, questions);
         }
@@ -736,20 +849,27 @@ void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lin
 
 // Phase 5: the lines rebuilt, words in place; a line without words stays as it is.
 void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& words,
-                  std::vector<std::vector<std::string>>* guessed) {
+                  std::vector<std::vector<std::string>>* guessed, std::vector<std::vector<EStressDoubt>>* doubts) {
   std::vector<std::string> out(lines.size());
   std::vector<std::size_t> copied(lines.size(), 0);
   if (guessed != nullptr) {
     guessed->assign(lines.size(), {});
+  }
+  if (doubts != nullptr) {
+    doubts->assign(lines.size(), {});
   }
   for (const CWord& w : words) {
     std::string& o = out[w.line];
     o.append(lines[w.line], copied[w.line], w.begin - copied[w.line]);
     o += w.text;
     copied[w.line] = w.end;
-    if (guessed != nullptr && w.vowels.size() >= 2 &&
-        (w.source == ESource::kUncertain || w.source == ESource::kGuessed)) {
-      (*guessed)[w.line].push_back(w.text);
+    if (w.vowels.size() >= 2 && w.doubt != EStressDoubt::kNone) {
+      if (guessed != nullptr) {
+        (*guessed)[w.line].push_back(w.text);
+      }
+      if (doubts != nullptr) {
+        (*doubts)[w.line].push_back(w.doubt);
+      }
     }
   }
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -764,10 +884,11 @@ void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& wor
 }  // namespace
 
 void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
-                           std::vector<std::vector<std::string>>* guessed) {
+                           std::vector<std::vector<std::string>>* guessed,
+                           std::vector<std::vector<EStressDoubt>>* doubts) {
   CLexiconCache cache(context.lexicon);
   CPoemWords poem = ReadWords(lines, context, cache);
-  FollowMetre(poem, ChooseFeet(poem));
+  FollowMetre(poem, ChooseFeet(poem), context.lexicon);
   AskOpenWords(poem.words, lines, context);
-  RebuildLines(lines, poem.words, guessed);
+  RebuildLines(lines, poem.words, guessed, doubts);
 }

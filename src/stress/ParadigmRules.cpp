@@ -324,6 +324,37 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
   }
 }
 
+std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word) {
+  std::array<int, 16> votes{};
+  const int vowels = Vowels(word);
+  std::string form;
+  for (const std::string& ending : InflectionEndings()) {
+    if (ending.empty() || word.size() < ending.size() + 2 || !word.ends_with(ending)) {
+      continue;
+    }
+    const std::string_view stem = word.substr(0, word.size() - ending.size());
+    const int stemVowels = Vowels(stem);
+    if (stemVowels == 0) {
+      continue;
+    }
+    for (const std::string& other : InflectionEndings()) {
+      if (other == ending) {
+        continue;
+      }
+      form.assign(stem);
+      form += other;
+      for (const int s : lexicon.ListedStresses(form)) {
+        const int syllable = s > stemVowels ? stemVowels + 1 : s;
+        if (syllable >= 1 && syllable <= vowels && syllable < static_cast<int>(votes.size())) {
+          ++votes[static_cast<std::size_t>(syllable)];
+        }
+      }
+    }
+    break;
+  }
+  return votes;
+}
+
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
   AddNeighbourStresses(lexicon, word, vowels, stresses);
   AddMobileStress(lexicon, word, vowels, stresses);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,11 @@ void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>&
 void AddShortAdjectiveStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
 // A prefixed past of a verb whose past stress moves onto its prefix: the prefix or the root.
 void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& stresses);
+
+// How many of the other forms of the word's stem (its stem with another
+// ending) the lexicon stresses on each of the word's syllables: votes[s] for
+// syllable s, 1-based; a stress on the ending counts for the word's ending.
+std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word);
 
 // All of the rules above, in that order.
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);

@@ -115,7 +115,8 @@ void PlaceStressesInLine(std::string& line, CPlacementContext& context) {
 }
 
 std::vector<std::string> PlaceStressesInText(const CLineSource& edit, CPlacementContext& context,
-                                             std::vector<std::vector<std::string>>* guessed) {
+                                             std::vector<std::vector<std::string>>* guessed,
+                                             std::vector<std::vector<EStressDoubt>>* doubts) {
   context.questions.stopped = false;
   const int count = edit.GetLineCount();
   std::vector<std::string> result;
@@ -148,12 +149,17 @@ std::vector<std::string> PlaceStressesInText(const CLineSource& edit, CPlacement
     }
   }
   if (context.options.lexicon) {
-    PlaceLinesWithLexicon(result, context, guessed);
+    PlaceLinesWithLexicon(result, context, guessed, doubts);
     for (std::size_t i = 0; i < result.size(); ++i) {
       result[i] += rests[i];
     }
-  } else if (guessed != nullptr) {
-    guessed->assign(result.size(), {});
+  } else {
+    if (guessed != nullptr) {
+      guessed->assign(result.size(), {});
+    }
+    if (doubts != nullptr) {
+      doubts->assign(result.size(), {});
+    }
   }
   return result;
 }

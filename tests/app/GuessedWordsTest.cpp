@@ -95,10 +95,12 @@ TEST(GuessedWordSpans, PointAtTheWordsOfARealPlacement) {
   const std::string shown = text.Restore(placement.lines);
   const std::vector<std::u16string> lines = {Utf16(shown.substr(0, shown.find('\n'))),
                                              Utf16(shown.substr(shown.find('\n') + 1))};
-  // The made-up words are guessed, then what the metre chose.
+  // Of the made-up words, the one whose guess the metre contradicts is in doubt.
   ASSERT_EQ(placement.guessed.size(), 2U);
-  ASSERT_EQ(placement.guessed[0].size(), 2U);
-  EXPECT_EQ(RemoveMarks(placement.guessed[0][1]), Cp1251FromUtf8("шмыгарка"));
+  ASSERT_EQ(placement.guessed[0].size(), 1U);
+  EXPECT_EQ(RemoveMarks(placement.guessed[0][0]), Cp1251FromUtf8("шмыгарка"));
+  ASSERT_EQ(placement.doubts[0].size(), 1U);
+  EXPECT_EQ(placement.doubts[0][0], EStressDoubt::kUnknown);
   std::vector<std::vector<std::u16string>> named(lines.size());
   for (std::size_t line = 0; line < lines.size(); ++line) {
     for (const std::string& word : placement.guessed[line]) {

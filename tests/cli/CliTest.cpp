@@ -112,11 +112,11 @@ TEST_F(CliTest, ScanJsonShape) {
 
 // What the tool makes of the bytes of a poem.
 TEST_F(CliTest, PlaceBeforeTheCheck) {
-  // Ordinary words without marks, one word the lexicon lacks (кракозябра) and a
-  // homograph (глаза) that the metre settles.
+  // Ordinary words without marks, a homograph (глаза) that the metre settles
+  // and a word the lexicon lacks (шмыгарка) whose guess the metre contradicts.
   const std::string poem =
       "Глаза твои полны огня,\nИ ночь над городом светла,\nТы снова смотришь на меня,\n"
-      "И кракозябра не пришла.\n";
+      "Шмыгарка в поле не пришла.\n";
   const std::string note = "lines without any stress mark: 4";
 
   const CRun plain = Invoke(RunScan, {"-"}, poem);
@@ -132,14 +132,13 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
   EXPECT_TRUE(json["recognised"].get<bool>());
   EXPECT_EQ(json["positions"][0]["footName"], "ямб");
   const auto& lines = json["lines"];
-  EXPECT_EQ(lines[0]["guessed"][0], "Глаз*а");
-  // "guessed" comes after the keys of every verse line.
-  EXPECT_EQ(std::prev(lines[3].end()).key(), "guessed");
-  bool found = false;
-  for (const auto& word : lines[3]["guessed"]) {
-    found = found || word.get<std::string>().find("кракоз") != std::string::npos;
-  }
-  EXPECT_TRUE(found) << lines[3].dump();
+  EXPECT_EQ(lines[0]["text"], "Глаз*а тво*и полн*ы огн*я,");
+  EXPECT_EQ(lines[0]["guessed"], nlohmann::json::array());
+  // "guessed" and its reasons under "doubt" come after the keys of every verse line.
+  EXPECT_EQ(std::prev(lines[3].end()).key(), "doubt");
+  EXPECT_EQ(std::prev(lines[3].end(), 2).key(), "guessed");
+  EXPECT_EQ(lines[3]["guessed"], nlohmann::json::parse(R"(["Шмыг*арка"])")) << lines[3].dump();
+  EXPECT_EQ(lines[3]["doubt"], nlohmann::json::parse(R"(["unknown"])"));
   // The rhymes read the placed marks; without them no line rhymes.
   EXPECT_EQ(json["rhymeScheme"], "ABAB");
   EXPECT_EQ(nlohmann::json::parse(plain.out)["rhymeScheme"], "----");

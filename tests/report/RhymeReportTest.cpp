@@ -72,10 +72,13 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
   };
   // Above the table, the formula of the poem: its metre as a reader names it,
   // then the first stanza's rhymes and endings.
-  const auto rhymesWith = [&](const char* summary) {
-    return Table({
-        Row({Cell("...", Wh)}),
-        Row({Cell(summary, B)}),
+  // With the syllables of a recognised rhythm, what their bold type means.
+  const auto rhymesWith = [&](const char* summary, bool legend) {
+    std::vector<std::string> rows = {Row({Cell("...", Wh)}), Row({Cell(summary, B)})};
+    if (legend) {
+      rows.push_back(Row({Cell("Жирным — сильные места размера", B)}));
+    }
+    const std::vector<std::string> rest = {
         Row({Cell("Рифмы и окончания строк", Bl)}),
         Row({Cell(" ", B), Cell("...", Wh), Cell("Рифма", Bl), Cell("...", Wh), Cell("Окончание", Bl)}),
         line("Вода бежит", "A", Bl, "м"),
@@ -84,7 +87,9 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
         line("Туман над речкой", "-", S, "гд"),
         line("Река молчит", "-", S, "м"),
         Row({Cell(" ", Wh)}),
-    });
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return Table(rows);
   };
   const std::string profile = Table({Row({Cell("Ударность сильных мест по позициям строфы", Bl)})}) +
                               Table({
@@ -98,14 +103,15 @@ TEST_F(RhymeReportTest, OnAddsTheTableOfRhymesAndEndings) {
                                                  "cy=\"4\" r=\"2\" fill=\"Blue\"/>")),
                                   Row({Cell(" ", Wh)}),
                               });
-  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(off, {rhymesWith("Я2 · aa · мм"), profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(off, {rhymesWith("Я2 · aa · мм", true), profile})));
 
   // An unrecognised rhythm keeps the table after its message.
   m_analysis.m_recognised = 0;
   g_Settings.m_showRhymes = 0;
   const std::string unrecognised = Report(m_poem, m_analysis, g_Settings);
   g_Settings.m_showRhymes = 1;
-  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(WithTables(unrecognised, {rhymesWith("aa · мм"), profile})));
+  EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)),
+            U(WithTables(unrecognised, {rhymesWith("aa · мм", false), profile})));
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// Which words the placement with the lexicon is in doubt about, and why; and
+// the lexicon stress that a clear metre corrects. Lines composed for the tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Cp1251.h"
+#include "common/LineSource.h"
+#include "common/StressDoubt.h"
+#include "stress/Lexicon.h"
+#include "stress/PlacementContext.h"
+#include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
+
+namespace {
+
+// One word in doubt: as placed (UTF-8), and why.
+using CDoubtful = std::pair<std::string, std::string>;
+
+struct CPlaced {
+  std::string text;                 // the placed lines, UTF-8, one "\n" between them
+  std::vector<CDoubtful> doubtful;  // in text order
+};
+
+CPlaced Place(const std::string& utf8) {
+  CStressDatabase dictionary;
+  CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, true}, {}};
+  std::vector<std::vector<std::string>> guessed;
+  std::vector<std::vector<EStressDoubt>> doubts;
+  const std::vector<std::string> lines =
+      PlaceStressesInText(CTextLines(Cp1251FromUtf8(utf8)), context, &guessed, &doubts);
+  CPlaced placed;
+  EXPECT_EQ(guessed.size(), lines.size());
+  EXPECT_EQ(doubts.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    placed.text += (i > 0 ? "\n" : "") + Utf8FromCp1251(lines[i]);
+    EXPECT_EQ(guessed[i].size(), doubts[i].size()) << "line " << i;
+    for (std::size_t k = 0; k < guessed[i].size() && k < doubts[i].size(); ++k) {
+      placed.doubtful.emplace_back(Utf8FromCp1251(guessed[i][k]), StressDoubtName(doubts[i][k]));
+    }
+  }
+  return placed;
+}
+
+}  // namespace
+
+TEST(StressDoubt, EachKindOfDoubtAndNoneWhereTheLexiconAndTheMetreAgree) {
+  struct CCase {
+    const char* name;
+    const char* text;
+    const char* placed;
+    std::vector<CDoubtful> doubtful;
+  };
+  const CCase cases[] = {
+      {"lexicon and metre agree: nothing in doubt, a homograph that the iamb settles included",
+       "Глаза твои полны огня,\nТы снова смотришь на меня,\nИ тихо музыка плыла,\nИ ночь над речкою светла.",
+       "Глаз*а тво*и полн*ы огн*я,\nТы сн*ова см*отришь на мен*я,\nИ т*ихо м*узыка плыл*а,\n"
+       "И н*очь над р*ечкою светл*а.",
+       {}},
+      {"a made-up word whose guess the iamb contradicts",
+       "Глаза твои полны огня,\nТы снова смотришь на меня,\nИ тихо музыка плыла,\nШмыгарка в поле не пришла.",
+       "Глаз*а тво*и полн*ы огн*я,\nТы сн*ова см*отришь на мен*я,\nИ т*ихо м*узыка плыл*а,\n"
+       "Шмыг*арка в п*оле не пришл*а.",
+       {{"Шмыг*арка", "unknown"}}},
+      {"a homograph with nothing to separate its stresses", "Стоит", "Сто*ит", {{"Сто*ит", "homograph"}}},
+      {"a word the lexicon lacks, with no metre", "Шмыгарка", "Шм*ыгарка", {{"Шм*ыгарка", "unknown"}}},
+  };
+  for (const CCase& c : cases) {
+    const CPlaced placed = Place(c.text);
+    EXPECT_EQ(placed.text, c.placed) << c.name;
+    EXPECT_EQ(placed.doubtful, c.doubtful) << c.name;
+  }
+}
+
+TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
+  struct CCase {
+    const char* name;
+    const char* text;
+    const char* placed;
+    std::vector<CDoubtful> doubtful;
+  };
+  const CCase cases[] = {
+      // The lexicon has торж*ествуя; the rest of the line keeps the iamb.
+      {"moved onto the strong place, the nearer of two as the forms of its stem are stressed",
+       "Над миром, торжествуя, встал\nРассвет, и мальчик у окна\nСмотрел, как девочка в саду\n"
+       "Собаку кормит с рук зерном.",
+       "Над м*иром, торжеств*уя, вст*ал\nРассв*ет, и м*альчик у окн*а\nСмотр*ел, как д*евочка в сад*у\n"
+       "Соб*аку к*ормит с р*ук зерн*ом.",
+       {{"торжеств*уя", "against the metre"}}},
+      // в*етер on the first foot of the iamb is the poets' inversion.
+      {"the first foot keeps its shift, in doubt",
+       "Ветер над полем пролетел,\nИ ночь над речкою светла,\nТы снова смотришь на меня,\n"
+       "И тихо музыка плыла.",
+       "В*етер над п*олем пролет*ел,\nИ н*очь над р*ечкою светл*а,\nТы сн*ова см*отришь на мен*я,\n"
+       "И т*ихо м*узыка плыл*а.",
+       {{"В*етер", "against the metre"}}},
+  };
+  for (const CCase& c : cases) {
+    const CPlaced placed = Place(c.text);
+    EXPECT_EQ(placed.text, c.placed) << c.name;
+    EXPECT_EQ(placed.doubtful, c.doubtful) << c.name;
+  }
+}
+
+TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
+  CStressDatabase dictionary;
+  CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, false}, {}};
+  std::vector<std::vector<std::string>> guessed;
+  std::vector<std::vector<EStressDoubt>> doubts;
+  PlaceStressesInText(CTextLines(Cp1251FromUtf8("Замок\nШмыгарка")), context, &guessed, &doubts);
+  EXPECT_EQ(guessed, std::vector<std::vector<std::string>>(2));
+  EXPECT_EQ(doubts, std::vector<std::vector<EStressDoubt>>(2));
+}
