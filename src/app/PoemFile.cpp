@@ -7,7 +7,8 @@
 
 bool ReadPoemFile(const std::filesystem::path& path, std::string& utf8) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  std::error_code error;
+  if (!ReadRegularFile(path, bytes, error, kMaxPoemFileBytes)) {
     return false;
   }
   utf8 = WithLineFeeds(DecodeTextToUtf8(bytes, CTextEncoding::Auto));
@@ -34,7 +35,7 @@ bool WritePoemFile(const std::filesystem::path& path, std::string_view utf8) { r
 
 std::string ReadFailure(const std::string& shown, const std::error_code& error) {
   return error == std::errc::file_too_large
-             ? shown + " is larger than " + std::to_string(kMaxPoemBytes >> 20) + " MB; not read"
+             ? shown + " is larger than " + std::to_string(kMaxPoemFileBytes >> 20) + " MB; not read"
              : "cannot read " + shown + ": " + error.message();
 }
 
@@ -50,7 +51,7 @@ std::string NotTextProblem(const std::string& shown, std::string_view bytes) {
 bool ReadPoemBytes(const std::filesystem::path& path, const std::string& shown, std::string& bytes,
                    std::string& message) {
   std::error_code error;
-  if (!ReadWholeFile(path, bytes, error, kMaxPoemBytes)) {
+  if (!ReadWholeFile(path, bytes, error, kMaxPoemFileBytes)) {
     message = ReadFailure(shown, error);
     return false;
   }

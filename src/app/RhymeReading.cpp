@@ -11,9 +11,10 @@ const CYoReading& RhymeYoReading() {
   return reading;
 }
 
-std::vector<std::string> RhymeMarginLabels(const std::vector<std::string>& lines) {
+std::vector<std::string> RhymeMarginLabels(const std::vector<std::string>& lines, CLineEndingsCache* cache) {
   std::vector<int> verse;
-  const CLineEndings endings = FindLineEndings(lines, verse, &RhymeYoReading());
+  const CLineEndings endings = cache != nullptr ? FindLineEndings(lines, verse, &RhymeYoReading(), *cache)
+                                                : FindLineEndings(lines, verse, &RhymeYoReading());
   std::vector<std::string> labels;
   labels.reserve(lines.size());
   std::size_t k = 0;

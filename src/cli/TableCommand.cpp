@@ -90,7 +90,8 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   std::vector<std::string> files;
-  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files)) {
+  bool incomplete = false;
+  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files, &incomplete)) {
     return kExitUsage;
   }
   const CBatchInput standardInput = ReadBatchInput(files, io.in);
@@ -105,7 +106,8 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   }
   const bool summary = line.args.Has("summary");
   CTableSummary counts;
-  int status = kExitOk;
+  // A folder's unreadable part was said; the batch is incomplete.
+  int status = incomplete ? kExitUsage : kExitOk;
   if (!summary) {
     io.out << TsvHeader();
   }

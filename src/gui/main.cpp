@@ -9,6 +9,7 @@
 
 #include "app/Messages.h"
 #include "app/UserFiles.h"
+#include "common/TextFile.h"
 #include "common/Version.h"
 #include "gui/PaintedIcon.h"
 #include "gui/QtLanguage.h"
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
+  // Ctrl+C in the terminal during a save leaves no temporary file behind.
+  RemoveTemporaryFilesOnInterrupt();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ritmovid"));
   QApplication::setWindowIcon(CPaintedIcon::Make(CPaintedIcon::kApplication));

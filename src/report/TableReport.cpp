@@ -4,17 +4,26 @@
 #include <utility>
 
 #include "common/Cp1251.h"
+#include "common/TextEscape.h"
 #include "meter/MetreFormula.h"
 #include "meter/PoemAnalysis.h"
 #include "verse/Poem.h"
 
 namespace {
 
-// A value for one cell: no tab and no line break inside.
-std::string Cell(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
+// One cell: a backslash doubled, and a TAB, a line break, any other control
+// character or a byte that is not UTF-8 escaped (\t, \n, \xNN), so that a
+// name can neither break the table nor speak to the terminal.
+std::string Cell(const std::string& text) {
+  std::string doubled;
+  doubled.reserve(text.size());
+  for (const char c : text) {
+    doubled += c;
+    if (c == '\\') {
+      doubled += c;
+    }
+  }
+  return EscapeForTerminal(doubled);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/TextApi.h"
 #include "common/Accents.h"
 #include "common/Settings.h"
+#include "stress/StressDatabase.h"
+#include "verse/PoemLimits.h"
 
 using emscripten::val;
 
@@ -88,7 +90,17 @@ val ReadDictionary(const val& file, const val& current) {
   val result = val::object();
   result.set("bytes", Bytes(dictionary.bytes));
   result.set("words", val(static_cast<double>(dictionary.words)));
+  result.set("skipped", val(static_cast<double>(dictionary.skipped)));
   return result;
+}
+
+// What a poem and a dictionary may hold, as the tool takes them.
+val Limits() {
+  val limits = val::object();
+  limits.set("lines", val(kMaxPoemLines));
+  limits.set("characters", val(static_cast<double>(kMaxPoemBytes)));
+  limits.set("dictionaryBytes", val(static_cast<double>(CStressDatabase::kMaxFileBytes)));
+  return limits;
 }
 
 val Strip(const std::string& poem) { return val(StripText(poem)); }
@@ -144,4 +156,5 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("prepare", &PrepareLexicon);
   emscripten::function("word", &Word);
   emscripten::function("sameWord", &SameWord);
+  emscripten::function("limits", &Limits);
 }

@@ -72,6 +72,10 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"-/- -/ -/-", "--/ -/- -/", "-/-- /- /-", "--/ --/ --/"},
        {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 1*2*1*1", "Ан3м"},
        "Дк3"},
+      {"dolnik: a stressed first syllable before the usual ictuses stands outside them",
+       {"-/- -/ -/-", "--/ -/- -/", "/- /-- /- /-", "--/ -/- -/"},
+       {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 2*2*1*1", "Дк3м 2*1*2*0"},
+       "Дк3"},
       {"taktovik: intervals of up to three",
        {"/--- /- -/-", "-/--- /-- /", "/--- /- -/-", "-/--- /-- /"},
        {"Тк3ж 0*3*2*1", "Тк3м 1*3*2*0", "Тк3ж 0*3*2*1", "Тк3м 1*3*2*0"},
@@ -110,6 +114,15 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
        {"-/ -/ -/ -/-", "-/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/"},
        {"Я4ж", "Я3м", "Я4ж", "Я3м"},
        "Я4-3"},
+      {"feet of two feet that alternate",
+       {"-/- -/- -/- -/", "--/ --/ --/", "-/- -/- -/- -/", "--/ --/ --/"},
+       {"Аф4м", "Ан3м", "Аф4м", "Ан3м"},
+       "Аф4-Ан3"},
+      {"a short last line in every stanza",
+       {"-/ -/ -/ -/", "-/ -/ -/ -/", "-/ -/ -/ -/", "-/ -/ -/", "", "-/ -/ -/ -/", "-/ -/ -/ -/", "-/ -/ -/ -/",
+        "-/ -/ -/", "", "-/ -/ -/ -/", "-/ -/ -/ -/", "-/ -/ -/ -/", "-/ -/ -/"},
+       {"Я4м", "Я4м", "Я4м", "Я3м", "Я4м", "Я4м", "Я4м", "Я3м", "Я4м", "Я4м", "Я4м", "Я3м"},
+       "Я4-4-4-3"},
       {"free iamb: feet without a period",
        {"-/ -/ -/ -/ -/ -/-", "-/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/ -/", "-/ -/ -/ -/ -/ -/", "-/ -/ -/-"},
        {"Я6ж", "Я3м", "Я4ж", "Я5м", "Я6м", "Я3ж"},
@@ -141,6 +154,14 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
                                        "И м*ы пол*ями с*онными", "Ид*ём дом*ой, не сп*ишь ли"},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
+}
+
+TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
+  // Composed for this test: an iamb whose lines open on a stressed это, если, или.
+  const CPoemMetres metres = MetresOf({"*Это был*а весн*а в сад*у,", "*Если тум*ан приш*ёл с рек*и,",
+                                       "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {
