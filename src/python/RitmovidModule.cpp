@@ -37,7 +37,8 @@ class CPyDictionary {
     if (path) {
       m_dictionary.Load(PathFromUtf8(*path), nullptr);
       const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
-      if (problem == CStressDatabase::EFileProblem::NotRegular || problem == CStressDatabase::EFileProblem::Unreadable) {
+      if (problem == CStressDatabase::EFileProblem::NotRegular ||
+          problem == CStressDatabase::EFileProblem::Unreadable) {
         RaiseFileError("cannot read " + *path);
       }
     }
