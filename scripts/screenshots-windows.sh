@@ -38,9 +38,13 @@ cat >"$appdata/Poem.txt" <<'EOF'
 Т*ихо в*етер вейлопуна
 Гл*адит в*олны у шатр*а.
 EOF
-# Started from Explorer's desktop, the window keeps its files in %APPDATA%\Ritmovid.
-rm -f "$appdata/Settings.dat" "$appdata/StressData.txt" "$appdata/Result.htm" "$appdata/Window.txt"
-printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$appdata/StressData.txt"
+# The window keeps its files in the current folder when Wine gives it a
+# console (as its desktop does), else in %APPDATA%\Ritmovid: the dictionary
+# goes to both. It stands where its template puts it.
+rm -f "$appdata/Settings.dat" "$appdata/Result.htm" "$appdata/Window.txt"
+for folder in "$work" "$appdata"; do
+  printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$folder/StressData.txt"
+done
 
 wait_for() {
   for _ in $(seq 1 200); do
