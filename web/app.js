@@ -21,10 +21,12 @@
 
   const $ = (id) => document.getElementById(id);
   let core = null;
+  let limits = null;  // what a poem and a dictionary file may hold, from the module
   let placed = null;  // the lines of the last placement: [[text, kind], ...]
   let wordSpans = [];  // the elements of the placed words, by line and piece
 
-  // Local storage may be off or full: the page then works without it.
+  // Local storage may be off or full: the page then works without it, and
+  // says what it could not keep in an alarm that stays until the user closes it.
   function stored(key) {
     try {
       return localStorage.getItem(key);
@@ -32,13 +34,37 @@
       return null;
     }
   }
-  function store(key, value) {
+
+  // Each thing not kept once, in the order it happened, until the user closes the alarm.
+  const notKept = [];
+  function alarmStorage(text) {
+    if (!notKept.includes(text)) {
+      notKept.push(text);
+    }
+    $('storage-alarm-text').replaceChildren(...notKept.map((line) => {
+      const item = document.createElement('span');
+      item.className = 'line';
+      item.textContent = line;
+      return item;
+    }));
+    $('storage-alarm').hidden = false;
+  }
+
+  // False, with the alarm, when the browser did not keep the value; the value
+  // stored before stays.
+  function store(key, value, what) {
     try {
       localStorage.setItem(key, value);
+      return true;
     } catch (e) {
-      say('Не удалось сохранить в хранилище браузера: ' + e.message, true);
+      const why = e.name === 'QuotaExceededError' ? 'хранилище браузера переполнено' : e.message;
+      alarmStorage((what || 'Не удалось сохранить в хранилище браузера') + ' (' + why + ').');
+      return false;
     }
   }
+
+  const kPoemNotKept = 'Стихотворение не сохранено в хранилище браузера: после перезагрузки страницы его не будет. ' +
+                       'Скопируйте текст, чтобы не потерять его';
 
   function forget(key) {
     try {
@@ -106,13 +132,28 @@
     return bytes;
   }
 
+  // Stores the dictionary; false when the browser did not keep it, and the
+  // dictionary stored before stays. A dictionary that would leave no room for
+  // the poem is not stored either: the poem comes first.
   function saveDictionary(bytes) {
     let text = '';
     for (let i = 0; i < bytes.length; i += 8192) {
       text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
     }
-    store(kDictionaryKey, text);
-    showDictionaryCount(bytes);
+    const before = stored(kDictionaryKey);
+    let kept = store(kDictionaryKey, text, 'Словарь не сохранён в хранилище браузера: новые слова не запомнены');
+    if (kept && !store(kPoemKey, poemText(), kPoemNotKept)) {
+      forget(kDictionaryKey);
+      if (before !== null) {
+        store(kDictionaryKey, before);
+      }
+      store(kPoemKey, poemText(), kPoemNotKept);
+      alarmStorage('Словарь не сохранён: в хранилище браузера не осталось бы места для стихотворения. ' +
+                   'Новые слова не запомнены.');
+      kept = false;
+    }
+    showDictionaryCount(loadDictionary());
+    return kept;
   }
 
   function countWords(bytes) {
@@ -278,7 +319,89 @@
 
   function setPoem(text) {
     $('poem').value = text;
-    store(kPoemKey, text);
+    store(kPoemKey, text, kPoemNotKept);
+  }
+
+  // Every call of the module goes through here. A module that fails (out of
+  // memory, an abort) is said and loaded anew: the page never stays dead.
+  function callCore(work) {
+    if (core === null) {
+      say('Программа загружается заново, подождите.', true);
+      return null;
+    }
+    try {
+      return work();
+    } catch (e) {
+      restartCore(e);
+      return null;
+    }
+  }
+
+  async function restartCore(failure) {
+    core = null;
+    const reason = 'Программа не справилась с этим текстом (' + ((failure && failure.message) || failure) + ')';
+    say(reason + '; она загружается заново.', true);
+    setButtons(false);
+    try {
+      core = await createRitmovid();
+      core.prepare();
+      setButtons(true);
+      say(reason + ' и загружена заново. Стихотворение и словарь на месте.', true);
+    } catch (e) {
+      say('Не удалось загрузить программу: ' + e.message, true);
+    }
+  }
+
+  function setButtons(on) {
+    for (const id of ['check', 'place', 'strip', 'share', 'copy', 'dictionary-import']) {
+      $(id).disabled = !on;
+    }
+  }
+
+  // The lines and characters of a text as a poem counts them: line breaks
+  // are not characters, and a last line break makes no line.
+  function poemSize(text) {
+    let lines = 1;
+    let breaks = 0;
+    let surrogates = 0;
+    for (let i = 0; i < text.length; ++i) {
+      const c = text.charCodeAt(i);
+      if (c === 10 || c === 13) {
+        ++breaks;
+        if (c === 13 && text.charCodeAt(i + 1) === 10) {
+          ++i;
+          ++breaks;
+        }
+        ++lines;
+      } else if (c >= 0xDC00 && c <= 0xDFFF) {
+        ++surrogates;
+      }
+    }
+    if (/[\r\n]$/.test(text)) {
+      --lines;
+    }
+    return {lines, characters: text.length - breaks - surrogates};
+  }
+
+  // Null when the text is within what a poem may hold; otherwise why not.
+  function tooLong(text) {
+    const size = poemSize(text);
+    if (size.lines <= limits.lines && size.characters <= limits.characters) {
+      return null;
+    }
+    return 'Слишком длинный текст: ' +
+        (size.lines > limits.lines ? 'строк в нём ' + size.lines : 'знаков в нём больше ' + limits.characters) +
+        '. Программа берёт стихотворения не длиннее ' + limits.lines + ' строк и ' + limits.characters +
+        ' знаков: разделите текст на части.';
+  }
+
+  // Says so and gives false when the poem is too long to work on.
+  function fits(text) {
+    const refusal = tooLong(text);
+    if (refusal !== null) {
+      say(refusal, true);
+    }
+    return refusal === null;
   }
 
   // Brings the report into sight when the page shows it below the poem (a
@@ -295,17 +418,28 @@
   // marks first, as the window does; it is the user's own check, whose
   // report is brought into sight.
   function check(offer) {
+    if (!fits(poemText())) {
+      reportShown = null;
+      $('report').replaceChildren();
+      return false;
+    }
     let started = performance.now();
-    let result = core.check(poemText(), currentOptions(), offer === true);
+    let result = callCore(() => core.check(poemText(), currentOptions(), offer === true));
+    if (result === null) {
+      return false;
+    }
     if (result.unmarked > 0) {
       if (confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
         place();
       }
       started = performance.now();
-      result = core.check(poemText(), currentOptions(), false);
+      result = callCore(() => core.check(poemText(), currentOptions(), false));
+      if (result === null) {
+        return false;
+      }
     }
     const checked = performance.now();
-    store(kReportKey, '1');
+    store(kReportKey, '1', 'Не сохранено, что стихотворение проверено: после перезагрузки отчёта не будет');
     if (!result.ok) {
       reportShown = null;
       $('report').replaceChildren();
@@ -334,15 +468,23 @@
   }
 
   function place() {
-    const result = core.place(poemText(), loadDictionary());
-    saveDictionary(result.dictionary);
+    if (!fits(poemText())) {
+      return;
+    }
+    const result = callCore(() => core.place(poemText(), loadDictionary()));
+    if (result === null) {
+      return;
+    }
     placed = result.lines;
+    // The poem first: a dictionary that cannot be kept must not cost it.
     setPoem(placedText());
     savePlaced();
+    const kept = saveDictionary(result.dictionary);
     renderMarks();
     const open = placed.flat().filter((piece) => piece[1] === kGuessed || piece[1] === kUnknown).length;
-    say(open === 0 ? 'Ударения расставлены.'
-                   : 'Ударения расставлены. Проверьте выделенные слова: ' + open + '.');
+    say((open === 0 ? 'Ударения расставлены.'
+                    : 'Ударения расставлены. Проверьте выделенные слова: ' + open + '.') +
+        (kept ? '' : ' Словарь не сохранён: слова, отмеченные в тексте, не запомнены.'), !kept);
   }
 
   function placedText() {
@@ -350,7 +492,8 @@
   }
 
   function savePlaced() {
-    store(kPlacedKey, JSON.stringify({poem: poemText(), lines: placed}));
+    store(kPlacedKey, JSON.stringify({poem: poemText(), lines: placed}),
+          'Расстановка ударений не сохранена в хранилище браузера: после перезагрузки выделения слов не будет');
   }
 
   // The placement kept with the poem, when the poem is still the one placed.
@@ -372,7 +515,11 @@
   }
 
   function strip() {
-    setPoem(core.strip(poemText()));
+    const text = callCore(() => core.strip(poemText()));
+    if (text === null) {
+      return;
+    }
+    setPoem(text);
     hideMarks();
     say('Ударения убраны.');
   }
@@ -520,12 +667,14 @@
     }));
     setPoem(placedText());
     savePlaced();
-    saveDictionary(core.teach(word, loadDictionary()));
+    const taught = callCore(() => core.teach(word, loadDictionary()));
+    const kept = taught !== null && saveDictionary(taught);
     if (document.activeElement !== span) {
       span.focus();
     }
     if (check()) {
-      say('Проверено. Слово «' + word + '» запомнено в словаре.');
+      say(kept ? 'Проверено. Слово «' + word + '» запомнено в словаре.'
+               : 'Проверено. Слово «' + word + '» не запомнено: словарь не сохранён.', !kept);
     }
     window.ritmovidTimes = {...window.ritmovidTimes, move: performance.now() - started};
   }
@@ -591,6 +740,9 @@
   }
 
   async function share() {
+    if (!fits(poemText())) {
+      return;
+    }
     const url = await linkOf(poemText());
     history.replaceState(null, '', url);
     if (!check()) {
@@ -608,7 +760,10 @@
   // The poem as it stands, its marks written as the copy choice says.
   function copyPoem() {
     const acute = $('accents').value === 'acute';
-    const text = acute ? core.acutes(poemText()) : poemText();
+    const text = acute ? callCore(() => core.acutes(poemText())) : poemText();
+    if (text === null) {
+      return;
+    }
     if (!navigator.clipboard) {
       say('Браузер не даёт странице копировать текст.', true);
       return;
@@ -636,38 +791,94 @@
     if (!file) {
       return;
     }
+    if (file.size > limits.dictionaryBytes) {
+      say('Файл ' + file.name + ' не загружен: он больше ' + Math.round(limits.dictionaryBytes / 1048576) +
+          ' МБ, столько словарь не держит.', true);
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const before = countWords(loadDictionary());
-    const result = core.readDictionary(bytes, loadDictionary());
-    saveDictionary(result.bytes);
-    say('Загружен файл ' + file.name + ': слов в словаре было ' + before + ', стало ' + result.words + '.');
+    const result = callCore(() => core.readDictionary(bytes, loadDictionary()));
+    if (result === null) {
+      return;
+    }
+    const skipped = result.skipped > 0 ? ' Пропущено строк, в которых нет одного слова со знаком ударения ' +
+        'перед гласной: ' + result.skipped + '.' : '';
+    if (!saveDictionary(result.bytes)) {
+      say('Файл ' + file.name + ' не загружен: словарь из ' + result.words + ' слов не поместился в хранилище ' +
+          'браузера. Слов в словаре, как и было: ' + before + '.', true);
+      return;
+    }
+    say('Загружен файл ' + file.name + ': слов в словаре было ' + before + ', стало ' + result.words + '.' + skipped);
   }
 
   function clearDictionary() {
     if (confirm('Удалить все слова вашего словаря?')) {
-      saveDictionary(new Uint8Array(0));
+      forget(kDictionaryKey);
+      showDictionaryCount(loadDictionary());
       say('Словарь очищен.');
     }
   }
 
-  // The poem of a shared check (#z= or #poem=), or null.
+  // The bytes deflated, or null as soon as they grow past limit: a link must
+  // not unpack into more than a poem may hold.
+  async function inflate(bytes, limit) {
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) {
+        break;
+      }
+      size += value.length;
+      if (size > limit) {
+        await reader.cancel();
+        return null;
+      }
+      chunks.push(value);
+    }
+    const all = new Uint8Array(size);
+    let at = 0;
+    for (const chunk of chunks) {
+      all.set(chunk, at);
+      at += chunk.length;
+    }
+    return all;
+  }
+
+  // The poem of a shared check (#z= or #poem=), or null, said why.
   async function poemOfLink() {
     const match = /^#(z|poem)=(.*)$/s.exec(location.hash);
     if (!match) {
       return null;
     }
+    let poem = null;
     try {
       if (match[1] === 'poem') {
-        return decodeURIComponent(match[2]);
+        poem = decodeURIComponent(match[2]);
+      } else {
+        // UTF-8 takes at most four bytes a character, and a line break two.
+        const bytes = await inflate(fromBase64Url(match[2]), 4 * limits.characters + 2 * limits.lines);
+        if (bytes !== null) {
+          poem = new TextDecoder('utf-8', {fatal: true}).decode(bytes);
+        }
       }
-      const bytes = await throughStream(fromBase64Url(match[2]), new DecompressionStream('deflate-raw'));
-      return new TextDecoder('utf-8', {fatal: true}).decode(bytes);
     } catch (e) {
       say('Ссылка испорчена: текст стихотворения не прочитать.', true);
       return null;
     }
+    const refusal = poem !== null ? tooLong(poem)
+                                  : 'Он длиннее, чем программа берёт: не больше ' + limits.lines + ' строк и ' +
+                                        limits.characters + ' знаков.';
+    if (refusal !== null) {
+      say('Текст по ссылке не открыт. ' + refusal, true);
+      return null;
+    }
+    return poem;
   }
 
+  // False when the link gave no poem: the page has said why.
   async function openLink() {
     const poem = await poemOfLink();
     if (poem !== null) {
@@ -675,6 +886,7 @@
       hideMarks();
       check();
     }
+    return poem !== null;
   }
 
   // For tests and scripts that drive the page.
@@ -683,6 +895,7 @@
   async function start() {
     core = await createRitmovid();
     core.prepare();
+    limits = core.limits();
     buildOptions();
     showDictionaryCount(loadDictionary());
     $('check').addEventListener('click', () => check(true));
@@ -695,8 +908,12 @@
     }
     $('accents').addEventListener('change', () => store(kAccentsKey, $('accents').value));
     $('poem').addEventListener('input', () => {
-      store(kPoemKey, poemText());
+      store(kPoemKey, poemText(), kPoemNotKept);
       hideMarks();
+    });
+    $('storage-alarm-close').addEventListener('click', () => {
+      notKept.length = 0;
+      $('storage-alarm').hidden = true;
     });
     $('poem').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
@@ -712,18 +929,15 @@
     $('dictionary-clear').addEventListener('click', clearDictionary);
     window.addEventListener('hashchange', openLink);
     window.addEventListener('resize', pinTail);
-    for (const id of ['check', 'place', 'strip', 'share', 'copy', 'dictionary-import']) {
-      $(id).disabled = false;
-    }
+    setButtons(true);
     say('Готово.');
-    if (/^#(z|poem)=/.test(location.hash)) {
-      await openLink();
-    } else {
+    if (!/^#(z|poem)=/.test(location.hash) || !(await openLink())) {
       // The poem, its marks and its report as they were before a reload.
+      const link = $('status').textContent;
       $('poem').value = stored(kPoemKey) || '';
       restorePlaced();
-      if (stored(kReportKey) && poemText() !== '') {
-        check();
+      if (stored(kReportKey) && poemText() !== '' && check() && link !== 'Готово.') {
+        say(link, true);  // what was wrong with the link stays in view
       }
     }
     document.body.dataset.ready = String(performance.now());

@@ -1,6 +1,7 @@
 // The margin of rhyme letters and endings on a poem of 200 lines: one
 // keystroke in the middle of the poem, the margin read again and painted.
-// The target: within 20 ms of the keystroke. Runs on the offscreen platform
+// The target: within 20 ms of the keystroke. And the words a placement picks
+// out, four a line, shown over the placed poem. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "gui/PickedWords.h"
 #include "gui/RhymeMargin.h"
 
 namespace {
@@ -71,6 +73,47 @@ void Keystrokes(benchmark::State& state, bool margin) {
 void BM_KeystrokeWithMargin(benchmark::State& state) { Keystrokes(state, true); }
 void BM_KeystrokeFieldAlone(benchmark::State& state) { Keystrokes(state, false); }
 
+// Every word of four letters or more picked out, as after a placement with many guesses.
+void BM_PickOutWords(benchmark::State& state) {
+  QPlainTextEdit edit;
+  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit.resize(500, 700);
+  edit.setPlainText(Poem(static_cast<int>(state.range(0))));
+  edit.show();
+  if (!QTest::qWaitForWindowExposed(&edit)) {
+    state.SkipWithError("the field was not shown");
+    return;
+  }
+  CPickedWords picked(&edit, [](const std::string&) {});
+  std::vector<CWordSpan> spans;
+  for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    int start = -1;
+    for (int i = 0; i <= text.size(); ++i) {
+      const bool letter = i < text.size() && (text[i].isLetter() || text[i] == QLatin1Char('*'));
+      if (letter && start < 0) {
+        start = i;
+      } else if (!letter && start >= 0) {
+        if (i - start >= 4) {
+          spans.push_back({block.blockNumber(), start, i - start, true});
+        }
+        start = -1;
+      }
+    }
+  }
+  const QString poem = edit.toPlainText();
+  for (auto _ : state) {
+    // As after a placement: the text just replaced, its lines not laid out yet.
+    state.PauseTiming();
+    edit.setPlainText(poem);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    picked.Show(spans);
+  }
+  state.counters["words"] = static_cast<double>(spans.size());
+}
+
+BENCHMARK(BM_PickOutWords)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeWithMargin)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeFieldAlone)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 

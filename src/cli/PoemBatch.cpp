@@ -22,24 +22,49 @@ bool IsTextFile(const std::filesystem::path& path) {
 }
 
 // Every *.txt below folder, sorted by their paths' bytes, so that a run gives
-// the same order on every machine.
-bool AddFolder(const std::string& folder, CCliIo& io, std::vector<std::string>& files) {
-  std::vector<std::string> found;
+// the same order on every machine. What cannot be read below it (a folder
+// without permission, a *.txt that is no regular file, a dangling link) is
+// said on standard error and makes the batch incomplete; a folder link is not
+// followed.
+void WalkFolder(const std::filesystem::path& folder, CCliIo& io, std::vector<std::string>& found, bool& incomplete) {
   std::error_code error;
-  const auto options = std::filesystem::directory_options::skip_permission_denied;
-  std::filesystem::recursive_directory_iterator it(PathFromUtf8(folder), options, error);
-  for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+  std::filesystem::directory_iterator it(folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::filesystem::path& path = it->path();
     std::error_code typeError;
-    if (it->is_regular_file(typeError) && IsTextFile(it->path())) {
-      found.push_back(Utf8FromPath(it->path()));
+    const std::filesystem::file_status own = it->symlink_status(typeError);
+    if (std::filesystem::is_directory(own)) {
+      WalkFolder(path, io, found, incomplete);
+      continue;
     }
+    if (!IsTextFile(path)) {
+      continue;
+    }
+    if (it->is_regular_file(typeError)) {
+      found.push_back(Utf8FromPath(path));
+      continue;
+    }
+    PrintError(io, "left out " + Utf8FromPath(path) + ": " +
+                       (std::filesystem::is_symlink(own) && !it->exists(typeError) ? "a link to nothing"
+                                                                                   : "not a regular file"));
+    incomplete = true;
   }
   if (error) {
-    PrintError(io, "cannot read the folder " + folder + ": " + error.message());
-    return false;
+    PrintError(io, "cannot read the folder " + Utf8FromPath(folder) + ": " + error.message() +
+                       "; the poems in it are left out");
+    incomplete = true;
   }
+}
+
+bool AddFolder(const std::string& folder, CCliIo& io, std::vector<std::string>& files, bool& incomplete) {
+  std::vector<std::string> found;
+  bool missed = false;
+  WalkFolder(PathFromUtf8(folder), io, found, missed);
+  incomplete = incomplete || missed;
   if (found.empty()) {
-    PrintError(io, "no *.txt file in the folder " + folder);
+    if (!missed) {
+      PrintError(io, "no *.txt file in the folder " + folder);
+    }
     return false;
   }
   std::sort(found.begin(), found.end());
@@ -93,16 +118,20 @@ CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const 
 }
 
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
-                      std::vector<std::string>& files) {
+                      std::vector<std::string>& files, bool* incomplete) {
+  bool missed = false;
   for (const std::string& operand : operands) {
     std::error_code error;
     if (operand != "-" && std::filesystem::is_directory(PathFromUtf8(operand), error)) {
-      if (!AddFolder(operand, io, files)) {
+      if (!AddFolder(operand, io, files, missed)) {
         return false;
       }
     } else {
       files.push_back(operand);
     }
+  }
+  if (incomplete != nullptr) {
+    *incomplete = missed;
   }
   if (listFile.empty()) {
     return true;
@@ -112,16 +141,18 @@ bool CollectPoemFiles(const std::vector<std::string>& operands, const std::strin
     return false;
   }
   std::string bytes;
-  if (!ReadNamedInput(listFile, true, io, bytes)) {
+  if (!ReadNamedInput(listFile, false, io, bytes)) {
     return false;
   }
   // Notepad and PowerShell begin a UTF-8 list with a byte-order mark.
   std::string_view names(bytes);
   SkipByteOrderMark(names);
+  // A list with NUL bytes is one name before each NUL, as find -print0 writes it.
+  const char separator = names.find('\0') != std::string_view::npos ? '\0' : '\n';
   std::istringstream list{std::string(names)};
   std::string name;
-  while (std::getline(list, name)) {
-    if (!name.empty() && name.back() == '\r') {
+  while (std::getline(list, name, separator)) {
+    if (separator == '\n' && !name.empty() && name.back() == '\r') {
       name.pop_back();
     }
     if (name.empty()) {

@@ -21,12 +21,13 @@ class CStressDatabase;
 
 // The poems of a batch, in order: each operand as given, a folder as every
 // *.txt file below it (sorted by path), then the names listed in listFile (one
-// per line; "-" reads them from standard input) when it is not empty. False,
-// with the error written, when a folder holds no poem, when a folder or the
-// list cannot be read, or when
-// standard input is asked for twice.
+// per line, or NUL-separated; "-" reads them from standard input) when it is
+// not empty. False, with the error written, when a folder holds no poem, when
+// a folder or the list cannot be read, or when standard input is asked for
+// twice. Below a folder, what cannot be read is said and left out, and
+// incomplete (when given) becomes true.
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
-                      std::vector<std::string>& files);
+                      std::vector<std::string>& files, bool* incomplete = nullptr);
 
 // Standard input of a batch, read once before the threads start.
 struct CBatchInput {

@@ -34,15 +34,16 @@ constexpr std::string_view kDescription =
     "one line of JSON (UTF-8) on standard output.\n"
     "\n"
     "With more than one POEM, a FOLDER (every *.txt file below it, sorted) or\n"
-    "--files-from LIST (file names one per line, - for standard input), it prints\n"
-    "one line per poem, in the order given:\n"
+    "--files-from LIST (file names one per line or NUL-separated, - for standard\n"
+    "input), it prints one line per poem, in the order given:\n"
     "  {\"file\":POEM,\"result\":the analysis}   or\n"
     "  {\"file\":POEM,\"error\":the message scan of that poem alone prints}\n"
     "with \"unmarkedLines\":N after the result when N lines of the poem hold no\n"
     "mark (without --place), and \"errorLine\":N after the error when the refusal\n"
     "names line N (counted from 1).\n"
     "and exits with 0 when every poem was analysed, 1 when any was refused, 2 when\n"
-    "any file could not be read.\n"
+    "any file could not be read (a folder's unreadable part is named on standard\n"
+    "error). A file name that is not UTF-8 keeps each such byte as \\udc80 to \\udcff.\n"
     "  -j N, --jobs N  analyse N poems at once (default: the number of processor\n"
     "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
@@ -96,6 +97,40 @@ std::string ErrorJson(std::string message) {
   return Json(message).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// A file name as a JSON string. A byte that is not UTF-8 is kept apart as a
+// lone surrogate U+DC80 to U+DCFF (as Python's surrogateescape does), so that
+// every name stays distinct and can be turned back into its bytes.
+std::string FileNameJson(const std::string& name) {
+  if (IsValidUtf8(name)) {
+    return Json(name).dump();
+  }
+  std::string json = "\"";
+  std::size_t i = 0;
+  while (i < name.size()) {
+    std::size_t end = i;
+    while (end < name.size()) {
+      const auto c = static_cast<unsigned char>(name[end]);
+      const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+      if (length == 0 || end + length > name.size() || !IsValidUtf8(std::string_view(name).substr(end, length))) {
+        break;
+      }
+      end += length;
+    }
+    if (end > i) {
+      const std::string valid = Json(name.substr(i, end - i)).dump();
+      json += valid.substr(1, valid.size() - 2);
+      i = end;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto c = static_cast<unsigned char>(name[i++]);
+    json += "\\udc";
+    json += kHex[c >> 4];
+    json += kHex[c & 15];
+  }
+  return json + "\"";
+}
+
 int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, unsigned threads, CCliIo& io) {
   // Standard input can be read once only: before the threads start.
   const CBatchInput standardInput = ReadBatchInput(names, io.in);
@@ -112,7 +147,7 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
       [&](std::size_t i) { return ScanFile(names[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
       [&](std::size_t i, CScanOutcome& outcome) {
         progress.BeforeRow();
-        io.out << "{\"file\":" << ErrorJson(names[i]);
+        io.out << "{\"file\":" << FileNameJson(names[i]);
         if (outcome.status == kExitOk) {
           io.out << ",\"result\":" << outcome.json;
           if (outcome.unmarkedLines > 0) {
@@ -160,12 +195,14 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   std::vector<std::string> names;
-  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, names)) {
+  bool incomplete = false;
+  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, names, &incomplete)) {
     return kExitUsage;
   }
   // One poem named alone prints its analysis bare; a list or a folder is a batch.
   if (names.size() != 1 || names != line.args.Positional()) {
-    return RunBatch(line, names, threads, io);
+    // A folder's unreadable part was said; the batch is incomplete.
+    return std::max(RunBatch(line, names, threads, io), incomplete ? kExitUsage : kExitOk);
   }
 
   std::string text;

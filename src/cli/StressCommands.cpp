@@ -20,6 +20,7 @@
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressPlacement.h"
+#include "verse/PoemLimits.h"
 
 namespace {
 
@@ -81,10 +82,20 @@ constexpr std::string_view kDictDescription =
     "mark, characters outside cp1251, not one word (only letters and \"-\"), and a\n"
     "mark that does not stand directly before a vowel.\n";
 
+// The longest answer kept; the rest of a longer line is read and dropped.
+constexpr std::size_t kMaxAnswer = 64;
+
 // Reads a line of answer; false at the end of input.
 bool ReadAnswer(std::istream& in, std::string& answer) {
-  if (!std::getline(in, answer)) {
+  answer.clear();
+  std::istream::int_type c = in.get();
+  if (c == std::istream::traits_type::eof()) {
     return false;
+  }
+  for (; c != std::istream::traits_type::eof() && c != '\n'; c = in.get()) {
+    if (answer.size() < kMaxAnswer) {
+      answer += static_cast<char>(c);
+    }
   }
   while (!answer.empty() && (answer.back() == '\r' || answer.back() == ' ' || answer.back() == '\t')) {
     answer.pop_back();
@@ -372,6 +383,11 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   std::optional<CEditorText> text;
   if (!ReadPoemText(name, encoding, io, text)) {
     return kExitUsage;
+  }
+  const int lines = text->GetLineCount() - (text->Lines().back().empty() ? 1 : 0);
+  if (const CTextRefusal tooLong = CheckPoemSize(lines, text->Cp1251().size()); tooLong.IsRefused()) {
+    PrintMessage(io.err, tooLong.caption, tooLong.text);
+    return kExitRefused;
   }
   const bool terminal = StandardStreamsAreTerminal() && name != "-";
   CStressOptions stressOptions;

@@ -70,10 +70,19 @@ struct CRow {
 };
 
 // A value for one cell: no tab and no line break inside.
-std::string Cell(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
+// One cell: a backslash doubled, and a TAB, a line break, any other control
+// character or a byte that is not UTF-8 escaped (\t, \n, \xNN), so that a
+// name can neither break the table nor speak to the terminal.
+std::string Cell(const std::string& text) {
+  std::string doubled;
+  doubled.reserve(text.size());
+  for (const char c : text) {
+    doubled += c;
+    if (c == '\\') {
+      doubled += c;
+    }
+  }
+  return EscapeForTerminal(doubled);
 }
 
 void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
@@ -173,7 +182,8 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   std::vector<std::string> files;
-  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files)) {
+  bool incomplete = false;
+  if (!CollectPoemFiles(line.args.Positional(), line.args.Value("files-from"), io, files, &incomplete)) {
     return kExitUsage;
   }
   const CBatchInput standardInput = ReadBatchInput(files, io.in);
@@ -188,7 +198,8 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   }
   const bool summary = line.args.Has("summary");
   CSummary counts;
-  int status = kExitOk;
+  // A folder's unreadable part was said; the batch is incomplete.
+  int status = incomplete ? kExitUsage : kExitOk;
   if (!summary) {
     io.out << "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n";
   }

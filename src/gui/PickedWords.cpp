@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
@@ -29,11 +30,16 @@ CPickedWords::CPickedWords(QPlainTextEdit* edit, std::function<void(const std::s
   setObjectName(QStringLiteral("pickedWords"));
   m_viewport->installEventFilter(this);
   connect(m_edit->document(), &QTextDocument::contentsChange, this, &CPickedWords::OnContentsChange);
+  connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &CPickedWords::OnScroll);
 }
 
 void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
   m_words.clear();
   QTextDocument* document = m_edit->document();
+  // Inside an edit block a cursor set on a word does not lay out its line;
+  // nothing is edited, so the block leaves no step to undo.
+  QTextCursor batch(document);
+  batch.beginEditBlock();
   for (const CWordSpan& span : spans) {
     const QTextBlock block = document->findBlockByNumber(span.line);
     // The last position of a block is its line end.
@@ -48,12 +54,33 @@ void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
       m_words.push_back(std::move(word));
     }
   }
+  batch.endEditBlock();
   Paint();
 }
 
-void CPickedWords::Paint() {
+void CPickedWords::Paint(bool measure) {
+  // The field lays out the line of every selection it is handed: it gets the
+  // words in view and a screen above and below, again as the view scrolls.
+  // While the document tells of a change the view is not placed yet: the
+  // lines stay those of the last time, with those the change added.
+  const int lines = m_edit->document()->blockCount();
+  if (measure) {
+    const QRect view = m_viewport.isNull() ? QRect() : m_viewport->rect();
+    const int top = m_edit->cursorForPosition(view.topLeft()).blockNumber();
+    const int bottom = m_edit->cursorForPosition(view.bottomLeft()).blockNumber();
+    const int reach = bottom - top + 1;
+    m_shownFrom = top - reach;
+    m_shownTo = bottom + reach;
+  } else {
+    m_shownTo += std::max(0, lines - m_shownLines);
+  }
+  m_shownLines = lines;
   QList<QTextEdit::ExtraSelection> selections;
   for (const CPicked& word : m_words) {
+    const int line = word.cursor.block().blockNumber();
+    if (line < m_shownFrom || line > m_shownTo) {
+      continue;
+    }
     QTextEdit::ExtraSelection selection;
     selection.cursor = word.cursor;
     selection.format.setBackground(word.guessed ? kGuessedColour : kUnknownColour);
@@ -62,6 +89,18 @@ void CPickedWords::Paint() {
     selections << selection;
   }
   m_edit->setExtraSelections(selections);
+}
+
+void CPickedWords::OnScroll() {
+  if (m_words.empty()) {
+    return;
+  }
+  const QRect view = m_viewport.isNull() ? QRect() : m_viewport->rect();
+  const int top = m_edit->cursorForPosition(view.topLeft()).blockNumber();
+  const int bottom = m_edit->cursorForPosition(view.bottomLeft()).blockNumber();
+  if (top < m_shownFrom || bottom > m_shownTo || bottom - top + 1 > (m_shownTo - m_shownFrom + 1) / 3 + 1) {
+    Paint();
+  }
 }
 
 bool CPickedWords::IsWordCharacter(int position) const {
@@ -90,7 +129,7 @@ void CPickedWords::OnContentsChange() {
     return;
   }
   m_words.erase(from, m_words.end());
-  Paint();
+  Paint(false);
 }
 
 int CPickedWords::CharacterAt(const QPoint& point) const {
@@ -160,6 +199,9 @@ bool CPickedWords::MoveMarkAt(int position) {
 bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_viewport || m_words.empty()) {
     return QObject::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::Resize) {
+    OnScroll();
   }
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -50,11 +50,17 @@ class CPickedWords : public QObject {
   // The word still stands as it was picked out: the same text, no letter added at either side.
   bool IsIntact(const CPicked& word) const;
   void OnContentsChange();
-  void Paint();
+  // measure: find the lines in view anew (not while the document tells of a change).
+  void Paint(bool measure = true);
+  // Hands the field the words that came into view.
+  void OnScroll();
 
   QPlainTextEdit* m_edit;
   QPointer<QWidget> m_viewport;
   std::function<void(const std::string&)> m_learn;
   std::vector<CPicked> m_words;
   bool m_moving = false;  // the field changes for a moved mark
+  int m_shownFrom = 0;    // the lines whose words the field was handed
+  int m_shownTo = -1;
+  int m_shownLines = 0;  // lines of the document then
 };

@@ -33,6 +33,7 @@ CRhymeMargin::CRhymeMargin(QPlainTextEdit* edit) : QWidget(edit), m_edit(edit), 
   m_width = fontMetrics().horizontalAdvance(QStringLiteral("W гд")) + fontMetrics().averageCharWidth();
   CViewportMargins::SetLeft(edit, m_width);
 
+  connect(edit->document(), &QTextDocument::contentsChange, this, &CRhymeMargin::OnContentsChange);
   connect(edit->document(), &QTextDocument::contentsChanged, this, &CRhymeMargin::Recompute);
   connect(edit, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
   edit->installEventFilter(this);
@@ -45,17 +46,57 @@ QString CRhymeMargin::GetLabel(int line) const {
   return line >= 0 && line < m_labels.size() ? m_labels[line] : QString();
 }
 
+namespace {
+
+std::string BlockText(const QTextBlock& block) { return Cp1251FromUtf8(block.text().toStdString()); }
+
+}  // namespace
+
+void CRhymeMargin::OnContentsChange(int position, int removed, int added) {
+  (void)removed;
+  if (m_stale) {
+    return;
+  }
+  // The blocks from the one that holds the change to the one its last added
+  // character is in replace as many old ones, less the blocks it added.
+  const QTextDocument* document = m_edit->document();
+  const int grown = document->blockCount() - static_cast<int>(m_lines.size());
+  const QTextBlock first = document->findBlock(position);
+  const QTextBlock last = document->findBlock(std::min(position + added, document->characterCount() - 1));
+  const int oldLast = last.blockNumber() - grown;
+  if (!first.isValid() || !last.isValid() || oldLast < first.blockNumber() ||
+      oldLast >= static_cast<int>(m_lines.size())) {
+    m_stale = true;
+    return;
+  }
+  std::vector<std::string> texts;
+  for (QTextBlock block = first;; block = block.next()) {
+    texts.push_back(BlockText(block));
+    if (block == last) {
+      break;
+    }
+  }
+  const auto begin = m_lines.begin() + first.blockNumber();
+  m_lines.erase(begin, m_lines.begin() + oldLast + 1);
+  m_lines.insert(m_lines.begin() + first.blockNumber(), std::make_move_iterator(texts.begin()),
+                 std::make_move_iterator(texts.end()));
+}
+
 void CRhymeMargin::Recompute() {
   const QTextDocument* document = m_edit->document();
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(document->blockCount()));
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    lines.push_back(Cp1251FromUtf8(block.text().toStdString()));
+  if (m_stale || static_cast<int>(m_lines.size()) != document->blockCount()) {
+    m_lines.clear();
+    m_lines.reserve(static_cast<std::size_t>(document->blockCount()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      m_lines.push_back(BlockText(block));
+    }
+    m_stale = false;
   }
+  const std::vector<std::string>& lines = m_lines;
   std::vector<int> verse;
   // The window places with the lexicon: its rhymes read the ё the lexicon knows.
   const CLexiconYoReading yo(CLexicon::Get());
-  const CLineEndings endings = FindLineEndings(lines, verse, &yo);
+  const CLineEndings endings = FindLineEndings(lines, verse, &yo, m_cache);
   m_labels.clear();
   m_labels.reserve(static_cast<qsizetype>(lines.size()));
   std::size_t k = 0;

@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "meter/LineEndings.h"
 
 class QPlainTextEdit;
 
@@ -27,11 +31,18 @@ class CRhymeMargin : public QWidget {
 
  private:
   void Place();
+  // Reads again the lines an edit changed.
+  void OnContentsChange(int position, int removed, int added);
 
   QPlainTextEdit* m_edit;
   // Kept apart from the field, whose viewport() must not be called while the
   // field is being destroyed and its children still send events.
   QPointer<QWidget> m_viewport;
   QStringList m_labels;
+  // The lines as the margin last read them (cp1251), and what each gave, so
+  // that a keystroke reads one line again.
+  std::vector<std::string> m_lines;
+  bool m_stale = true;  // read them all at the next recomputation
+  CLineEndingsCache m_cache;
   int m_width = 0;
 };

@@ -68,16 +68,25 @@ CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis, co
 }
 
 CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse, const CYoReading* yo) {
+  CLineEndingsCache cache;
+  return FindLineEndings(lines, verse, yo, cache);
+}
+
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse, const CYoReading* yo,
+                             CLineEndingsCache& cache) {
   CLineEndings endings;
-  std::vector<const std::string*> texts;
+  std::unordered_map<std::string, CLineEndingsCache::CLineFacts> kept;
+  kept.reserve(lines.size());
+  std::vector<CLineEndingsCache::CLineFacts*> facts;
   std::vector<int> stanzas;
   verse.assign(lines.size(), 0);
   int stanza = 0;
   bool gap = false;
+  bool monosyllablesMarked = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& text = lines[i];
     if (text.empty() || HasVowel(text) == 0) {
-      gap = !texts.empty();
+      gap = !facts.empty();
       continue;
     }
     if (gap) {
@@ -86,15 +95,49 @@ CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<
     }
     verse[i] = 1;
     stanzas.push_back(stanza);
-    CObjLine line;
-    if (line.Parse(text) == 0) {
-      texts.push_back(nullptr);
-      endings.m_clausulae.push_back(-1);
+    auto found = kept.find(text);
+    if (found == kept.end()) {
+      const auto old = cache.m_lines.find(text);
+      if (old != cache.m_lines.end()) {
+        found = kept.emplace(text, std::move(old->second)).first;
+        cache.m_lines.erase(old);
+      } else {
+        CLineEndingsCache::CLineFacts read;
+        CObjLine line;
+        if (line.Parse(text) != 0) {
+          read.parsed = true;
+          read.clausula = GetClausula(line.GetScheme());
+          read.marksMonosyllable = HasMarkedMonosyllable(text) != 0;
+        }
+        found = kept.emplace(text, std::move(read)).first;
+      }
+    }
+    CLineEndingsCache::CLineFacts& line = found->second;
+    facts.push_back(&line);
+    endings.m_clausulae.push_back(line.parsed ? line.clausula : -1);
+    monosyllablesMarked = monosyllablesMarked || (line.parsed && line.marksMonosyllable);
+  }
+  std::vector<CRhymeEnding> rhymes;
+  rhymes.reserve(facts.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (verse[i] == 0) {
       continue;
     }
-    texts.push_back(&text);
-    endings.m_clausulae.push_back(GetClausula(line.GetScheme()));
+    CLineEndingsCache::CLineFacts& line = *facts[k++];
+    if (!line.parsed) {
+      rhymes.emplace_back();
+      continue;
+    }
+    std::optional<CRhymeEnding>& rhyme = line.rhymes[monosyllablesMarked ? 1 : 0];
+    if (!rhyme) {
+      rhyme = GetRhymeEnding(lines[i], monosyllablesMarked ? 1 : 0, yo);
+    }
+    rhymes.push_back(*rhyme);
   }
-  FindRhymes(texts, stanzas, yo, endings);
+  CRhymes found = FindRhymes(rhymes, stanzas);
+  endings.m_rhymeScheme = std::move(found.m_scheme);
+  endings.m_rhymePairs = std::move(found.m_pairs);
+  cache.m_lines = std::move(kept);
   return endings;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "meter/Rhyme.h"
@@ -33,3 +36,22 @@ CLineEndings AnalyseEndings(const CPoem& poem, const CPoemAnalysis& analysis, co
 // yo, when given, reads ё as GetRhymeEnding does.
 CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse,
                              const CYoReading* yo = nullptr);
+
+// What FindLineEndings reads from each line's text, kept from one call to the
+// next so that an edit costs only the lines it changed (the editor's margin).
+// One cache serves one yo reading.
+class CLineEndingsCache {
+ public:
+  struct CLineFacts {
+    bool parsed = false;  // no misplaced mark
+    int clausula = -1;
+    bool marksMonosyllable = false;
+    // GetRhymeEnding with monosyllablesMarked 0 and 1, once asked for.
+    std::array<std::optional<CRhymeEnding>, 2> rhymes;
+  };
+  std::unordered_map<std::string, CLineFacts> m_lines;
+};
+
+// The same, through the cache: the lines of the last call are kept, the rest dropped.
+CLineEndings FindLineEndings(const std::vector<std::string>& lines, std::vector<int>& verse, const CYoReading* yo,
+                             CLineEndingsCache& cache);

@@ -70,6 +70,55 @@ std::string FeetOf(const std::vector<int>& feet) {
   return std::to_string(*low) + '-' + std::to_string(*high) + Cp1251FromUtf8(" вольный");
 }
 
+// Classical lines whose family and feet repeat with a short period, most of
+// them: "Я4", "Я6-5", "Аф4-Ан3"; empty when none does.
+std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
+  std::vector<std::pair<EMetreFamily, int>> tokens;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      tokens.emplace_back(line.m_family, line.m_feet);
+    }
+  }
+  const int n = static_cast<int>(tokens.size());
+  // A period that all but a few lines keep, with three lines or more at each
+  // place, comes first; else the shortest that three lines in four keep.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int period = 1; period <= 4 && (period == 1 || period * (pass == 0 ? 3 : 2) <= n); ++period) {
+      std::vector<std::pair<EMetreFamily, int>> expected;
+      for (int j = 0; j < period; ++j) {
+        std::map<std::pair<EMetreFamily, int>, int> counts;
+        for (int i = j; i < n; i += period) {
+          ++counts[tokens[static_cast<std::size_t>(i)]];
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        expected.push_back(most->first);
+      }
+      int matching = 0;
+      for (int i = 0; i < n; ++i) {
+        matching += tokens[static_cast<std::size_t>(i)] == expected[static_cast<std::size_t>(i % period)] ? 1 : 0;
+      }
+      const bool classical = std::all_of(expected.begin(), expected.end(),
+                                         [](const auto& token) { return token.first <= EMetreFamily::kAnapaest; });
+      if ((pass == 0 ? matching * 10 < n * 9 : matching * 4 < n * 3) || !classical) {
+        continue;
+      }
+      const bool oneFamily = std::all_of(expected.begin(), expected.end(),
+                                         [&](const auto& token) { return token.first == expected[0].first; });
+      std::string text = MetreFamilyName(expected[0].first) + std::to_string(expected[0].second);
+      for (std::size_t j = 1; j < expected.size(); ++j) {
+        text += '-';
+        if (!oneFamily) {
+          text += MetreFamilyName(expected[j].first);
+        }
+        text += std::to_string(expected[j].second);
+      }
+      return text;
+    }
+  }
+  return {};
+}
+
 bool IsFree(const std::string& notation) { return notation.find(Cp1251FromUtf8("вольный")) != std::string::npos; }
 
 std::string JoinStanzas(const std::vector<std::string>& stanzas) {
@@ -106,6 +155,32 @@ void FindLogaoed(std::vector<CLineMetre>& lines) {
           line.m_family = EMetreFamily::kLogaoed;
         }
       }
+    }
+  }
+}
+
+// A line of ictuses that opens on a stressed syllable and has one ictus more
+// than the poem's lines have most often reads that first stress outside the
+// metre, as the start of a line allows.
+void DropStressedStarts(std::vector<CLineMetre>& lines) {
+  std::vector<int> feet;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      feet.push_back(line.m_feet);
+    }
+  }
+  if (feet.empty()) {
+    return;
+  }
+  const int usual = Mode(feet);
+  for (CLineMetre& line : lines) {
+    std::vector<int>& v = line.m_intervals;
+    const bool ictuses = line.m_family == EMetreFamily::kDolnik || line.m_family == EMetreFamily::kTaktovik ||
+                         line.m_family == EMetreFamily::kAccentual;
+    if (ictuses && line.m_feet == usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
+      v[1] += 1;
+      v.erase(v.begin());
+      line.m_feet -= 1;
     }
   }
 }
@@ -156,6 +231,9 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
       family = EMetreFamily::kTaktovik;
     }
     return MetreFamilyName(family) + std::to_string(Mode(feet));
+  }
+  if (const std::string periodic = PeriodicMetre(lines); !periodic.empty()) {
+    return periodic;
   }
   EMetreFamily family = EMetreFamily::kNone;
   int best = 0;
@@ -254,7 +332,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
       if (chosen < 0 && classicalStanza) {
         const int cost = line.cost[static_cast<std::size_t>(dominant)];
-        if (cost == 1 || (classicalPoem && cost != 0)) {
+        if (cost == 1 || (classicalPoem && cost != 0 && cost <= 2)) {
           chosen = dominant;
         }
       }
@@ -264,7 +342,16 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
     }
   }
+  DropStressedStarts(metres.m_lines);
   FindLogaoed(metres.m_lines);
+  // A pentameter lives only beside hexameters: alone it is a line of dolnik.
+  const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(),
+                                      [](const CLineMetre& line) { return line.m_family == EMetreFamily::kHexameter; });
+  for (CLineMetre& line : metres.m_lines) {
+    if (line.m_family == EMetreFamily::kPentameter && !hexameters) {
+      line.m_family = EMetreFamily::kDolnik;
+    }
+  }
 
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
     metres.m_stanzas.push_back(StanzaMetre(
@@ -289,11 +376,14 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   if (metres.m_stanzas.empty()) {
     return metres;
   }
-  if (sameNotation) {
-    metres.m_notation = metres.m_stanzas.front();
-  } else if (sameFamily) {
+  if (sameFamily) {
+    // Over the whole poem a period of several stanzas shows, or the range of a free metre.
     const std::string whole = StanzaMetre(metres.m_lines);
-    metres.m_notation = !IsFree(whole) || anyFree ? whole : JoinStanzas(metres.m_stanzas);
+    if (!IsFree(whole) || anyFree) {
+      metres.m_notation = whole;
+    } else {
+      metres.m_notation = sameNotation ? metres.m_stanzas.front() : JoinStanzas(metres.m_stanzas);
+    }
   } else {
     metres.m_notation = JoinStanzas(metres.m_stanzas);
   }

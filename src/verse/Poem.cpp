@@ -7,6 +7,7 @@
 #include "common/LineBuffer.h"
 #include "common/LineSource.h"
 #include "common/TextFile.h"
+#include "verse/PoemLimits.h"
 
 namespace {
 
@@ -67,6 +68,14 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
     Clear();
     return TooFewLines();
   }
+  // The empty line after a last line break is no line of the poem (looked
+  // at only when it matters, so that the intake reads the lines in order).
+  char last[1];
+  const int lines = m_lineCount - (m_lineCount > kMaxPoemLines && edit.GetLine(m_lineCount - 1, last, 1) == 0 ? 1 : 0);
+  if (CTextRefusal tooLong = CheckPoemSize(lines, 0); tooLong.IsRefused()) {
+    return tooLong;
+  }
+  std::size_t bytes = 0;
   for (int i = 0; i < m_lineCount; ++i) {
     auto line = std::make_unique<CObjLine>();
     const int copied = std::clamp(edit.GetLine(i, g_LineBuffer, g_LineBufferSize), 0, g_LineBufferSize);
@@ -74,6 +83,11 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
     if (IsMarkCutFromItsVowel(edit, i, copied)) {
       Clear();
       return LineTooLong(i);
+    }
+    bytes += static_cast<std::size_t>(copied);
+    if (CTextRefusal tooLong = CheckPoemSize(lines, bytes); tooLong.IsRefused()) {
+      Clear();
+      return tooLong;
     }
     std::string text(g_LineBuffer, static_cast<std::size_t>(copied));
     if (copied == g_LineBufferSize) {

@@ -10,6 +10,7 @@ struct CTextRefusal {
     TooFewLines,    // fewer than four lines, or fewer than four verse lines
     MisplacedMark,  // a "*" not directly before a vowel
     LineTooLong,    // a line cut by the line buffer between a mark and its vowel
+    TooLong,        // more lines or characters than a poem may have (PoemLimits.h)
   };
   EKind kind = EKind::None;
   int line = -1;    // 0-based line of the fault; -1 for the text as a whole

@@ -3,6 +3,8 @@
 #include <emscripten/val.h>
 
 #include "common/Accents.h"
+#include "stress/StressDatabase.h"
+#include "verse/PoemLimits.h"
 #include "web/WebCore.h"
 
 using emscripten::val;
@@ -83,7 +85,17 @@ val ReadDictionary(const val& file, const val& current) {
   val result = val::object();
   result.set("bytes", Bytes(dictionary.bytes));
   result.set("words", val(static_cast<double>(dictionary.words)));
+  result.set("skipped", val(static_cast<double>(dictionary.skipped)));
   return result;
+}
+
+// What a poem and a dictionary may hold, as the tool takes them.
+val Limits() {
+  val limits = val::object();
+  limits.set("lines", val(kMaxPoemLines));
+  limits.set("characters", val(static_cast<double>(kMaxPoemBytes)));
+  limits.set("dictionaryBytes", val(static_cast<double>(CStressDatabase::kMaxFileBytes)));
+  return limits;
 }
 
 val Strip(const std::string& poem) { return val(WebStrip(poem)); }
@@ -102,4 +114,5 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("strip", &Strip);
   emscripten::function("acutes", &Acutes);
   emscripten::function("prepare", &WebPrepare);
+  emscripten::function("limits", &Limits);
 }

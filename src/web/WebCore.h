@@ -48,9 +48,12 @@ std::string WebTeach(std::string_view word, std::string_view dictionary);
 struct CWebDictionary {
   std::string bytes;  // as Save writes it
   std::size_t words = 0;
+  std::size_t skipped = 0;  // lines of the file that hold no word the dictionary takes
 };
 // Adds the words of a dictionary file (any order, case and line end; UTF-8 is
 // taken too) to a dictionary; a word of the file wins over the stored form.
+// Lines that are not one marked word the rhythm check accepts (characters
+// outside cp1251 included) are skipped and counted.
 CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary);
 
 // Makes the built-in lexicon ready, so that the first placement does not wait for it.

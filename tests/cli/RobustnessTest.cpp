@@ -109,6 +109,33 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   }
 }
 
+// What a batch leaves out is said and makes its status 2; names are printed so
+// that they neither break the table nor reach the terminal as commands, and
+// names that are not UTF-8 stay distinct.
+TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
+  const CTempDir dir;
+  fs::create_directories(dir / "f" / "sub");
+  WriteBytes(dir / "f" / "a.txt", kPoem);
+  WriteBytes(dir / "f" / "sub" / "x\x1B[31m\tz\xFF.txt", kPoem);
+  WriteBytes(dir / "f" / "sub" / "x\x1B[31m\tz\xFE.txt", kPoem);
+  fs::create_symlink("nowhere.txt", dir / "f" / "gone.txt");
+  EXPECT_EQ(Shell(dir, kTool + " table f -j 1 >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: left out f/gone.txt: a link to nothing\n");
+  const std::string table = ReadBytes(dir / "stdout");
+  EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFE.txt\t4\t"), std::string::npos) << table;
+  EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFF.txt\t4\t"), std::string::npos) << table;
+  EXPECT_EQ(Shell(dir, kTool + " scan f -j 1 >stdout 2>stderr"), 2);
+  const std::string scan = ReadBytes(dir / "stdout");
+  EXPECT_NE(scan.find(R"({"file":"f/sub/x\u001b[31m\tz\udcfe.txt","result")"), std::string::npos) << scan;
+  EXPECT_NE(scan.find(R"({"file":"f/sub/x\u001b[31m\tz\udcff.txt","result")"), std::string::npos) << scan;
+
+  // A list of names separated by NUL bytes, as find -print0 writes it.
+  EXPECT_EQ(Shell(dir, "find f -name a.txt -print0 | " + kTool + " table --files-from - >stdout 2>stderr"), 0)
+      << ReadBytes(dir / "stderr");
+  EXPECT_TRUE(ReadBytes(dir / "stdout").ends_with("\nf/a.txt\t4\tЯ2\taaaa\tмммм\t100\t\t\n"))
+      << ReadBytes(dir / "stdout");
+}
+
 // An empty file name is refused before any work.
 TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
   const CTempDir dir;
@@ -122,16 +149,42 @@ TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
   EXPECT_EQ(dir.Listing(), "poem.txt stderr stdout");
 }
 
+// A poem may have 20,000 lines (a last line break makes no line) and 1 MB;
+// a longer one is refused before anything is analysed or placed.
+TEST(CliRobustness, APoemOverTheLimitIsRefused) {
+  const CTempDir dir;
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) {
+    lines += i % 2 == 0 ? "Вод*а беж*ит\n" : "Лун*а гор*ит\n";
+  }
+  WriteBytes(dir / "max.txt", lines);
+  WriteBytes(dir / "over.txt", lines + "Тум*ан леж*ит");
+  EXPECT_EQ(Shell(dir, kTool + " check max.txt 2>stderr"), 0) << ReadBytes(dir / "stderr");
+  const std::string refusal =
+      ". Программа берёт стихотворения не длиннее 20000 строк и 1048576 знаков: разделите текст на части.\n";
+  for (const char* command : {"check", "scan", "place --no-ask"}) {
+    EXPECT_EQ(Shell(dir, kTool + " " + command + " over.txt >stdout 2>stderr"), 1) << command;
+    EXPECT_EQ(ReadBytes(dir / "stderr"), "Слишком длинный текст: Строк в тексте: 20001" + refusal) << command;
+  }
+  std::string wide;
+  for (int i = 0; i < 4200; ++i) {
+    wide += std::string(250, 'a') + "\n";
+  }
+  WriteBytes(dir / "wide.txt", wide + lines.substr(0, 200));
+  EXPECT_EQ(Shell(dir, kTool + " check wide.txt 2>stderr"), 1);
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "Слишком длинный текст: Знаков в тексте больше 1048576" + refusal);
+}
+
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // Memory that runs out ends the run with a message and status 2, never an abort.
 TEST(CliRobustness, OutOfMemoryIsAnError) {
   const CTempDir dir;
   std::string poem;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 8000; ++i) {
     poem += "Вод*а беж*ит, лун*а гор*ит, тум*ан леж*ит, рек*а молч*ит\n";
   }
   WriteBytes(dir / "poem.txt", poem);
-  EXPECT_EQ(Shell(dir, "ulimit -v 150000; " + kTool + " check poem.txt 2>stderr"), 2);
+  EXPECT_EQ(Shell(dir, "ulimit -v 60000; " + kTool + " check poem.txt 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: out of memory; nothing more was done\n");
   EXPECT_EQ(dir.Listing(), "poem.txt stderr");
 }

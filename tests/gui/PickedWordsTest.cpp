@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,6 +15,7 @@
 #include "GuiTestSupport.h"
 #include "app/EditorText.h"
 #include "common/Settings.h"
+#include "gui/PickedWords.h"
 #include "gui/PoemFile.h"
 #include "gui/RitmovidDlg.h"
 #include "support/SettingsGuard.h"
@@ -52,6 +54,7 @@ class CPickedWordsTest : public QObject {
   void ClickOnAVowelMovesTheMarkAndTeaches();
   void ClickElsewhereIsAnOrdinaryClick();
   void EditsNeverLeaveAStaleWord();
+  void WordsOfALongPoemArePickedOutAsTheyComeIntoView();
   void NextPlacementOrOpenReplacesThem();
   void SaveAsWithPrintedAccentsRoundTrips();
 
@@ -330,6 +333,52 @@ void CPickedWordsTest::SaveAsWithPrintedAccentsRoundTrips() {
   QVERIFY(script.AllDone());
   QCOMPARE(Text(), QString::fromUtf8(ReadFileBytes(path)));
   QCOMPARE(CEditorText(PoemUtf8(Edit())).Lines(), CEditorText(text.toStdString()).Lines());
+}
+
+// The field is handed the words near the view only: scrolled or resized, the
+// words that come into view are picked out, and one still picked out far
+// away is there when the view reaches it.
+void CPickedWordsTest::WordsOfALongPoemArePickedOutAsTheyComeIntoView() {
+  QPlainTextEdit edit;
+  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit.resize(400, 300);
+  QStringList lines;
+  for (int i = 0; i < 400; ++i) {
+    lines << QStringLiteral("шмыгарка бурлыкала %1").arg(i);
+  }
+  edit.setPlainText(lines.join(QLatin1Char('\n')));
+  edit.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&edit));
+  CPickedWords picked(&edit, [](const std::string&) {});
+  std::vector<CWordSpan> spans;
+  for (int i = 0; i < 400; ++i) {
+    spans.push_back({i, 9, 9, true});
+  }
+  picked.Show(spans);
+  const auto shownLines = [&edit] {
+    QList<int> shown;
+    for (const QTextEdit::ExtraSelection& selection : edit.extraSelections()) {
+      if (selection.cursor.selectedText() == QStringLiteral("бурлыкала")) {
+        shown << selection.cursor.block().blockNumber();
+      }
+    }
+    return shown;
+  };
+  QVERIFY(shownLines().contains(0));
+  QVERIFY(!shownLines().contains(399));
+  QVERIFY(shownLines().size() < 200);
+
+  edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+  QVERIFY(shownLines().contains(399));
+  QVERIFY(!shownLines().contains(0));
+  edit.verticalScrollBar()->setValue(200);
+  QVERIFY(shownLines().contains(200));
+  edit.resize(400, 900);
+  QCoreApplication::processEvents();
+  const int bottom = edit.cursorForPosition(edit.viewport()->rect().bottomLeft()).blockNumber();
+  QVERIFY(shownLines().contains(bottom));
+  // A click still reaches a word far from where the field was handed its words.
+  QVERIFY(picked.MoveMarkAt(edit.document()->findBlockByNumber(5).position() + 10));
 }
 
 QTEST_MAIN(CPickedWordsTest)

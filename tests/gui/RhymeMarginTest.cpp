@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <random>
 
 #include "GuiTestSupport.h"
 #include "common/Settings.h"
@@ -24,6 +25,7 @@ class CRhymeMarginTest : public QObject {
   void LabelsOfAPoem();
   void TheFieldKeepsItsPlace();
   void SeventhOptionInTheDialogAndTheFile();
+  void EditsAnywhereGiveTheLabelsOfTheWholeText();
 
  private:
   QStringList Labels(const CRhymeMargin& margin, int lines) {
@@ -161,6 +163,47 @@ void CRhymeMarginTest::SeventhOptionInTheDialogAndTheFile() {
                      "Д*ышит с*ыростью уг*ор."));
   window.OnCheckRhythm();
   QVERIFY(ReadFileBytes(QStringLiteral("Result.htm")).contains(QByteArray::fromStdString(W(QStringLiteral("Рифма")))));
+}
+
+// The margin reads again only the lines an edit touched: after typing,
+// pasting lines, deleting across lines, undo and redo, it shows what a margin
+// that reads the whole text shows.
+void CRhymeMarginTest::EditsAnywhereGiveTheLabelsOfTheWholeText() {
+  QPlainTextEdit edit;
+  CRhymeMargin margin(&edit);
+  edit.setPlainText(
+      QStringLiteral("В*ечер т*ихий н*ад рек*ою,\nТ*уча в*ышла из-за г*ор,\n\nЛ*ес кач*ает голов*ою,\n"
+                     "Д*ождь ид*ёт с выс*оких г*ор."));
+  const QStringList pieces = {QStringLiteral("а"),        QStringLiteral("*"),
+                              QStringLiteral("\n"),       QStringLiteral("г*ор,\nн*очь"),
+                              QStringLiteral(" в*етер "), QStringLiteral("\n\nт*уча\nрек*ою")};
+  std::mt19937 rng(20270102);
+  for (int step = 0; step < 400; ++step) {
+    QTextCursor cursor(edit.document());
+    const int length = edit.document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(length + 1)));
+    switch (rng() % 5) {
+      case 0:
+      case 1:
+        cursor.insertText(pieces[static_cast<int>(rng() % pieces.size())]);
+        break;
+      case 2:
+        cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(length + 1)), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        break;
+      case 3:
+        edit.undo();
+        break;
+      default:
+        edit.redo();
+        break;
+    }
+    QPlainTextEdit fresh;
+    fresh.setPlainText(edit.toPlainText());
+    const CRhymeMargin whole(&fresh);
+    const int lines = edit.document()->blockCount();
+    QCOMPARE(Labels(margin, lines + 1), Labels(whole, lines + 1));
+  }
 }
 
 QTEST_MAIN(CRhymeMarginTest)

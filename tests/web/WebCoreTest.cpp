@@ -108,7 +108,13 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
     std::string file;
     std::string result;
     std::size_t words;
+    std::size_t skipped = 0;
   };
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("voda\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
   const std::vector<CCase> cases = {
       {"cp1251, LF, any order and case", Cp1251FromUtf8("Сосн*а\nв*ода\n"),
        Cp1251FromUtf8("в*ода\r\nл*уга\r\nсосн*а\r\n"), 3},
@@ -116,11 +122,18 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
        Cp1251FromUtf8("л*уга\r\nрек*а\r\nсосн*а\r\n"), 3},
       {"two marks make a word ambiguous", Cp1251FromUtf8("л*уг*а\r\n"), Cp1251FromUtf8("л*уг*а\r\nс*осна\r\n"), 2},
       {"empty file", "", current, 2},
+      // What dict import skips is skipped and counted; the dictionary's own
+      // ambiguous form stays.
+      {"junk lines", Cp1251FromUtf8("  *з*амок \nв*ода\nб*\nдв*а сл*ова\nводы\n**\n\x98*а\n"),
+       Cp1251FromUtf8("в*ода\r\n*з*амок\r\nл*уга\r\nс*осна\r\n"), 4, 5},
+      {"a character outside cp1251", "р*ека\nm\xC4\x81*ja\n", Cp1251FromUtf8("л*уга\r\nр*ека\r\nс*осна\r\n"), 3, 1},
+      {"UTF-16", utf16, current, 2, 3},
   };
   for (const CCase& c : cases) {
     const CWebDictionary read = WebReadDictionary(c.file, current);
     EXPECT_EQ(read.bytes, c.result) << c.what;
     EXPECT_EQ(read.words, c.words) << c.what;
+    EXPECT_EQ(read.skipped, c.skipped) << c.what;
   }
 }
 

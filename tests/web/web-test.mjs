@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 function argument(name, fallback) {
@@ -635,6 +636,140 @@ async function main() {
         }
         await context.close();
       }
+    }
+
+    // Storage full: the page claims nothing it did not store, its alarm stays
+    // until closed, and the poem is kept before the dictionary.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kUnmarked);
+      await page.click('#place');
+      await page.waitForSelector('#marks .word');
+      const dictionary = await storedDictionary(page);
+      // Filled to the last character, in chunks of 64 K and less.
+      await page.evaluate(() => {
+        let chunk = 'x'.repeat(1 << 16);
+        for (let i = 0; chunk.length > 0; ++i) {
+          try {
+            localStorage.setItem('filler' + i, chunk);
+          } catch (e) {
+            chunk = chunk.slice(0, chunk.length >> 1);
+          }
+        }
+      });
+      await clickVowel(page, 'Кудрымбара', 0);
+      const status = await page.$eval('#status', (s) => s.textContent);
+      expect(!status.includes('запомнено в словаре') && status.includes('не запомнено'),
+             'storage full: a click does not claim the word was kept', status);
+      expectEqual(await storedDictionary(page), dictionary, 'storage full: the stored dictionary is unchanged');
+      expectEqual(await page.$eval('#dictionary-count', (c) => c.textContent), 'Слов в словаре: 1.',
+                  'storage full: the count is that of the stored dictionary');
+      const alarm = () => page.$eval('#storage-alarm', (a) => (a.hidden ? '' : a.textContent.trim()));
+      expect((await alarm()).includes('Словарь не сохранён'), 'storage full: the alarm says so', await alarm());
+      await page.click('#check');
+      expect((await alarm()).includes('Словарь не сохранён'), 'storage full: the next message leaves the alarm',
+             await alarm());
+      await page.click('#storage-alarm-close');
+      expectEqual(await alarm(), '', 'the alarm goes when the user closes it');
+
+      // Room for the poem, not for a big dictionary: nothing is loaded, the poem stays.
+      await page.evaluate(() => localStorage.removeItem('filler0'));
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+      const list = path.join(folder, 'big.txt');
+      fs.writeFileSync(list, Array.from({length: 100000}, (_, i) => 'к*от' + String(i)
+        .replace(/[0-9]/g, (d) => 'бвгджзклмн'[d])).join('\n'));
+      await (await page.$('#dictionary-file')).uploadFile(list);
+      await page.waitForFunction(() => /^(Файл|Загружен)/.test(document.getElementById('status').textContent));
+      const refused = await page.$eval('#status', (s) => s.textContent);
+      expect(refused.includes('не загружен') && !refused.includes('Загружен'),
+             'storage full: an import that is not stored says so', refused);
+      expectEqual(await storedDictionary(page), dictionary, 'storage full: the dictionary stays as it was');
+      expect((await alarm()).length > 0, 'storage full: the import raises the alarm');
+      const poem = await poemValue(page);
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expectEqual(await poemValue(page), poem, 'storage full: the poem is there after a reload');
+      fs.rmSync(folder, {recursive: true, force: true});
+      await context.close();
+    }
+
+    // A file's lines that are no marked word are skipped and counted.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+      const list = path.join(folder, 'junk.txt');
+      fs.writeFileSync(list, 'в*ода\n*з*амок\nб*\nдв*а сл*ова\nводы\n\u0101*\n');
+      await (await page.$('#dictionary-file')).uploadFile(list);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Загружен'));
+      expect((await page.$eval('#status', (s) => s.textContent)).endsWith('ударения перед гласной: 4.'),
+             'junk lines are counted', await page.$eval('#status', (s) => s.textContent));
+      expectEqual(await storedDictionary(page), 'в*ода\r\n*з*амок\r\n', 'only the words are taken');
+      fs.rmSync(folder, {recursive: true, force: true});
+      await context.close();
+    }
+
+    // Too long a poem, or a link that unpacks into one: refused with a message,
+    // the poem in the field left as it is.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      const long = Array.from({length: 20001}, (_, i) => kTyped.split('\n')[i % 4]).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, long);
+      for (const button of ['#check', '#place', '#share']) {
+        await page.click(button);
+        const said = await page.$eval('#status', (s) => s.textContent);
+        expect(said.startsWith('Слишком длинный текст: строк в нём 20001. Программа берёт стихотворения не длиннее ' +
+                               '20000 строк и 1048576 знаков'), 'too long a poem: ' + button + ' says so', said);
+        expectEqual(await poemValue(page), long, 'too long a poem: ' + button + ' leaves it');
+      }
+      expectEqual(await reportText(page), '', 'too long a poem: no report');
+      const refused = cliCheck(long);
+      expectEqual(refused.status, 1, 'ritmovid-cli refuses it too');
+      await page.$eval('#poem', (poem, text) => {
+        poem.value = text;
+        poem.dispatchEvent(new Event('input'));
+      }, kTyped);
+      await page.click('#check');
+      expect((await reportText(page)).length > 0, 'a poem within the limits is checked after it');
+
+      const packed = (text) => base + '#z=' + zlib.deflateRawSync(Buffer.from(text)).toString('base64url');
+      for (const [name, text] of [['inflating to 64 MB', 'а'.repeat(64 << 20)],
+                                  ['of 30000 lines', 'Вод*а беж*ит\n'.repeat(30000)]]) {
+        const opened = await openPage(context, packed(text));
+        const said = await opened.$eval('#status', (s) => s.textContent);
+        expect(said.startsWith('Текст по ссылке не открыт'), 'a link ' + name + ': refused', said);
+        expectEqual(await poemValue(opened), kTyped, 'a link ' + name + ': the poem stays');
+        await opened.close();
+      }
+      await context.close();
+    }
+
+    // A module that fails (here: its memory may not grow) is loaded anew, and
+    // the page goes on.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      const words = ['вод*а', 'беж*ит', 'лун*а', 'гор*ит', 'тум*ан', 'леж*ит'];
+      const wide = Array.from({length: 4000}, (_, i) => Array.from({length: 36}, (_, k) => words[(i + k) % 6])
+        .join(' ')).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, wide);
+      await page.evaluate(() => {
+        window.grow = WebAssembly.Memory.prototype.grow;
+        WebAssembly.Memory.prototype.grow = () => { throw new RangeError('no memory for the test'); };
+      });
+      await page.click('#check');
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('загружена заново'),
+                                 {timeout: 10000});
+      expect((await page.$eval('#status', (s) => s.textContent)).startsWith('Программа не справилась'),
+             'a failing module: the page says so');
+      await page.evaluate(() => { WebAssembly.Memory.prototype.grow = window.grow; });
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kTyped);
+      await page.click('#check');
+      expectEqual(await page.$eval('#status', (s) => s.textContent), 'Проверено.', 'after a failure the page checks');
+      expect((await reportText(page)).length > 0, 'after a failure the report is shown');
+      await context.close();
     }
 
     // Speed: ready after loading, and a check of a 200-line poem.
