@@ -156,6 +156,14 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
+TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
+  // Composed for this test: an iamb whose lines open on a stressed это, если, или.
+  const CPoemMetres metres = MetresOf({"*Это был*а весн*а в сад*у,", "*Если тум*ан приш*ёл с рек*и,",
+                                       "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+}
+
 TEST(LineMetre, NoStressNoMetre) {
   const CPoemMetres metres = MetresOf({"-- --", "-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-"});
   ASSERT_EQ(metres.m_lines.size(), 4U);
