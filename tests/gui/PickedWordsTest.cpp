@@ -202,7 +202,8 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   ClickAt(StartOf(QStringLiteral("шмыгарка")) + static_cast<int>(guess.indexOf(QLatin1Char('*'))) + 1);
   QCOMPARE(Text(), expected);
   QCOMPARE(Picked(), Without(picked, same + QStringList{guess}));
-  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess.toLower() + QStringLiteral("\r\n"))));
+  QVERIFY(
+      ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess.toLower() + QStringLiteral("\r\n"))));
 
   // One click is one step of undo.
   Edit()->undo();
