@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
-#include <cstring>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -26,7 +25,7 @@ namespace {
 // Two made-up words the lexicon can only guess, the first one twice, and
 // words whose stress the metre chooses.
 const QString kPoem = QStringLiteral(
-    "И бурлыкала шмыгарка\n"
+    "Шмыгарка бурлыкала\n"
     "у тихой речки за горой,\n"
     "и бурлыкала вода.");
 
@@ -203,7 +202,8 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   ClickAt(StartOf(QStringLiteral("шмыгарка")) + static_cast<int>(guess.indexOf(QLatin1Char('*'))) + 1);
   QCOMPARE(Text(), expected);
   QCOMPARE(Picked(), Without(picked, same + QStringList{guess}));
-  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess + QStringLiteral("\r\n"))));
+  QVERIFY(
+      ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess.toLower() + QStringLiteral("\r\n"))));
 
   // One click is one step of undo.
   Edit()->undo();
@@ -287,11 +287,10 @@ void CPickedWordsTest::NextPlacementOrOpenReplacesThem() {
   // them): nothing is guessed.
   QVERIFY(Picked().isEmpty());
 
-  // Words the dictionary has not learnt yet, so that something is picked out.
+  // Words the second run has not learnt yet.
+  const QString unlearnt = QStringLiteral("Мурлыкала бормотка\nу тихой речки за горой,\nи мурлыкала вода.");
   for (const char* command : {"menuRemoveStresses", "menuClear"}) {
-    Edit()->setPlainText(std::strcmp(command, "menuClear") == 0
-                             ? QStringLiteral("И жмуркала кувырдочка\nу тихой речки за горой,\nи жмуркала вода.")
-                             : QStringLiteral("И шуршала брыкаловка\nу тихой речки за горой,\nи шуршала вода."));
+    Edit()->setPlainText(unlearnt);
     Place();
     QVERIFY(!Picked().isEmpty());
     Child<QAction>(m_window.get(), QLatin1String(command))->trigger();
