@@ -17,7 +17,7 @@ struct CMarkLesson {
   std::string after;   // and after it
   std::vector<CWordSpan> pickedBefore;
   std::vector<CWordSpan> pickedAfter;
-  std::string taught;                  // cp1251, as the dictionary keeps it
+  std::string taught;                   // cp1251, as the dictionary keeps it
   std::optional<std::string> previous;  // the dictionary's own form of the word before, if it had one
 };
 
