@@ -2,8 +2,8 @@
 # Attacks ritmovid-cli where its files and streams can go wrong, and reports
 # what it found; fails when anything was lost, left behind, hung or aborted.
 #   scripts/attack.sh [ROUNDS] [FUZZ_SECONDS]
-# ROUNDS (default 200): concurrent place and dict import runs killed at random
-# moments (kill -9), and interrupted writes (SIGINT, SIGTERM). FUZZ_SECONDS
+# ROUNDS (default 200): place and dict import runs, half of them killed at a
+# random moment (kill -9), and interrupted writes (SIGINT, SIGTERM). FUZZ_SECONDS
 # (default 0: no fuzzing): the time for each libFuzzer target (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,25 +46,33 @@ EOF
 #    Every run that ended by itself must have its words in the file, and the
 #    file must stay whole (sorted lines of marked words, CR LF after each).
 echo "== kill rounds: $rounds"
-make_words 0 200000 >seed.txt
+make_words 0 1000000 >seed.txt
 "$tool" dict import seed.txt --dict StressData.txt >/dev/null
 killed=0
-for ((round = 0; round < rounds; ++round)); do
-  make_words $((1000000 + round * 3)) 3 >"words-$round.txt"
-  if ((round % 2 == 0)); then
-    "$tool" dict import "words-$round.txt" --dict StressData.txt >/dev/null 2>&1 &
-  else
-    printf '%s\n' "$(paste -sd' ' "words-$round.txt")" "Вод*а беж*ит" "Лун*а гор*ит" "Тум*ан леж*ит" >"poem-$round.txt"
-    "$tool" place "poem-$round.txt" --no-ask --dict StressData.txt -o /dev/null 2>/dev/null &
-  fi
-  pid=$!
-  if ((RANDOM % 3 == 0)); then
-    sleep "0.$((RANDOM % 400))"
-    kill -9 "$pid" 2>/dev/null && killed=$((killed + 1)) || true
-  fi
-  if wait "$pid"; then
-    echo "$round" >>finished.txt
-  fi
+# Four runs at once in each round, on the one file.
+for ((round = 0; round < rounds; round += 4)); do
+  pids=()
+  for ((run = round; run < round + 4 && run < rounds; ++run)); do
+    make_words $((1000000 + run * 3)) 3 >"words-$run.txt"
+    if ((run % 2 == 0)); then
+      "$tool" dict import "words-$run.txt" --dict StressData.txt >/dev/null 2>&1 &
+    else
+      printf '%s\n' "$(paste -sd' ' "words-$run.txt")" "Вод*а беж*ит" "Лун*а гор*ит" "Тум*ан леж*ит" >"poem-$run.txt"
+      "$tool" place "poem-$run.txt" --no-ask --dict StressData.txt -o /dev/null 2>/dev/null &
+    fi
+    pids[run - round]=$!
+  done
+  for ((k = 0; k < ${#pids[@]}; ++k)); do
+    if ((RANDOM % 2 == 0)); then
+      sleep "$(printf "0.%03d" $((RANDOM % 400)))"
+      kill -9 "${pids[k]}" 2>/dev/null && killed=$((killed + 1)) || true
+    fi
+  done
+  for ((k = 0; k < ${#pids[@]}; ++k)); do
+    if wait "${pids[k]}" 2>/dev/null; then
+      echo $((round + k)) >>finished.txt
+    fi
+  done
 done
 python3 - "$rounds" <<'EOF' || failures=$((failures + 1))
 import os, sys
@@ -85,10 +93,12 @@ echo "     $killed runs killed with kill -9"
 leftovers=$(find . -name '*.ritmovid-*.tmp' | wc -l)
 echo "     temporary files of killed runs: $leftovers (removed by the next save once a minute old)"
 
-# 2. Interrupted writes: no temporary file may stay, the target stays whole.
+# 2. Interrupted writes: each signal comes while the temporary file is being
+#    written; none may stay, and the target stays as it was.
 echo "== interrupted writes: $((rounds / 10)) of SIGINT and SIGTERM"
 python3 -c "import sys; sys.stdout.write('м*оре в*ода\n' * 2000000)" >big.txt
 printf 'old\n' >out.txt
+hits=0
 for ((round = 0; round < rounds / 10; ++round)); do
   signal=$([[ $((round % 2)) == 0 ]] && echo TERM || echo INT)
   # A background job ignores SIGINT unless it asks for it: set -m gives it its own group.
@@ -96,14 +106,18 @@ for ((round = 0; round < rounds / 10; ++round)); do
   "$tool" strip big.txt -o out.txt &
   pid=$!
   set +m
-  sleep "0.$((RANDOM % 900))"
-  kill -s "$signal" "$pid" 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null && ! compgen -G "out.txt.ritmovid-$pid-*" >/dev/null; do
+    sleep 0.01
+  done
+  kill -s "$signal" "$pid" 2>/dev/null && hits=$((hits + 1)) || true
   wait "$pid" 2>/dev/null || true
-  size=$(stat -c %s out.txt)
-  [[ $size == 4 || $size == $(stat -c %s big.txt) ]] || fail "interrupted write: out.txt is $size bytes"
+  [[ $(cat out.txt 2>/dev/null) == old || $(stat -c %s out.txt) == $(stat -c %s big.txt) ]] ||
+    fail "interrupted write: out.txt is neither old nor whole"
+  printf 'old\n' >out.txt
 done
 left=$(find . -maxdepth 1 -name 'out.txt.ritmovid-*.tmp' | wc -l)
-((left == 0)) && echo "ok   no temporary file left" || fail "$left temporary files left by interrupted writes"
+((left == 0)) && echo "ok   $hits signals during the write, no temporary file left" ||
+  fail "$left temporary files left by $hits interrupted writes"
 
 # 3. Kept files that are not files: nothing may wait or abort.
 echo "== kept files that are no files"

@@ -38,9 +38,13 @@ cat >"$appdata/Poem.txt" <<'EOF'
 Т*ихо в*етер вейлопуна
 Гл*адит в*олны у шатр*а.
 EOF
-# Started from Explorer's desktop, the window keeps its files in %APPDATA%\Ritmovid.
-rm -f "$appdata/Settings.dat" "$appdata/StressData.txt" "$appdata/Result.htm" "$appdata/Window.txt"
-printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$appdata/StressData.txt"
+# The window keeps its files in the current folder when Wine gives it a
+# console (as its desktop does), else in %APPDATA%\Ritmovid: the dictionary
+# goes to both. It stands where its template puts it.
+rm -f "$appdata/Settings.dat" "$appdata/Result.htm" "$appdata/Window.txt"
+for folder in "$work" "$appdata"; do
+  printf '%s\r\n' 'тр*умбал' | iconv -f utf-8 -t cp1251 >"$folder/StressData.txt"
+done
 
 wait_for() {
   for _ in $(seq 1 200); do
@@ -55,24 +59,15 @@ shot() {
   import -window root -crop "${2:-760x600+0+0}" "$out/$1.png"
   echo "$out/$1.png"
 }
-# shot_of NAME WINDOW: the window with a margin of the desktop around it. The
-# X window that Wine makes for a dialog is its client area: its caption lies
-# above it.
-shot_of() {
-  sleep 1
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$2")"
-  local left=$((X > 12 ? X - 12 : 0)) top=$((Y > 40 ? Y - 40 : 0))
-  import -window root -crop "$((WIDTH + 24))x$((HEIGHT + Y - top + 12))+$left+$top" +repage "$out/$1.png"
-  echo "$out/$1.png"
-}
 
 (cd "$work" && exec "$wine" explorer /desktop=Ritmovid,1024x768 "$exe") &
 main=$(wait_for "^Ritmovid$")
 shot window-windows
 xdotool windowfocus --sync "$main"
 xdotool key F8
-shot_of settings-windows "$(wait_for '^Установки$')"
+wait_for '^Установки$' >/dev/null
+# The dialog in the middle of the window, with the window around it.
+shot settings-windows 500x560+0+0
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 xdotool key F6
@@ -81,12 +76,12 @@ asked_form=
 asked_stress=
 for _ in $(seq 1 300); do
   if [[ -z $asked_form ]] && id=$(xdotool search --name '^Как правильно ставить ударение' 2>/dev/null); then
-    shot_of ask-form-windows "${id%%$'\n'*}"
+    shot ask-form-windows 500x560+0+0
     # "Возможны оба варианта", as Esc answers it.
     xdotool key Escape
     asked_form=1
   elif [[ -z $asked_stress ]] && id=$(xdotool search --name '^Поставьте ударение$' 2>/dev/null); then
-    shot_of ask-stress-windows "${id%%$'\n'*}"
+    shot ask-stress-windows 500x560+0+0
     xdotool key Escape
     asked_stress=1
   fi
@@ -101,7 +96,8 @@ xdotool windowfocus --sync "$main"
 xdotool key alt+space
 sleep 0.5
 xdotool key Up Return
-shot_of about-windows "$(wait_for '^About Ritmovid$')"
+wait_for '^About Ritmovid$' >/dev/null
+shot about-windows 500x560+0+0
 xdotool key Return
 
 # The guessed words picked out: a poem of made-up words that the lexicon can

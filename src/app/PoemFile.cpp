@@ -5,7 +5,8 @@
 
 bool ReadPoemFile(const std::filesystem::path& path, std::string& utf8) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  std::error_code error;
+  if (!ReadRegularFile(path, bytes, error, kMaxPoemFileBytes)) {
     return false;
   }
   utf8 = WithLineFeeds(DecodeTextToUtf8(bytes, CTextEncoding::Auto));

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+// The largest poem file the editor opens, as the tool reads at most.
+constexpr std::size_t kMaxPoemFileBytes = std::size_t{64} << 20;
+
 // Reads a poem file for the editor as ritmovid-cli reads it: UTF-8 when the
 // bytes are valid UTF-8 (a byte-order mark skipped), cp1251 otherwise; every
-// line break becomes "\n". False when the file cannot be read.
+// line break becomes "\n". False when the file cannot be read, is no regular
+// file (a pipe is never waited on) or is larger than kMaxPoemFileBytes.
 bool ReadPoemFile(const std::filesystem::path& path, std::string& utf8);
 
 // The text with CR LF and a lone CR made "\n".

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/TextFile.h"
 #include "common/Version.h"
 #include "gui/PaintedIcon.h"
 #include "gui/QtLanguage.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
+  // Ctrl+C in the terminal during a save leaves no temporary file behind.
+  RemoveTemporaryFilesOnInterrupt();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ritmovid"));
   QApplication::setWindowIcon(CPaintedIcon::Make(CPaintedIcon::kApplication));

@@ -8,6 +8,7 @@
 #include "common/Letters.h"
 #include "meter/PoemSize.h"
 #include "verse/ObjLine.h"
+#include "verse/WordRules.h"
 
 namespace {
 
@@ -95,18 +96,24 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   std::size_t lastWordStart = 0;
   std::string lastWord;
   for (const auto& word : line.m_words) {
-    const bool mono = word->m_syllables.size() == 1;
-    if (!word->m_syllables.empty()) {
-      lastWordStart = syllables.size();
-      lastWord.clear();
+    if (word->m_syllables.empty()) {
+      continue;
     }
+    lastWordStart = syllables.size();
+    lastWord.clear();
     for (const auto& syllable : word->m_syllables) {
-      syllables.push_back({syllable->IsStressed() != 0, mono});
+      syllables.push_back({syllable->IsStressed() != 0, syllables.size() == lastWordStart, false});
       for (const char c : syllable->GetText()) {
-        if (IsLetter(c, 0, 0) != 0) {
+        if (IsLetter(c, 1, 0) != 0) {
           lastWord += CharToLower(c);
         }
       }
+    }
+    // A word of one syllable, or a pronoun or conjunction that verse reads
+    // without its stress, may lose it.
+    const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
+    for (std::size_t i = lastWordStart; i < syllables.size(); ++i) {
+      syllables[i].light = light;
     }
   }
   if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&
@@ -128,11 +135,28 @@ int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& f
   int cost = 0;
   for (int i = 0; i < last; ++i) {
     const CMetreSyllable& syllable = syllables[static_cast<std::size_t>(i)];
-    if (syllable.stressed && !syllable.monosyllable && (i - offset) % period != 0) {
+    if (syllable.stressed && !syllable.light && (i - offset) % period != 0) {
       ++cost;
     }
   }
   return cost;
+}
+
+int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot) {
+  for (std::size_t split = 1; split + 1 < syllables.size(); ++split) {
+    if (!syllables[split].wordStart) {
+      continue;
+    }
+    const std::vector<CMetreSyllable> first(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(split));
+    const std::vector<CMetreSyllable> second(syllables.begin() + static_cast<std::ptrdiff_t>(split), syllables.end());
+    int firstFeet = 0;
+    int secondFeet = 0;
+    if (ClassicalCost(first, foot, firstFeet) == 0 && ClassicalCost(second, foot, secondFeet) == 0 && firstFeet >= 2 &&
+        secondFeet >= 2) {
+      return firstFeet + secondFeet;
+    }
+  }
+  return 0;
 }
 
 CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot) {
@@ -163,7 +187,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
   for (std::size_t i = 0; i < syllables.size(); ++i) {
     if (syllables[i].stressed) {
       stresses.push_back(static_cast<int>(i));
-      optional.push_back(syllables[i].monosyllable);
+      optional.push_back(syllables[i].light);
     }
   }
   if (stresses.empty()) {

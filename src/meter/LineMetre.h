@@ -24,7 +24,8 @@ enum class EMetreFamily {
 // One syllable of a line as the metre reads it.
 struct CMetreSyllable {
   bool stressed = false;
-  bool monosyllable = false;  // the syllable is a word of its own, its stress may fall away
+  bool wordStart = false;  // the first syllable of a word
+  bool light = false;      // of a word of one syllable or a weak pronoun or conjunction: its stress may fall away
 };
 
 // The metre of one verse line as the corpus of Russian verse writes it: a
@@ -53,13 +54,18 @@ std::string MetreFamilyName(EMetreFamily family);
 std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line);
 
 // What a line costs in a classical foot (0 to 4 in the foot table): the
-// stresses of words of two syllables or more that fall on a weak place, or -1
+// stresses of words that are not light that fall on a weak place, or -1
 // when its last stress is not on a strong place. feet receives the number of
 // feet up to the last stress.
 int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& feet);
 
+// The feet of a line of two halves, each of which keeps the foot on its own
+// (a caesura that drops or adds a syllable: /--/--/ /--/--/), the halves of two
+// feet or more; 0 when it has none.
+int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot);
+
 // The line measured by its ictuses alone: the stresses that carry the line
-// (a monosyllable's stress only where an ictus is wanted), the intervals
+// (a light word's stress only where an ictus is wanted), the intervals
 // between them and the family they make (dolnik, taktovik, accentual verse,
 // hexameter, pentameter).
 CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables);

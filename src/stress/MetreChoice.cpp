@@ -12,6 +12,7 @@
 #include "common/StressDoubt.h"
 #include "meter/PoemSize.h"
 #include "meter/StanzaLength.h"
+#include "stress/ContextRules.h"
 #include "stress/Lexicon.h"
 #include "stress/ParadigmRules.h"
 #include "stress/StressDatabase.h"
@@ -103,27 +104,6 @@ class CLexiconCache {
   std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
 };
 
-// Pronouns, conjunctions and particles of two or three syllables that verse
-// reads without their stress on a weak place of the line.
-bool IsWeakFunctionWord(const std::string& lower) {
-  static const std::vector<std::string> words = [] {
-    std::vector<std::string> list;
-    for (const char* w :
-         {"это",   "этот",   "эта",   "эти",   "этой",   "этом",  "эту",    "этих",   "этим",  "если",  "или",
-          "либо",  "чтобы",  "через", "перед", "между",  "будто", "словно", "даже",   "тоже",  "также", "разве",
-          "тебе",  "тебя",   "меня",  "себя",  "себе",   "мене",  "его",    "ему",    "её",    "ее",    "она",
-          "оно",   "они",    "ими",   "мои",   "моя",    "моё",   "мое",    "мою",    "твои",  "твоя",  "твоё",
-          "твое",  "твою",   "свои",  "своя",  "своё",   "свое",  "свою",   "уже",    "ещё",   "еще",   "когда",
-          "тогда", "только", "было",  "была",  "были",   "среди", "после",  "против", "около", "возле", "кроме",
-          "ради",  "вместо", "обо",   "изо",   "передо", "подо",  "из-за",  "из-под", "пока"}) {
-      list.push_back(Cp1251FromUtf8(w));
-    }
-    std::sort(list.begin(), list.end());
-    return list;
-  }();
-  return std::binary_search(words.begin(), words.end(), lower);
-}
-
 // The one-letter pronoun я takes a stress like any word of one vowel.
 bool IsStressedLetterWord(const std::string& plain) {
   static const std::string lower = Cp1251FromUtf8("я");
@@ -131,39 +111,20 @@ bool IsStressedLetterWord(const std::string& plain) {
   return plain == lower || plain == upper;
 }
 
-// After в and на a noun of the third declension (тень, в тени) or a masculine
-// noun in -у, -ю (лес, в лесу; край, в краю) takes the stress on its ending
-// where its paradigm allows it there.
-void PreferLocative(CWord& w, const std::string& preposition, const CLexicon& lexicon) {
-  static const std::string v = Cp1251FromUtf8("в");
-  static const std::string vo = Cp1251FromUtf8("во");
-  static const std::string na = Cp1251FromUtf8("на");
-  if (w.source != ESource::kUncertain || w.vowels.empty() ||
-      (preposition != v && preposition != vo && preposition != na)) {
+// The case a preposition governs or the number a modifier agrees in decides a
+// homograph after it (в тени́, из руки́, мои́ глаза́).
+void FollowContext(CWord& w, const std::string& previous, const CLexicon& lexicon) {
+  if (w.source != ESource::kUncertain || w.vowels.empty() || w.vowels.back() + 1 != w.plain.size()) {
     return;
   }
-  const int last = static_cast<int>(w.vowels.size());
-  if (w.vowels.back() + 1 != w.plain.size() ||
-      std::find(w.candidates.begin(), w.candidates.end(), last) == w.candidates.end()) {
-    return;
-  }
-  const std::string lower = StringToLower(w.plain);
-  std::string base = lower.substr(0, lower.size() - 1);
-  const char ending = lower.back();
-  if (ending == Cp1251FromUtf8("и")[0]) {
-    base += Cp1251FromUtf8("ь");
-  } else if (ending == Cp1251FromUtf8("ю")[0]) {
-    base += Cp1251FromUtf8("й");
-  } else if (ending != Cp1251FromUtf8("у")[0]) {
-    return;
-  }
-  if (lexicon.Lookup(base).kind == CLexicon::CAnswer::kUnknown) {
+  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain), w.candidates);
+  if (stress < 1) {
     return;
   }
   w.source = ESource::kCertain;
   w.doubt = EStressDoubt::kNone;
-  w.stress = last;
-  w.text = Marked(w, last);
+  w.stress = stress;
+  w.text = Marked(w, stress);
 }
 
 // Whether a noun form may give its stress to the preposition before it (на́
@@ -443,7 +404,8 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
 
 // clausula: the syllables after the last stress that the lines of the same
 // stanza position end with, where their last words are certain; -1 unknown.
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula) {
+// clear: whether the metre is clear enough to settle a homograph.
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula, bool clear) {
   // The last strong syllable of a line carries its rhyme: it is all but always
   // stressed. Where the position's certain lines end with a longer clausula,
   // the rhyme's stress stands as far from the end as theirs.
@@ -492,8 +454,8 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       w.stress = best;
       const bool strong = best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/';
       if (w.source == ESource::kUncertain) {
-        // Settled when one stress alone fits the metre.
-        w.doubt = !tie && strong ? EStressDoubt::kNone : EStressDoubt::kHomograph;
+        // Settled when one stress alone fits a clear metre.
+        w.doubt = !tie && strong && clear ? EStressDoubt::kNone : EStressDoubt::kHomograph;
       } else if (w.source == ESource::kGuessed) {
         // Settled when the metre takes the first guess, or one of the guesses alone; a
         // syllable that no guess gave stays in doubt.
@@ -554,7 +516,7 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
     }
     ClassifyWord(w, line, original, context, cache);
     if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
-      PreferLocative(w, previous, cache.Lexicon());
+      FollowContext(w, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);
       }
@@ -599,11 +561,14 @@ CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& c
 // The feet of the stanza positions; empty when there is no metre to follow.
 struct CMetre {
   std::vector<int> feet;
-  bool clear = false;  // no other foot serves the poem nearly as well
+  double margin = 0.0;  // how much better a line the poem's foot fits than any other
 };
 
-// How much better per line the poem's foot must fit than any other for its metre to be clear.
-constexpr double kClearMargin = 0.25;
+// The margin of a metre clear enough to correct the lexicon, and to settle a
+// homograph: a poem that another foot fits nearly as well leaves its
+// homographs in doubt.
+constexpr double kCorrectMargin = 0.25;
+constexpr double kSettleMargin = 0.5;
 
 // Phase 2: the foot of each stanza position from all the words, the certain
 // ones first; a foot that serves the whole poem nearly as well is kept for
@@ -638,7 +603,7 @@ CMetre ChooseFeet(const CPoemWords& poem) {
       second = std::max(second, total[static_cast<std::size_t>(k)]);
     }
   }
-  metre.clear = total[static_cast<std::size_t>(global)] - second >= kClearMargin * static_cast<double>(verses.size());
+  metre.margin = (total[static_cast<std::size_t>(global)] - second) / static_cast<double>(verses.size());
   std::vector<int>& feet = metre.feet;
   feet.assign(static_cast<std::size_t>(positions), global);
   for (std::size_t j = 0; j < feet.size(); ++j) {
@@ -807,8 +772,9 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
     if ((strong + weak < 6 || weak * 3 <= strong + weak) && poemClassical) {
       for (std::size_t v = begin; v < end; ++v) {
         const int foot = own >= 0 ? own : feet[v % positions];
-        ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions]);
-        CorrectByMetre(poem.words, verses[v], foot, metre.clear, lexicon);
+        ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions],
+                      metre.margin >= kSettleMargin);
+        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
       }
     }
     begin = end;

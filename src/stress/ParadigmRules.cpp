@@ -196,11 +196,12 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
 }
 
 void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
-  // A verb of the second conjugation stressed on the и of its infinitive
-  // (манить, любить) keeps it there in some verbs and moves it onto the stem
-  // in others (манит, любит): its present forms may carry either.
+  // A verb in -ить stressed on its и (мани́ть, люби́ть) keeps the stress
+  // there in some verbs and moves it onto the stem in others (ма́нит, лю́бит):
+  // its present forms may carry either. (Taken to -ать and -еть verbs, as
+  // держа́ть, де́ржит, the rule did more harm than good on real verse.)
   static const std::vector<std::string> endings = Cp1251List({"ишь", "ите", "ит", "им", "ят", "ат"});
-  static const std::vector<std::string> infinitives = Cp1251List({"ить", "ать", "еть"});
+  static const std::vector<std::string> infinitives = Cp1251List({"ить"});
   std::string infinitiveForm;
   for (const std::string& ending : endings) {
     if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {

@@ -15,7 +15,7 @@ class CLexicon;
 void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
 // A paradigm stressed some on the stem and some on the ending: either.
 void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
-// A present of a verb whose infinitive is stressed on -ить, -ать, -еть: either.
+// A present of a verb whose infinitive is stressed on its -ить: either.
 void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);
 // A reflexive past stressed on its ending: also the stress before the л.
 void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>& stresses);

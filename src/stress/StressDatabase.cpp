@@ -240,7 +240,8 @@ void CStressDatabase::LoadBytes(std::string_view bytes, CStressQuestions* questi
 std::string CStressDatabase::GetFileBytes() const { return FileBytes(m_entries); }
 
 bool CStressDatabase::HasUnsavedWords() const {
-  return std::any_of(m_entries.begin(), m_entries.end(), [](const CStressEntry& entry) { return entry.m_learned; });
+  return !m_forgotten.empty() ||
+         std::any_of(m_entries.begin(), m_entries.end(), [](const CStressEntry& entry) { return entry.m_learned; });
 }
 
 std::filesystem::path CStressDatabase::GetLockPath() const {
@@ -261,7 +262,7 @@ bool CStressDatabase::Fail(EFileProblem problem, std::error_code error) {
 }
 
 bool CStressDatabase::Save() {
-  if (m_entries.empty()) {
+  if (m_entries.empty() && m_forgotten.empty()) {
     return true;
   }
   if (m_path.empty()) {
@@ -332,9 +333,18 @@ bool CStressDatabase::Save() {
     std::move(theirs, current.end(), std::back_inserter(m_entries));
     current = std::vector<CStressEntry>();
     ours = std::vector<CStressEntry>();
+    // A word taken out here goes out of the file too, unless learnt again since.
+    const auto forgotten = [this](const CStressEntry& entry) {
+      return !entry.m_learned && std::any_of(m_forgotten.begin(), m_forgotten.end(), [&](const std::string& key) {
+        return CompareWords(key, entry.m_plain) == 0;
+      });
+    };
+    const std::size_t before = m_entries.size();
+    std::erase_if(m_entries, forgotten);
+    const bool changed = learned || m_entries.size() != before;
 
     file = FileBytes(m_entries);
-    if (!learned && (file == bytes || m_entries.empty())) {
+    if (!changed && (file == bytes || m_entries.empty())) {
       if (!m_entries.empty()) {
         StampFile();
         NoteContent(bytes);
@@ -354,6 +364,7 @@ bool CStressDatabase::Save() {
   for (CStressEntry& entry : m_entries) {
     entry.m_learned = false;
   }
+  m_forgotten.clear();
   m_utf8 = utf8;
   m_byteOrderMark = byteOrderMark;
   m_content = written;
@@ -426,6 +437,15 @@ void CStressDatabase::Settle(CStressEntry& entry, const CStressEntry& word, EAdd
   if (entry.m_marked != before) {
     entry.m_learned = true;
   }
+}
+
+void CStressDatabase::Forget(const std::string& word) {
+  const std::string plain = RemoveMarks(StringToLower(word));
+  const auto it = LowerBound(plain);
+  if (it != m_entries.end() && CompareWords(plain, it->m_plain) == 0) {
+    m_entries.erase(it);
+  }
+  m_forgotten.push_back(plain);
 }
 
 void CStressDatabase::AddWord(std::string word, CStressQuestions* questions) {

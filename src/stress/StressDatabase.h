@@ -91,6 +91,9 @@ class CStressDatabase {
   CAddCounts AddWords(std::vector<std::string> words, CStressQuestions* questions);
   // Marks one word of the text from the dictionary, asking and learning where needed.
   void PlaceStress(std::string& word, CStressQuestions* questions);
+  // Takes a word out (any form of it), in memory and, at the next save, in
+  // the file: what undoing a taught word leaves.
+  void Forget(const std::string& word);
   // The usable entry of a word (any case, no marks), or nullptr.
   const CStressEntry* Find(const std::string& word) const;
 
@@ -138,6 +141,8 @@ class CStressDatabase {
 
   const CStressDatabase* m_base = nullptr;
   std::vector<CStressEntry> m_entries;
+  // The keys taken out by Forget since the last save, to be taken out of the file.
+  std::vector<std::string> m_forgotten;
   EFileProblem m_problem = EFileProblem::None;
   std::error_code m_error;
   bool m_unreadable = false;  // the file at m_path exists and is not to be written over

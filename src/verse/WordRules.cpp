@@ -75,3 +75,22 @@ std::size_t FindStressedYo(std::string_view plain) {
   const std::size_t yo = plain.find(kLowerYo);
   return yo != std::string_view::npos ? yo : plain.find(kUpperYo);
 }
+
+bool IsWeakFunctionWord(const std::string& lower) {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> list;
+    for (const char* w :
+         {"это",   "этот",   "эта",   "эти",   "этой",   "этом",  "эту",    "этих",   "этим",  "если",  "или",
+          "либо",  "чтобы",  "через", "перед", "между",  "будто", "словно", "даже",   "тоже",  "также", "разве",
+          "тебе",  "тебя",   "меня",  "себя",  "себе",   "мене",  "его",    "ему",    "её",    "ее",    "она",
+          "оно",   "они",    "ими",   "мои",   "моя",    "моё",   "мое",    "мою",    "твои",  "твоя",  "твоё",
+          "твое",  "твою",   "свои",  "своя",  "своё",   "свое",  "свою",   "уже",    "ещё",   "еще",   "когда",
+          "тогда", "только", "было",  "была",  "были",   "среди", "после",  "против", "около", "возле", "кроме",
+          "ради",  "вместо", "обо",   "изо",   "передо", "подо",  "из-за",  "из-под", "пока"}) {
+      list.push_back(Cp1251FromUtf8(w));
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return std::binary_search(words.begin(), words.end(), lower);
+}

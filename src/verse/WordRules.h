@@ -24,3 +24,7 @@ bool IsUnstressedByRule(const std::string& plain);
 // The ё of a word, which always carries its stress: the first lower-case ё,
 // else the first upper-case one, or std::string::npos.
 std::size_t FindStressedYo(std::string_view plain);
+
+// Pronouns, conjunctions and particles of two or three syllables that verse
+// reads without their stress on a weak place of the line (lower case).
+bool IsWeakFunctionWord(const std::string& lower);

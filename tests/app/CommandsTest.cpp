@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +146,12 @@ TEST(PoemFile, ReadsAsTheToolDoesAndWritesUtf8) {
   }
   std::string text;
   EXPECT_FALSE(ReadPoemFile(dir / "missing.txt", text));
+#ifndef _WIN32
+  // A pipe is not waited on, a device without end not read.
+  ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadPoemFile(dir / "pipe.txt", text));
+  EXPECT_FALSE(ReadPoemFile("/dev/zero", text));
+#endif
   ASSERT_TRUE(WritePoemFile(dir / "out.txt", "café 😀"));
   EXPECT_EQ(ReadBytes(dir / "out.txt"), "café 😀");
   EXPECT_FALSE(WritePoemFile(dir / "none" / "out.txt", "x"));

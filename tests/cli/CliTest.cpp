@@ -115,7 +115,7 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
   // Ordinary words without marks, a homograph (глаза) that the metre settles
   // and a word the lexicon lacks (шмыгарка) whose guess the metre contradicts.
   const std::string poem =
-      "Глаза твои полны огня,\nИ ночь над городом светла,\nТы снова смотришь на меня,\n"
+      "Глаза твои полны огня,\nИ тихо музыка плыла,\nТы снова смотришь на меня,\n"
       "Шмыгарка в поле не пришла.\n";
   const std::string note = "lines without any stress mark: 4";
 

@@ -25,7 +25,7 @@ namespace {
 // Two made-up words the lexicon can only guess, the first one twice, and
 // words whose stress the metre chooses.
 const QString kPoem = QStringLiteral(
-    "Бурлыкала шмыгарка\n"
+    "Шмыгарка бурлыкала\n"
     "у тихой речки за горой,\n"
     "и бурлыкала вода.");
 
@@ -186,11 +186,11 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   const QStringList same = Like(QStringLiteral("бурлыкала"));
   QCOMPARE(same.size(), 2);
 
-  // The second vowel of "Бурлыкала": both of its places take the mark there.
+  // The second vowel of "бурлыкала": both of its places take the mark there.
   ClickAt(VowelOf(QStringLiteral("бурлыкала"), 1));
   QString expected = placed;
   const int first = static_cast<int>(expected.indexOf(same[0]));
-  expected.replace(first, same[0].size(), QStringLiteral("Бурл*ыкала"));
+  expected.replace(first, same[0].size(), QStringLiteral("бурл*ыкала"));
   expected.replace(static_cast<int>(expected.indexOf(same[1], first + 1)), same[1].size(),
                    QStringLiteral("бурл*ыкала"));
   QCOMPARE(Text(), expected);
@@ -202,7 +202,8 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   ClickAt(StartOf(QStringLiteral("шмыгарка")) + static_cast<int>(guess.indexOf(QLatin1Char('*'))) + 1);
   QCOMPARE(Text(), expected);
   QCOMPARE(Picked(), Without(picked, same + QStringList{guess}));
-  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess + QStringLiteral("\r\n"))));
+  QVERIFY(
+      ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(guess.toLower() + QStringLiteral("\r\n"))));
 
   // One click is one step of undo.
   Edit()->undo();
@@ -286,8 +287,10 @@ void CPickedWordsTest::NextPlacementOrOpenReplacesThem() {
   // them): nothing is guessed.
   QVERIFY(Picked().isEmpty());
 
+  // Words the second run has not learnt yet.
+  const QString unlearnt = QStringLiteral("Мурлыкала бормотка\nу тихой речки за горой,\nи мурлыкала вода.");
   for (const char* command : {"menuRemoveStresses", "menuClear"}) {
-    Edit()->setPlainText(kPoem);
+    Edit()->setPlainText(unlearnt);
     Place();
     QVERIFY(!Picked().isEmpty());
     Child<QAction>(m_window.get(), QLatin1String(command))->trigger();

@@ -136,6 +136,10 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "/-- /-- /", "-/ -/ -/ -/-", "-/ -/ -/ -/"},
        {"Я4ж", "Я4м", "Я4ж", "Д3м", "Я4ж", "Я4м"},
        "Я4"},
+      {"a line of two halves counts the feet of both",
+       {"/-- /-- /-- /-- /-- /-", "/-- /-- / /-- /-- /", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-"},
+       {"Д6ж", "Д6м", "Д6ж", "Д6ж"},
+       "Д6"},
       {"a lone stress out of place stays in the stanza's foot",
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "/- -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/"},
        {"Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м"},
@@ -154,6 +158,14 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
                                        "И м*ы пол*ями с*онными", "Ид*ём дом*ой, не сп*ишь ли"},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
+}
+
+TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
+  // Composed for this test: an iamb whose lines open on a stressed это, если, или.
+  const CPoemMetres metres = MetresOf({"*Это был*а весн*а в сад*у,", "*Если тум*ан приш*ёл с рек*и,",
+                                       "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {

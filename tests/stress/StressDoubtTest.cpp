@@ -113,3 +113,28 @@ TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
   EXPECT_EQ(guessed, std::vector<std::vector<std::string>>(2));
   EXPECT_EQ(doubts, std::vector<std::vector<EStressDoubt>>(2));
 }
+
+TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
+  // Alone, each noun is a homograph left to the metre; after the word before,
+  // the case or the number decides it.
+  struct CCase {
+    const char* text;
+    const char* placed;
+    std::vector<CDoubtful> doubtful;
+  };
+  const CCase cases[] = {
+      {"в тени", "в тен*и", {}},    // the locative of a feminine noun of one syllable
+      {"в лесу", "в лес*у", {}},    // the locative of a masculine noun
+      {"из руки", "из рук*и", {}},  // the genitive singular of a noun stressed on its ending
+      // A plural in -а́ after a plural modifier; the pronoun stays to the metre.
+      {"мои глаза", "мо*и глаз*а", {{"мо*и", "homograph"}}},
+      // A feminine accusative takes no locative stress, and nothing decides it.
+      {"в душу", "в д*ушу", {{"д*ушу", "homograph"}}},
+      {"руки", "рук*и", {{"рук*и", "homograph"}}},
+  };
+  for (const CCase& c : cases) {
+    const CPlaced placed = Place(c.text);
+    EXPECT_EQ(placed.text, c.placed) << c.text;
+    EXPECT_EQ(placed.doubtful, c.doubtful) << c.text;
+  }
+}

@@ -177,6 +177,44 @@ TEST_F(StressSharingTest, TheFileAsItIsNowIsTakenNotAsItWasLoaded) {
   EXPECT_EQ(ReadBytes(File()), Lines({"в*олны"}));
 }
 
+// A word taken back (an undone click) leaves the file at the next save, and
+// only that word: what another program added meanwhile stays.
+TEST_F(StressSharingTest, AForgottenWordLeavesTheFile) {
+  WriteBytes(File(), Lines({"м*оре"}));
+  CStressDatabase db;
+  db.Load(File(), m_run.Questions(RuleOptions()));
+  db.AddWord(W("п*оле"), m_run.Questions(RuleOptions()));
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"м*оре", "п*оле"}));
+
+  db.Forget(W("пол*е"));  // any form of the word
+  EXPECT_EQ(db.Find(W("поле")), nullptr);
+  EXPECT_TRUE(db.HasUnsavedWords());
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"м*оре"}));
+  EXPECT_FALSE(db.HasUnsavedWords());
+
+  // Merged with the file as another program left it.
+  db.AddWord(W("р*ека"), m_run.Questions(RuleOptions()));
+  ASSERT_TRUE(db.Save());
+  WriteBytes(File(), Lines({"л*уг", "м*оре", "р*ека"}));
+  db.Forget(W("р*ека"));
+  ASSERT_TRUE(db.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"л*уг", "м*оре"}));
+
+  // The last word taken out empties the file; learnt again, it comes back.
+  CStressDatabase alone;
+  WriteBytes(File(), Lines({"в*олны"}));
+  alone.Load(File(), m_run.Questions(RuleOptions()));
+  alone.Forget(W("в*олны"));
+  ASSERT_TRUE(alone.Save());
+  EXPECT_EQ(ReadBytes(File()), "");
+  alone.Forget(W("г*ора"));
+  alone.AddWord(W("гор*а"), m_run.Questions(RuleOptions()));
+  ASSERT_TRUE(alone.Save());
+  EXPECT_EQ(ReadBytes(File()), Lines({"гор*а"}));
+}
+
 TEST_F(StressSharingTest, AChangeOfTheSameSizeAndTimeIsStillTaken) {
   // A save writes its entries without reading the file's lines only when the
   // file holds what the entries came from: a change that keeps the size and
