@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MarkLessons.h"
 #include "app/WindowCommands.h"
 #include "gui/DesktopOpener.h"
 #include "gui/DialogStressAsker.h"
@@ -46,6 +47,8 @@ class CRitmovidDlg : public QDialog {
   void OnSaveAs();
   // The user put the mark of a picked-out word on another vowel: the dictionary learns the word.
   void OnMarkMoved(const std::string& word);
+  // The poem changed: an undo or a redo of a moved mark takes back or teaches again what it taught.
+  void FollowMarkLessons();
 
   // A command of the menu or the toolbar.
   void OnCommand(EWindowCommand command);
@@ -92,6 +95,7 @@ class CRitmovidDlg : public QDialog {
   CDialogStressAsker m_asker;
   // The user's stress dictionary, loaded when the window opens.
   CStressDatabase m_dictionary;
+  CMarkLessons m_lessons;
   CDesktopOpener m_desktopOpener;
   CDocumentOpener* m_opener;
   std::unique_ptr<CPoemKeeper> m_keeper;
