@@ -894,7 +894,6 @@
 
   async function start() {
     core = await createRitmovid();
-    core.prepare();
     limits = core.limits();
     buildOptions();
     showDictionaryCount(loadDictionary());
@@ -941,6 +940,9 @@
       }
     }
     document.body.dataset.ready = String(performance.now());
+    // The lexicon is made ready once the page stands painted, before a first
+    // placement asks for it (a command that needs it sooner makes it itself).
+    requestAnimationFrame(() => setTimeout(() => core && core.prepare(), 0));
   }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
