@@ -482,27 +482,17 @@
   }
 
   // After the message of a misplaced "*", the mark is selected in the poem, as
-  // the windows do: the message is the line, as the core read it.
+  // the windows do: the core names its line and column.
   function selectMisplacedMark(result) {
-    if (result.caption !== 'Неправильно поставлено ударение') {
+    if (result.line < 0) {
       return;
     }
     const lines = poemText().split('\n');
-    const same = (line) => line.length === result.message.length &&
-        [...line].every((c, i) => c === result.message[i] || result.message[i] === '?');
-    const index = lines.findIndex((line) => line.slice(0, 256) === result.message || same(line.slice(0, 256)));
-    if (index < 0) {
+    if (result.line >= lines.length) {
       return;
     }
-    const line = lines[index];
-    let column = -1;
-    for (let i = line.indexOf('*'); i >= 0; i = line.indexOf('*', i + 1)) {
-      if (i + 1 >= line.length || !kVowels.includes(line[i + 1])) {
-        column = i;
-        break;
-      }
-    }
-    const start = lines.slice(0, index).reduce((sum, l) => sum + l.length + 1, 0) + Math.max(column, 0);
+    const column = result.column;
+    const start = lines.slice(0, result.line).reduce((sum, l) => sum + l.length + 1, 0) + Math.max(column, 0);
     const poem = $('poem');
     poem.focus();
     poem.setSelectionRange(start, column >= 0 ? start + 1 : start);

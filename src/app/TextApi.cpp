@@ -73,7 +73,8 @@ std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::str
 
 CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offerPlacement) {
   CTextCheck result;
-  const CRhythmCheck check = CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement);
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Utf8);
+  const CRhythmCheck check = CheckRhythm(text, options, offerPlacement);
   switch (check.result) {
     case CRhythmCheck::EResult::PlaceFirst:
       result.unmarkedLines = check.unmarkedLines;
@@ -83,6 +84,20 @@ CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offer
     case CRhythmCheck::EResult::Refused:
       result.caption = Utf8FromCp1251(check.refusal.caption);
       result.message = Utf8FromCp1251(check.refusal.text);
+      result.line = check.refusal.line;
+      if (result.line >= 0) {
+        const std::string lines = WithLineFeeds(poem);
+        std::size_t begin = 0;
+        for (int i = 0; i < result.line && begin != std::string::npos; ++i) {
+          begin = lines.find('\n', begin);
+          begin = begin == std::string::npos ? begin : begin + 1;
+        }
+        if (begin != std::string::npos) {
+          const std::size_t end = lines.find('\n', begin);
+          result.column = MisplacedMarkColumn(
+              text, std::string_view(lines).substr(begin, end == std::string::npos ? end : end - begin), result.line);
+        }
+      }
       break;
     case CRhythmCheck::EResult::Report:
       result.report = Utf8FromCp1251(check.report);

@@ -17,6 +17,8 @@ struct CTextCheck {
   std::string report;     // the page "Result.htm" holds, in UTF-8
   std::string caption;    // why the poem was refused, when not ok; or the question to place first
   std::string message;
+  int line = -1;    // the line the refusal names, from 0; -1 for none
+  int column = -1;  // the misplaced "*" in it, in UTF-16 code units; -1 for none
 };
 // With offerPlacement a poem with unmarked lines is not checked: unmarkedLines
 // says how many, and caption and message the question to place the marks first.

@@ -61,6 +61,8 @@ val Check(const std::string& poem, const val& options, bool offer) {
   result.set("report", val(check.report));
   result.set("caption", val(check.caption));
   result.set("message", val(check.message));
+  result.set("line", val(check.line));
+  result.set("column", val(check.column));
   return result;
 }
 

@@ -25,8 +25,6 @@
 #include "app/UserFiles.h"
 #include "app/WindowCommands.h"
 #include "common/Cp1251.h"
-#include "common/Letters.h"
-#include "common/LineBuffer.h"
 #include "common/PathText.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
@@ -464,14 +462,10 @@ void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
   const auto index = static_cast<std::size_t>(lineIndex);
   const auto start = static_cast<int>(SendMessageW(m_edit, EM_LINEINDEX, index, 0));
   const auto length = static_cast<int>(SendMessageW(m_edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
-  std::string cut = lines.Lines()[index];
-  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
-  const std::size_t offset = FindMisplacedMark(cut);
-  const int column = offset == std::string::npos
-                         ? -1
-                         : MarkColumn(Utf8FromWide(std::wstring_view(text).substr(static_cast<std::size_t>(start),
-                                                                                  static_cast<std::size_t>(length))),
-                                      offset);
+  const int column = MisplacedMarkColumn(
+      lines,
+      Utf8FromWide(std::wstring_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length))),
+      lineIndex);
   const int from = start + std::max(column, 0);
   SendMessageW(m_edit, EM_SETSEL, from, column >= 0 ? from + 1 : from);
   SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);

@@ -169,3 +169,21 @@ TEST_F(TextApiTest, OfferStopsAtLinesOfTwoSyllablesWithoutAMark) {
 TEST_F(TextApiTest, StripRemovesEveryMark) { EXPECT_EQ(StripText("М*оре 🌙 шум*ит, мо́ре\n*"), "Море 🌙 шумит, море\n"); }
 
 }  // namespace
+
+TEST_F(TextApiTest, RefusalNamesTheLineAndTheMarksColumn) {
+  const struct {
+    const char* poem;
+    int line;
+    int column;  // UTF-16 code units, as the page's text area counts them
+  } cases[] = {
+      {"Л*ес\nв*ода\nм*оре\nт*уча *\n", 3, 6},
+      {"Л*ес\nв*ода\n🌙 м*оре к*\nт*уча\n", 2, 10},  // the moon is two code units
+      {"Л*ес\nв*ода\n", -1, -1},                    // too few lines: no place
+  };
+  for (const auto& c : cases) {
+    const CTextCheck check = CheckText(c.poem, CSettings());
+    EXPECT_FALSE(check.ok) << c.poem;
+    EXPECT_EQ(check.line, c.line) << c.poem;
+    EXPECT_EQ(check.column, c.column) << c.poem;
+  }
+}
