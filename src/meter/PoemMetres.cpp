@@ -244,7 +244,12 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
     }
   }
   if (family == EMetreFamily::kNone) {
-    return MetreFamilyName(EMetreFamily::kDolnik) + std::to_string(lines.front().m_feet);
+    for (const CLineMetre& line : lines) {
+      if (line.m_family != EMetreFamily::kNone) {
+        feet.push_back(line.m_feet);
+      }
+    }
+    return MetreFamilyName(EMetreFamily::kDolnik) + std::to_string(Mode(feet));
   }
   for (const CLineMetre& line : lines) {
     if (line.m_family == family) {
