@@ -59,6 +59,7 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   const CRhythmCheck check = CheckRhythm(lines, settings, false);
   if (check.result == CRhythmCheck::EResult::Refused) {
     PrintMessage(io.err, check.refusal.caption, check.refusal.text);
+    PrintHint(io, check.refusal.hint);
     return kExitRefused;
   }
   if (unmarked > 0) {

@@ -266,7 +266,9 @@ void CRitmovidDlg::OnCheckRhythm() {
   const CCheckCommand command = RunCheckCommand(PoemText(), g_Settings, &question);
   const CRhythmCheck& check = command.check;
   if (check.result == CRhythmCheck::EResult::Refused) {
-    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
+    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.hint.empty()
+                                                         ? check.refusal.text
+                                                         : check.refusal.text + "\n\n" + check.refusal.hint);
     // Then the place it meant.
     if (check.refusal.line >= 0) {
       SelectMalformedMark(m_edit, CEditorText(command.text), check.refusal.line);
