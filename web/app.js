@@ -567,22 +567,38 @@
     return plain;
   }
 
-  // pickOut: the guessed and unknown words are picked out.
-  function wordElement(text, kind, lineIndex, pieceIndex, pickOut) {
+  // Why a guessed word is in doubt, as the module names it: its class and its tip.
+  const kDoubts = {
+    'unknown': ['', 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'],
+    'homograph': ['homograph', 'Ударение зависит от формы слова, а размер его не решает. ' +
+                  'Щёлкните по ударной гласной, если оно стоит не там.'],
+    'against the metre': ['against-metre', 'Ударение словаря падает на слабое место размера: ошибка словаря ' +
+                          'или сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.'],
+  };
+
+  // pickOut: the guessed and unknown words are picked out; doubt says why a guessed word is in doubt.
+  function wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt) {
     const span = document.createElement('span');
     span.dataset.line = lineIndex;
     span.dataset.piece = pieceIndex;
-    fillWord(span, text, kind, pickOut);
+    fillWord(span, text, kind, pickOut, doubt);
     return span;
   }
 
   // Draws a word into its element, which keeps its place and focus.
-  function fillWord(span, text, kind, pickOut) {
+  function fillWord(span, text, kind, pickOut, doubt) {
     span.className = 'word';
+    span.removeAttribute('title');
     if (pickOut && kind === kGuessed) {
       span.classList.add('guessed');
+      const [className, tip] = kDoubts[doubt] || ['', 'Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'];
+      if (className) {
+        span.classList.add(className);
+      }
+      span.title = tip;
     } else if (pickOut && kind === kUnknown) {
       span.classList.add('unknown');
+      span.title = 'Ударение неизвестно. Щёлкните по ударной гласной.';
     }
     span.replaceChildren();
     const stressed = stressedVowel(text);
@@ -626,12 +642,12 @@
       const div = document.createElement('div');
       div.className = 'line';
       const spans = [];
-      line.forEach(([text, kind], pieceIndex) => {
+      line.forEach(([text, kind, , doubt], pieceIndex) => {
         if (kind === kGap) {
           div.append(text);
           return;
         }
-        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut);
+        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt);
         div.append(spans[pieceIndex]);
       });
       wordSpans.push(spans);

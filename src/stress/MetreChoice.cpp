@@ -619,14 +619,15 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 
 // The metre corrects the lexicon. A word's one stress from the lexicon that
 // falls on a weak place, while another of its syllables stands on a strong
-// one, is in doubt: a lexicon error or a poet's shift. Where the line's other
-// certain stresses keep the metre, the stress moves to the nearest syllable on
-// a strong place (the rhyme's first; of two as near, the one that more forms
-// of its stem stress, else the earlier). A shift on the first foot of an iamb
-// or a trochee is the poets' inversion and stays.
+// one, is in doubt: a lexicon error or a poet's shift. Where the poem's metre
+// is clear and the line's other certain stresses keep it, the stress moves to
+// the nearest syllable on a strong place (the rhyme's first; of two as near,
+// the one that more forms of its stem stress, else the earlier). A shift on
+// the first foot of an iamb or a trochee (the poets' inversion) or on the
+// first syllable of a ternary line stays, and nothing moves in a trochee,
+// which lines of a dolnik or a dactyl resemble too often.
 void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre,
                     const CLexicon& lexicon) {
-  // Lines of a dolnik or a dactyl read too often as trochees for the trochee to correct anything.
   constexpr int kTrochee = 1;
   const bool binary = FootScheme(foot).size() == 2;
   const std::size_t firstFoot = binary ? 2 : 1;
