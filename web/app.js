@@ -672,12 +672,14 @@
     const piece = Number(span.dataset.piece);
     const word = withStressOn(placed[line][piece][0], vowel);
     const plain = plainWord(word);
-    // A third field marks the words whose mark the user set.
-    placed[line][piece] = [word, kSettled, true];
+    // A third field marks the words whose mark the user set; a fourth, where
+    // there is one, keeps why the placement was in doubt.
+    const settled = (old, text) => (old.length > 3 ? [text, kSettled, true, old[3]] : [text, kSettled, true]);
+    placed[line][piece] = settled(placed[line][piece], word);
     const pickOut = pickingOut();
     placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
       if ((kind === kGuessed || kind === kUnknown || taught) && plainWord(text) === plain) {
-        placed[l][p] = [withStressOn(text, vowel), kSettled, true];
+        placed[l][p] = settled(placed[l][p], withStressOn(text, vowel));
         fillWord(wordSpans[l][p], placed[l][p][0], kSettled, pickOut);
       }
     }));
