@@ -93,10 +93,12 @@ echo "     $killed runs killed with kill -9"
 leftovers=$(find . -name '*.ritmovid-*.tmp' | wc -l)
 echo "     temporary files of killed runs: $leftovers (removed by the next save once a minute old)"
 
-# 2. Interrupted writes: no temporary file may stay, the target stays whole.
+# 2. Interrupted writes: each signal comes while the temporary file is being
+#    written; none may stay, and the target stays as it was.
 echo "== interrupted writes: $((rounds / 10)) of SIGINT and SIGTERM"
 python3 -c "import sys; sys.stdout.write('м*оре в*ода\n' * 2000000)" >big.txt
 printf 'old\n' >out.txt
+hits=0
 for ((round = 0; round < rounds / 10; ++round)); do
   signal=$([[ $((round % 2)) == 0 ]] && echo TERM || echo INT)
   # A background job ignores SIGINT unless it asks for it: set -m gives it its own group.
@@ -104,14 +106,18 @@ for ((round = 0; round < rounds / 10; ++round)); do
   "$tool" strip big.txt -o out.txt &
   pid=$!
   set +m
-  sleep "$(printf '0.%03d' $((RANDOM % 900)))"
-  kill -s "$signal" "$pid" 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null && ! compgen -G "out.txt.ritmovid-$pid-*" >/dev/null; do
+    sleep 0.01
+  done
+  kill -s "$signal" "$pid" 2>/dev/null && hits=$((hits + 1)) || true
   wait "$pid" 2>/dev/null || true
-  size=$(stat -c %s out.txt)
-  [[ $size == 4 || $size == $(stat -c %s big.txt) ]] || fail "interrupted write: out.txt is $size bytes"
+  [[ $(cat out.txt 2>/dev/null) == old || $(stat -c %s out.txt) == $(stat -c %s big.txt) ]] ||
+    fail "interrupted write: out.txt is neither old nor whole"
+  printf 'old\n' >out.txt
 done
 left=$(find . -maxdepth 1 -name 'out.txt.ritmovid-*.tmp' | wc -l)
-((left == 0)) && echo "ok   no temporary file left" || fail "$left temporary files left by interrupted writes"
+((left == 0)) && echo "ok   $hits signals during the write, no temporary file left" ||
+  fail "$left temporary files left by $hits interrupted writes"
 
 # 3. Kept files that are not files: nothing may wait or abort.
 echo "== kept files that are no files"

@@ -111,6 +111,15 @@
       });
       label.append(input, ' ' + option.label);
       box.append(label);
+      if (option.key === 'm_strdlg') {
+        // The page asks nothing: this option is its picking out.
+        const note = document.createElement('span');
+        note.className = 'hint';
+        note.id = 'option-m_strdlg-note';
+        note.textContent = 'На этой странице диалога нет: включённый, выделяет слова, ударение в которых угадано ' +
+            'или неизвестно.';
+        box.append(note);
+      }
     }
   }
 
@@ -440,11 +449,13 @@
     }
     const checked = performance.now();
     store(kReportKey, '1', 'Не сохранено, что стихотворение проверено: после перезагрузки отчёта не будет');
+    markStale(false);
     if (!result.ok) {
       reportShown = null;
       $('report').replaceChildren();
       $('report-legend').hidden = true;
-      say(result.caption + ': ' + result.message, true);
+      say(result.caption + ': ' + result.message + refusalHint(), true);
+      selectMisplacedMark(result);
       return false;
     }
     showReport(result.report);
@@ -459,6 +470,66 @@
     return true;
   }
 
+  const hasRussianVowel = (text) => /[аеёиоуыэюя]/i.test(text);
+
+  // What the four-line message leaves unsaid: only lines with a Russian vowel count.
+  function refusalHint() {
+    const lines = poemText().split('\n');
+    const verse = lines.filter(hasRussianVowel).length;
+    if (lines.length < 4 || verse >= 4) {
+      return '';
+    }
+    return verse === 0 ? ' Ни в одной строке нет русской гласной: считаются только строки с ними.'
+                       : ' Строк с русскими гласными — ' + verse + ': считаются только они.';
+  }
+
+  // After the message of a misplaced "*", the mark is selected in the poem, as
+  // the windows do: the message is the line, as the core read it.
+  function selectMisplacedMark(result) {
+    if (result.caption !== 'Неправильно поставлено ударение') {
+      return;
+    }
+    const lines = poemText().split('\n');
+    const same = (line) => line.length === result.message.length &&
+        [...line].every((c, i) => c === result.message[i] || result.message[i] === '?');
+    const index = lines.findIndex((line) => line.slice(0, 256) === result.message || same(line.slice(0, 256)));
+    if (index < 0) {
+      return;
+    }
+    const line = lines[index];
+    let column = -1;
+    for (let i = line.indexOf('*'); i >= 0; i = line.indexOf('*', i + 1)) {
+      if (i + 1 >= line.length || !kVowels.includes(line[i + 1])) {
+        column = i;
+        break;
+      }
+    }
+    const start = lines.slice(0, index).reduce((sum, l) => sum + l.length + 1, 0) + Math.max(column, 0);
+    const poem = $('poem');
+    poem.focus();
+    poem.setSelectionRange(start, column >= 0 ? start + 1 : start);
+  }
+
+  // The report shown belongs to a text since changed (or, false, to this one).
+  function markStale(stale) {
+    const shown = $('report').childNodes.length > 0;
+    document.querySelector('.result').classList.toggle('stale', stale && shown);
+    $('report-stale').hidden = !(stale && shown);
+  }
+
+  // A link to a check stays in the address only while the poem is the one it holds.
+  function dropLink() {
+    if (/^#(z|poem)=/.test(location.hash)) {
+      history.replaceState(null, '', location.href.split('#')[0]);
+    }
+  }
+
+  // The poem was changed by the user or by a command: the report no longer fits it.
+  function poemChanged() {
+    markStale(true);
+    dropLink();
+  }
+
   function hideMarks() {
     placed = null;
     wordSpans = [];
@@ -471,6 +542,12 @@
     if (!fits(poemText())) {
       return;
     }
+    if (!hasRussianVowel(poemText())) {
+      say(poemText().trim() === '' ? 'Нечего расставлять: поле пусто.'
+                                   : 'Нечего расставлять: в тексте нет русских гласных.', true);
+      return;
+    }
+    const before = poemText();
     const result = callCore(() => core.place(poemText(), loadDictionary()));
     if (result === null) {
       return;
@@ -478,6 +555,9 @@
     placed = result.lines;
     // The poem first: a dictionary that cannot be kept must not cost it.
     setPoem(placedText());
+    if (poemText() !== before) {
+      poemChanged();
+    }
     savePlaced();
     const kept = saveDictionary(result.dictionary);
     renderMarks();
@@ -519,9 +599,13 @@
     if (text === null) {
       return;
     }
+    const changed = text !== poemText();
     setPoem(text);
     hideMarks();
-    say('Ударения убраны.');
+    if (changed) {
+      poemChanged();
+    }
+    say(changed ? 'Ударения убраны.' : 'Убирать нечего: в тексте нет знаков ударения.');
   }
 
   function vowelCount(word) {
@@ -684,6 +768,7 @@
       }
     }));
     setPoem(placedText());
+    dropLink();
     savePlaced();
     const taught = callCore(() => core.teach(word, loadDictionary()));
     const kept = taught !== null && saveDictionary(taught);
@@ -912,7 +997,6 @@
 
   async function start() {
     core = await createRitmovid();
-    core.prepare();
     limits = core.limits();
     buildOptions();
     showDictionaryCount(loadDictionary());
@@ -928,6 +1012,7 @@
     $('poem').addEventListener('input', () => {
       store(kPoemKey, poemText(), kPoemNotKept);
       hideMarks();
+      poemChanged();
     });
     $('storage-alarm-close').addEventListener('click', () => {
       notKept.length = 0;
@@ -959,6 +1044,9 @@
       }
     }
     document.body.dataset.ready = String(performance.now());
+    // The lexicon is made ready once the page stands painted, before a first
+    // placement asks for it (a command that needs it sooner makes it itself).
+    requestAnimationFrame(() => setTimeout(() => core && core.prepare(), 0));
   }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -46,8 +46,9 @@ void BM_LexiconDecode(benchmark::State& state) {
   }
 }
 
-// The first lookup of a process: the carried image read in place.
-void BM_LexiconFirstLookup(benchmark::State& state) {
+// A lookup with its paradigm rules; the carried image is read in place, so the
+// first lookup of a process costs no more.
+void BM_LexiconLookup(benchmark::State& state) {
   const std::string word = Cp1251FromUtf8("растет");
   for (auto _ : state) {
     benchmark::DoNotOptimize(CLexicon::Get().Lookup(word));
@@ -85,6 +86,6 @@ void BM_PlaceLongPoem(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LexiconDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LexiconFirstLookup);
+BENCHMARK(BM_LexiconLookup);
 BENCHMARK(BM_LexiconFirstPlacement)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PlaceLongPoem)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,11 @@
 constexpr std::size_t kMaxPoemFileBytes = std::size_t{64} << 20;
 
 // Reads a poem file for the editor as ritmovid-cli reads it: UTF-8 when the
-// bytes are valid UTF-8 (a byte-order mark skipped), cp1251 otherwise; every
-// line break becomes "\n". False when the file cannot be read, is no regular
-// file (a pipe is never waited on) or is larger than kMaxPoemFileBytes.
+// bytes are valid UTF-8 (a byte-order mark skipped), cp1251 otherwise; and,
+// unlike the tool, UTF-16 after its byte-order mark (Notepad's "Unicode").
+// Every line break becomes "\n". False when the file cannot be read, is no
+// regular file (a pipe is never waited on), is larger than kMaxPoemFileBytes,
+// or holds a NUL byte without a UTF-16 mark.
 bool ReadPoemFile(const std::filesystem::path& path, std::string& utf8);
 
 // The text with CR LF and a lone CR made "\n".

@@ -31,7 +31,9 @@ constexpr std::string_view kSynopsis =
 
 constexpr std::string_view kDescription =
     "Analyses POEM (a file, or - for standard input) and prints the analysis as\n"
-    "one line of JSON (UTF-8) on standard output.\n"
+    "one line of JSON (UTF-8) on standard output. Every verse line has its own\n"
+    "metre as the corpus of Russian verse writes it under \"metre\" (Я4ж, Х5м,\n"
+    "Дк3ж) and, on a line no classical foot measures, its \"intervals\" (1*2*1*1).\n"
     "\n"
     "With more than one POEM, a FOLDER (every *.txt file below it, sorted) or\n"
     "--files-from LIST (file names one per line or NUL-separated, - for standard\n"

@@ -13,6 +13,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "gui/PoemFile.h"
 
 namespace {
 
@@ -212,6 +213,8 @@ bool CPickedWords::MoveMarkAt(int position) {
                               moved->length != clicked->cursor.selectionEnd() - clicked->cursor.selectionStart()))) {
     return false;
   }
+  m_beforeText = PoemUtf8(m_edit);
+  m_beforeSpans = Spans();
   // The same word wherever else it is picked out takes the mark on the same vowel.
   QTextCursor target(m_edit->document());
   target.setPosition(block.position() + moved->start);
@@ -247,6 +250,18 @@ bool CPickedWords::MoveMarkAt(int position) {
   Paint();
   m_learn(moved->learnt);
   return true;
+}
+
+std::vector<CWordSpan> CPickedWords::Spans() const {
+  std::vector<CWordSpan> spans;
+  spans.reserve(m_words.size());
+  for (const CPicked& word : m_words) {
+    const int start = word.cursor.selectionStart();
+    const QTextBlock block = m_edit->document()->findBlock(start);
+    spans.push_back(
+        {block.blockNumber(), start - block.position(), word.cursor.selectionEnd() - start, word.guessed, word.doubt});
+  }
+  return spans;
 }
 
 bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {

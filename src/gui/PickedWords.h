@@ -33,6 +33,12 @@ class CPickedWords : public QObject {
   // that vowel: a picked-out word, or any word that takes a mark while the
   // placement is unedited; false when there is no such word.
   bool MoveMarkAt(int position);
+  // The words picked out now, as spans of the field's text.
+  std::vector<CWordSpan> Spans() const;
+  // The field's text (UTF-8) and its picked-out words just before the last
+  // moved mark, so that an undo of the move can bring them back.
+  const std::string& TextBeforeMove() const { return m_beforeText; }
+  const std::vector<CWordSpan>& SpansBeforeMove() const { return m_beforeSpans; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +71,9 @@ class CPickedWords : public QObject {
   std::vector<CPicked> m_words;
   bool m_moving = false;  // the field changes for a moved mark
   bool m_placed = false;  // the text is the placement's, not edited by hand since
-  int m_shownFrom = 0;    // the lines whose words the field was handed
+  std::string m_beforeText;
+  std::vector<CWordSpan> m_beforeSpans;
+  int m_shownFrom = 0;  // the lines whose words the field was handed
   int m_shownTo = -1;
   int m_shownLines = 0;  // lines of the document then
 };

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -106,6 +107,7 @@ CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
   m_edit->installEventFilter(this);
   new CRhymeMargin(m_edit);  // owned by the field: rhyme letter and ending beside each line
   m_pickedWords = new CPickedWords(m_edit, [this](const std::string& word) { OnMarkMoved(word); });
+  connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { FollowMarkLessons(); });
 
   CreateMenu();
   CreateToolbar();
@@ -366,10 +368,36 @@ void CRitmovidDlg::OnPlaceStresses() {
 }
 
 void CRitmovidDlg::OnMarkMoved(const std::string& word) {
+  m_lessons.Add({m_pickedWords->TextBeforeMove(), PoemUtf8(m_edit), m_pickedWords->SpansBeforeMove(),
+                 m_pickedWords->Spans(), word, StoredForm(m_dictionary, word)});
   TeachWord(m_dictionary, word);
   if (SaveDictionary(m_dictionary).problem) {
     ShowDictionaryProblem();
   }
+}
+
+void CRitmovidDlg::FollowMarkLessons() {
+  if (m_lessons.IsEmpty()) {
+    return;
+  }
+  const CMarkLesson* lesson = nullptr;
+  const CMarkLessons::EStep step = m_lessons.Follow(PoemUtf8(m_edit), lesson);
+  if (step == CMarkLessons::EStep::None) {
+    return;
+  }
+  if (step == CMarkLessons::EStep::Undone) {
+    Unteach(m_dictionary, lesson->taught, lesson->previous);
+  } else {
+    TeachWord(m_dictionary, lesson->taught);
+  }
+  // Once the field has done its change: the words picked out then, and the dictionary saved.
+  std::vector<CWordSpan> spans = step == CMarkLessons::EStep::Undone ? lesson->pickedBefore : lesson->pickedAfter;
+  QTimer::singleShot(0, this, [this, spans = std::move(spans)] {
+    m_pickedWords->Show(spans);
+    if (SaveDictionary(m_dictionary).problem) {
+      ShowDictionaryProblem();
+    }
+  });
 }
 
 void CRitmovidDlg::OnRemoveStresses() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MarkLessons.h"
 #include "gui/DesktopOpener.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/MessageBoxSink.h"
@@ -41,6 +42,8 @@ class CRitmovidDlg : public QDialog {
   void OnSaveAs();
   // The user put the mark of a picked-out word on another vowel: the dictionary learns the word.
   void OnMarkMoved(const std::string& word);
+  // The poem changed: an undo or a redo of a moved mark takes back or teaches again what it taught.
+  void FollowMarkLessons();
 
   // The user's stress dictionary as the window holds it.
   CStressDatabase& Dictionary() { return m_dictionary; }
@@ -80,6 +83,7 @@ class CRitmovidDlg : public QDialog {
   CDialogStressAsker m_asker;
   // The user's stress dictionary, loaded when the window opens.
   CStressDatabase m_dictionary;
+  CMarkLessons m_lessons;
   CDesktopOpener m_desktopOpener;
   CDocumentOpener* m_opener;
   std::unique_ptr<CPoemKeeper> m_keeper;

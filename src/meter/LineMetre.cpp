@@ -102,7 +102,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWordStart = syllables.size();
     lastWord.clear();
     for (const auto& syllable : word->m_syllables) {
-      syllables.push_back({syllable->IsStressed() != 0, false});
+      syllables.push_back({syllable->IsStressed() != 0, syllables.size() == lastWordStart, false});
       for (const char c : syllable->GetText()) {
         if (IsLetter(c, 1, 0) != 0) {
           lastWord += CharToLower(c);
@@ -140,6 +140,23 @@ int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& f
     }
   }
   return cost;
+}
+
+int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot) {
+  for (std::size_t split = 1; split + 1 < syllables.size(); ++split) {
+    if (!syllables[split].wordStart) {
+      continue;
+    }
+    const std::vector<CMetreSyllable> first(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(split));
+    const std::vector<CMetreSyllable> second(syllables.begin() + static_cast<std::ptrdiff_t>(split), syllables.end());
+    int firstFeet = 0;
+    int secondFeet = 0;
+    if (ClassicalCost(first, foot, firstFeet) == 0 && ClassicalCost(second, foot, secondFeet) == 0 && firstFeet >= 2 &&
+        secondFeet >= 2) {
+      return firstFeet + secondFeet;
+    }
+  }
+  return 0;
 }
 
 CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot) {

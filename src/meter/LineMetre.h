@@ -24,7 +24,8 @@ enum class EMetreFamily {
 // One syllable of a line as the metre reads it.
 struct CMetreSyllable {
   bool stressed = false;
-  bool light = false;  // of a word of one syllable or a weak pronoun or conjunction: its stress may fall away
+  bool wordStart = false;  // the first syllable of a word
+  bool light = false;      // of a word of one syllable or a weak pronoun or conjunction: its stress may fall away
 };
 
 // The metre of one verse line as the corpus of Russian verse writes it: a
@@ -57,6 +58,11 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line);
 // when its last stress is not on a strong place. feet receives the number of
 // feet up to the last stress.
 int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& feet);
+
+// The feet of a line of two halves, each of which keeps the foot on its own
+// (a caesura that drops or adds a syllable: /--/--/ /--/--/), the halves of two
+// feet or more; 0 when it has none.
+int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot);
 
 // The line measured by its ictuses alone: the stresses that carry the line
 // (a light word's stress only where an ictus is wanted), the intervals

@@ -244,7 +244,12 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
     }
   }
   if (family == EMetreFamily::kNone) {
-    return MetreFamilyName(EMetreFamily::kDolnik) + std::to_string(lines.front().m_feet);
+    for (const CLineMetre& line : lines) {
+      if (line.m_family != EMetreFamily::kNone) {
+        feet.push_back(line.m_feet);
+      }
+    }
+    return MetreFamilyName(EMetreFamily::kDolnik) + std::to_string(Mode(feet));
   }
   for (const CLineMetre& line : lines) {
     if (line.m_family == family) {
@@ -330,6 +335,13 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
           chosenScore = score;
         }
       }
+      // A line of two halves, each in the stanza's foot.
+      int halves = 0;
+      if (chosen < 0 && classicalStanza &&
+          strict[static_cast<std::size_t>(dominant)] * 4 >= static_cast<int>(end - begin) * 3 &&
+          (halves = HalvesFeet(line.syllables, dominant)) > 0) {
+        chosen = dominant;
+      }
       if (chosen < 0 && classicalStanza) {
         const int cost = line.cost[static_cast<std::size_t>(dominant)];
         if (cost == 1 || (classicalPoem && cost != 0 && cost <= 2)) {
@@ -337,7 +349,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
         }
       }
       metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
-      if (chosen >= 0 && line.cost[static_cast<std::size_t>(chosen)] >= 0) {
+      if (halves > 0) {
+        metres.m_lines[i].m_feet = halves;
+      } else if (chosen >= 0 && line.cost[static_cast<std::size_t>(chosen)] >= 0) {
         metres.m_lines[i].m_feet = line.feet[static_cast<std::size_t>(chosen)];
       }
     }

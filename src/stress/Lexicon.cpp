@@ -101,8 +101,9 @@ std::vector<int> CLexicon::StressesOf(const CEntry& e) const {
 }
 
 const CLexicon::CEntry* CLexicon::Find(std::string_view word) const {
-  const auto it = std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
-                                   [this](const CEntry& e, std::string_view w) { return Word(e) < w; });
+  const auto it =
+      std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
+                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; });
   if (it == m_tables.entries.end() || Word(*it) != word) {
     return nullptr;
   }
@@ -113,8 +114,9 @@ const CLexicon::CEntry* CLexicon::FindYo(std::string_view word) const {
   const auto folded = [this](const CLexiconImageYo& p) {
     return std::string_view(m_tables.folded.data() + p.offset, m_tables.entries[p.entry].length);
   };
-  const auto it = std::lower_bound(m_tables.yo.begin(), m_tables.yo.end(), word,
-                                   [&folded](const auto& p, std::string_view w) { return folded(p) < w; });
+  const auto it =
+      std::lower_bound(m_tables.yo.begin(), m_tables.yo.end(), word,
+                       [&folded](const auto& p, std::string_view w) { return CompareBytes(folded(p), w) < 0; });
   if (it == m_tables.yo.end() || folded(*it) != word) {
     return nullptr;
   }
@@ -158,7 +160,7 @@ std::size_t CLexicon::LowerBound(std::string_view word) const {
   const std::span<const CEntry> entries = m_tables.entries;
   return static_cast<std::size_t>(
       std::lower_bound(entries.begin(), entries.end(), word,
-                       [this](const CEntry& e, std::string_view w) { return Word(e) < w; }) -
+                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; }) -
       entries.begin());
 }
 
@@ -168,7 +170,7 @@ std::size_t CLexicon::SeekForm(std::size_t at, std::string_view stem, std::strin
   // stem lie together in byte order, so this holds up to one entry.
   const auto below = [&](std::size_t k) {
     const std::string_view word = Word(entries[k]);
-    return word.size() >= stem.size() && word.compare(0, stem.size(), stem) == 0 &&
+    return word.size() >= stem.size() && CompareBytes(word.substr(0, stem.size()), stem) == 0 &&
            CompareBytes(word.substr(stem.size()), tail) < 0;
   };
   // Galloping: the next form of the stem is near.
@@ -201,8 +203,9 @@ std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 int CLexicon::StemStress(std::string_view word, int vowels) const {
-  const auto it = std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
-                                   [this](const CEntry& e, std::string_view w) { return Word(e) < w; });
+  const auto it =
+      std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
+                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; });
   std::size_t shared = 0;
   if (it != m_tables.entries.end()) {
     shared = Common(Word(*it), word);

@@ -103,7 +103,7 @@ void CLexicon::ForEachForm(std::string_view stem, const std::vector<std::string>
   // A merge of the stem's forms and the endings, both in byte order.
   while (at < entries.size() && k < endings.size()) {
     const std::string_view word = Word(entries[at]);
-    if (word.size() < stem.size() || word.compare(0, stem.size(), stem) != 0) {
+    if (word.size() < stem.size() || CompareBytes(word.substr(0, stem.size()), stem) != 0) {
       return;  // past every form of the stem
     }
     const std::string_view tail = word.substr(stem.size());

@@ -464,8 +464,8 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
         // stays in doubt.
         const auto guesses = w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
         const bool guessed = std::find(w.candidates.begin(), guesses, best) != guesses;
-        const bool rival = std::count(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(w.guesses),
-                                      bestPoints) > 1;
+        const bool rival =
+            std::count(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(w.guesses), bestPoints) > 1;
         const bool first = w.guesses > 0 && best == w.candidates[0] && !rival;
         w.doubt = strong && (first || (guessed && !tie)) ? EStressDoubt::kNone : EStressDoubt::kUnknown;
       }

@@ -190,6 +190,24 @@ void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
   InvalidateRect(m_edit, nullptr, FALSE);
 }
 
+std::vector<CWordSpan> CPickedWords::Spans() const {
+  std::vector<CWordSpan> spans;
+  spans.reserve(m_words.size());
+  for (const CPickedSpan& word : m_words) {
+    const auto start = static_cast<std::size_t>(word.start);
+    const std::size_t lineStart = LineStart(m_text, start);
+    int line = 0;
+    for (std::size_t i = 0; i < lineStart; ++i) {
+      // CR LF is one line end, as Show counts them.
+      if (IsLineEnd(m_text[i]) && !(m_text[i] == L'\r' && i + 1 < m_text.size() && m_text[i + 1] == L'\n')) {
+        ++line;
+      }
+    }
+    spans.push_back({line, static_cast<int>(start - lineStart), word.length, word.guessed, word.doubt});
+  }
+  return spans;
+}
+
 void CPickedWords::Clear() {
   m_tipWord = kTipStale;
   m_placed = false;
@@ -270,6 +288,8 @@ bool CPickedWords::MoveMarkAt(int position) {
   const CPickedSpan target{
       targetStart, moved->length,
       m_text.substr(static_cast<std::size_t>(targetStart), static_cast<std::size_t>(moved->length))};
+  m_beforeText = Utf8FromWide(m_text);
+  m_beforeSpans = Spans();
   // The same word wherever else it is picked out takes the mark on the same vowel.
   const std::string plain = PlainWord(target.text);
   std::vector<std::pair<CPickedSpan, std::wstring>> changes;

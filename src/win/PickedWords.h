@@ -41,6 +41,12 @@ class CPickedWords {
   // unedited) under a point of the field, or -1.
   int CharacterAt(POINT point) const;
   const std::vector<CPickedSpan>& GetWords() const { return m_words; }
+  // The words picked out now, as spans of the field's text.
+  std::vector<CWordSpan> Spans() const;
+  // The field's text (UTF-8) and its picked-out words just before the last
+  // moved mark, so that an undo of the move can bring them back.
+  const std::string& TextBeforeMove() const { return m_beforeText; }
+  const std::vector<CWordSpan>& SpansBeforeMove() const { return m_beforeSpans; }
 
  private:
   const CPickedSpan* WordAt(int position) const;
@@ -56,4 +62,6 @@ class CPickedWords {
   HWND m_tip = nullptr;
   int m_tipWord = -1;     // the start of the word the tip is for, or -1
   bool m_placed = false;  // the text is the placement's, not edited by hand since
+  std::string m_beforeText;
+  std::vector<CWordSpan> m_beforeSpans;
 };

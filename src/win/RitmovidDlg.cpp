@@ -53,6 +53,8 @@ constexpr wchar_t kWindowPlaceFileName[] = L"Window.txt";
 // After the window is up: the dictionary's problem, the poem named at the start.
 constexpr UINT kShowDictionaryProblem = WM_APP;
 constexpr UINT kOpenPoemAtStart = WM_APP + 1;
+// After an undo or a redo of a moved mark: its picked-out words and the dictionary saved.
+constexpr UINT kShowLessonWords = WM_APP + 2;
 
 struct CButton {
   int command;
@@ -250,6 +252,7 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (m_pickedWords) {
           m_pickedWords->OnChanged();
+          FollowMarkLessons();
         }
         return TRUE;
       }
@@ -295,6 +298,12 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case kOpenPoemAtStart:
       OpenPoem(m_poemAtStart);
+      return TRUE;
+    case kShowLessonWords:
+      m_pickedWords->Show(m_lessonSpans);
+      if (SaveDictionary(m_dictionary).problem) {
+        ShowDictionaryProblem();
+      }
       return TRUE;
     case WM_DESTROY:
       m_pickedWords.reset();
@@ -405,10 +414,31 @@ void CRitmovidDlg::OnPlaceStresses() {
 }
 
 void CRitmovidDlg::OnMarkMoved(const std::string& word) {
+  m_lessons.Add({m_pickedWords->TextBeforeMove(), Utf8FromWide(GetText(m_edit)), m_pickedWords->SpansBeforeMove(),
+                 m_pickedWords->Spans(), word, StoredForm(m_dictionary, word)});
   TeachWord(m_dictionary, word);
   if (SaveDictionary(m_dictionary).problem) {
     ShowDictionaryProblem();
   }
+}
+
+void CRitmovidDlg::FollowMarkLessons() {
+  if (m_lessons.IsEmpty()) {
+    return;
+  }
+  const CMarkLesson* lesson = nullptr;
+  const CMarkLessons::EStep step = m_lessons.Follow(Utf8FromWide(GetText(m_edit)), lesson);
+  if (step == CMarkLessons::EStep::None) {
+    return;
+  }
+  if (step == CMarkLessons::EStep::Undone) {
+    Unteach(m_dictionary, lesson->taught, lesson->previous);
+    m_lessonSpans = lesson->pickedBefore;
+  } else {
+    TeachWord(m_dictionary, lesson->taught);
+    m_lessonSpans = lesson->pickedAfter;
+  }
+  PostMessageW(m_hWnd, kShowLessonWords, 0, 0);
 }
 
 void CRitmovidDlg::OnRemoveStresses() {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/MarkLessons.h"
 #include "common/MessageSink.h"
 #include "common/StressAsker.h"
 #include "stress/StressDatabase.h"
@@ -55,6 +57,8 @@ class CRitmovidDlg : public CWinDialog {
   void OnSaveAs();
   // The user moved the mark of a picked-out word: the dictionary learns it.
   void OnMarkMoved(const std::string& word);
+  // The poem changed: an undo or a redo of a moved mark takes back or teaches again what it taught.
+  void FollowMarkLessons();
   bool OnToolTipNotify(NMHDR* header);
   void ReplaceText(const std::wstring& text);
   void SelectMalformedMark(int lineIndex);
@@ -79,4 +83,7 @@ class CRitmovidDlg : public CWinDialog {
   CWinStressAsker m_asker;
   // The user's stress dictionary, loaded when the window opens.
   CStressDatabase m_dictionary;
+  CMarkLessons m_lessons;
+  // The picked-out words an undo or a redo brings back, shown once the field's change is done.
+  std::vector<CWordSpan> m_lessonSpans;
 };

@@ -136,6 +136,10 @@ TEST(PoemFile, ReadsAsTheToolDoesAndWritesUtf8) {
   } cases[] = {
       {"UTF-8, line ends made one", "\xEF\xBB\xBFморе\r\nволна\rпена\n", "море\nволна\nпена\n"},
       {"cp1251", "\xEC\xEE\xF0\xE5", "море"},
+      // Notepad's "Unicode", little and big endian; a character beyond the
+      // basic plane as a pair, a lone half of one and an odd last byte as U+FFFD.
+      {"UTF-16LE", std::string("\xFF\xFE\x3C\x04\x3E\x04\r\0\n\0\x3D\xD8\x00\xDE", 14), "мо\n😀"},
+      {"UTF-16BE", std::string("\xFE\xFF\x04\x3C\xD8\x3D\x00\x0A\x00", 9), "м\uFFFD\n\uFFFD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,6 +150,9 @@ TEST(PoemFile, ReadsAsTheToolDoesAndWritesUtf8) {
   }
   std::string text;
   EXPECT_FALSE(ReadPoemFile(dir / "missing.txt", text));
+  // NUL bytes without the mark of UTF-16: not a text to open.
+  WriteBytes(dir / "binary.txt", std::string("\x3C\0\x3E\0", 4));
+  EXPECT_FALSE(ReadPoemFile(dir / "binary.txt", text));
 #ifndef _WIN32
   // A pipe is not waited on, a device without end not read.
   ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0600), 0);

@@ -52,6 +52,7 @@ class CPickedWordsTest : public QObject {
 
   void PlacementPicksOutTheGuessedWords();
   void ClickOnAVowelMovesTheMarkAndTeaches();
+  void UndoOfAClickTakesBackWhatItTaught();
   void ClickElsewhereIsAnOrdinaryClick();
   void EditsNeverLeaveAStaleWord();
   void WordsOfALongPoemArePickedOutAsTheyComeIntoView();
@@ -224,6 +225,34 @@ void CPickedWordsTest::ClickOnAVowelMovesTheMarkAndTeaches() {
   QCOMPARE(Text(), expected);
   Edit()->undo();
   QCOMPARE(Text(), placed);
+}
+
+// Undo brings back the text, the word picked out and the dictionary as they
+// were before the click; redo the click's.
+void CPickedWordsTest::UndoOfAClickTakesBackWhatItTaught() {
+  WriteFileBytes(QStringLiteral("StressData.txt"), Cp1251Bytes(QStringLiteral("м*оре\r\n")));
+  Open();
+  Edit()->setPlainText(kPoem);
+  Place();
+  const QString placed = Text();
+  const QStringList picked = Picked();
+  QVERIFY(!Like(QStringLiteral("шмыгарка")).isEmpty());
+  const QByteArray before = ReadFileBytes(QStringLiteral("StressData.txt"));
+
+  ClickAt(VowelOf(QStringLiteral("шмыгарка"), 0));
+  QVERIFY(Like(QStringLiteral("шмыгарка")).isEmpty());
+  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(QStringLiteral("шм*ыгарка"))));
+
+  Edit()->undo();
+  QCoreApplication::processEvents();
+  QCOMPARE(Text(), placed);
+  QCOMPARE(ReadFileBytes(QStringLiteral("StressData.txt")), before);
+  QCOMPARE(Picked(), picked);
+
+  Edit()->redo();
+  QCoreApplication::processEvents();
+  QVERIFY(Like(QStringLiteral("шмыгарка")).isEmpty());
+  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(QStringLiteral("шм*ыгарка"))));
 }
 
 void CPickedWordsTest::ClickElsewhereIsAnOrdinaryClick() {

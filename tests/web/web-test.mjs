@@ -557,6 +557,59 @@ async function main() {
       await context.close();
     }
 
+    // No surprises: a link leaves the address once the poem is edited, a report
+    // of a changed text says so, a misplaced mark is selected, the messages
+    // say what happened, and the option of the stress dialog says what it does here.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kTyped);
+      await page.click('#share');
+      await page.waitForFunction(() => location.hash.startsWith('#z='), {timeout: 5000});
+      await page.click('#poem');
+      await page.keyboard.press('End');
+      await page.keyboard.type(' и снег');
+      expectEqual(await page.evaluate(() => location.hash), '', 'an edited poem: its old link leaves the address');
+      const stale = () => page.evaluate(() => ({
+        note: !document.getElementById('report-stale').hidden,
+        grey: document.querySelector('.result').classList.contains('stale'),
+      }));
+      expectEqual(JSON.stringify(await stale()), '{"note":true,"grey":true}', 'an edited poem: its report is marked old');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      expect((await poemValue(page)).endsWith(' и снег'), 'a reload keeps the edits, not the linked poem');
+      expectEqual(JSON.stringify(await stale()), '{"note":false,"grey":false}', 'after the check the report is current');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kShot);
+      await page.click('#strip');
+      expectEqual((await stale()).note, false, 'a strip that changed nothing leaves the report as it was');
+      await page.click('#place');
+      expectEqual((await stale()).note, true, 'a placement in another poem marks the old report');
+      await page.click('#check');
+      expectEqual((await stale()).note, false, 'a check makes it current again');
+
+      // Latin letters and an empty field.
+      for (const c of [{text: '', wanted: 'Нечего расставлять: поле пусто.'},
+                       {text: 'Snow falls\non the hill\nand the wind\nis still', wanted: 'Нечего расставлять: в тексте нет русских гласных.'}]) {
+        await page.$eval('#poem', (poem, text) => { poem.value = text; }, c.text);
+        await page.click('#place');
+        expectEqual(await page.$eval('#status', (st) => st.textContent), c.wanted, 'placing in "' + c.text.slice(0, 9) + '": ' + c.wanted);
+      }
+      await page.click('#check');
+      expect((await page.$eval('#status', (st) => st.textContent)).endsWith('Ни в одной строке нет русской гласной: считаются только строки с ними.'),
+             'four lines without a Russian vowel: the message says why they do not count');
+
+      // A misplaced mark: named and selected.
+      const misplaced = 'Сн*ег лет*ит над т*ихим п*олем,\nН*очь ид*ёт за н*ами сл*едом,\nР*ощи сп*ят под б*елой д*олей,\nМ*ы молч*им, заб*ыв обед*.';
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, misplaced);
+      await page.click('#check');
+      const selected = await page.$eval('#poem', (poem) => [poem.selectionStart, poem.selectionEnd, document.activeElement === poem]);
+      expectEqual(JSON.stringify(selected), JSON.stringify([misplaced.lastIndexOf('*'), misplaced.lastIndexOf('*') + 1, true]),
+                  'a misplaced mark is selected in the poem');
+      expect((await page.$eval('#option-m_strdlg-note', (n) => n.textContent)).includes('выделяет слова'),
+             'the stress dialog option says what it does on the page');
+      await context.close();
+    }
+
     // The counts and the scheme stay in sight while the syllables scroll, and
     // on a phone the check brings the report into sight; its keys are not shown.
     for (const c of [{width: 1200, poem: kLong}, {width: 400, poem: kTyped}]) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/MarkLessons.h"
 #include "common/Cp1251.h"
+#include "common/WinError.h"
+#include "stress/StressDatabase.h"
 #include "win/PickedWords.h"
 #include "win/WinText.h"
 
@@ -74,6 +77,41 @@ TEST_F(PickedWordsTest, AClickOnAVowelMovesTheMarkOfThatWordEverywhereAndTeaches
   // One step of undo takes the change back.
   SendMessageW(m_edit, EM_UNDO, 0, 0);
   EXPECT_EQ(GetText(m_edit), kPoem);
+}
+
+// What the window does with a click and its undo: the lesson of the click,
+// followed when the field's text comes back, takes the word out of the
+// dictionary and picks the words out again; a redo teaches it again.
+TEST_F(PickedWordsTest, AnUndoneClickTakesBackWhatItTaught) {
+  const std::vector<CWordSpan> spans = {{0, 5, 8, true}, {1, 7, 8, true}, {1, 18, 9, false}};
+  Pick(kPoem, spans);
+  CStressDatabase dictionary;
+  CMarkLessons lessons;
+  Click(5 + 2);
+  ASSERT_EQ(m_learnt.size(), 1U);
+  EXPECT_EQ(m_picked->TextBeforeMove(), Utf8FromWide(kPoem));
+  EXPECT_EQ(m_picked->SpansBeforeMove(), spans);
+  EXPECT_EQ(m_picked->Spans(), (std::vector<CWordSpan>{{1, 18, 9, false}}));
+  lessons.Add({m_picked->TextBeforeMove(), Utf8FromWide(GetText(m_edit)), m_picked->SpansBeforeMove(),
+               m_picked->Spans(), m_learnt[0], StoredForm(dictionary, m_learnt[0])});
+  TeachWord(dictionary, m_learnt[0]);
+  const CMarkLesson* lesson = nullptr;
+  EXPECT_EQ(lessons.Follow(Utf8FromWide(GetText(m_edit)), lesson), CMarkLessons::EStep::None);
+
+  SendMessageW(m_edit, EM_UNDO, 0, 0);
+  ASSERT_EQ(lessons.Follow(Utf8FromWide(GetText(m_edit)), lesson), CMarkLessons::EStep::Undone);
+  Unteach(dictionary, lesson->taught, lesson->previous);
+  m_picked->Show(lesson->pickedBefore);
+  EXPECT_EQ(dictionary.Find(Cp1251FromUtf8("трумбал")), nullptr);
+  EXPECT_EQ(Starts(), (std::vector<int>{5, 31, 42}));
+
+  // The edit field's undo undoes itself: a redo.
+  SendMessageW(m_edit, EM_UNDO, 0, 0);
+  ASSERT_EQ(lessons.Follow(Utf8FromWide(GetText(m_edit)), lesson), CMarkLessons::EStep::Redone);
+  TeachWord(dictionary, lesson->taught);
+  m_picked->Show(lesson->pickedAfter);
+  ASSERT_NE(dictionary.Find(Cp1251FromUtf8("трумбал")), nullptr);
+  EXPECT_EQ(Starts(), (std::vector<int>{42}));
 }
 
 TEST_F(PickedWordsTest, AWordWithoutAMarkTakesOne) {

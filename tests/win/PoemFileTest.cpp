@@ -52,4 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         CSaveCase{"AnEmptyLastLineKept", L"м*ох\r\n", EPoemMarks::Acutes, "мо\xCC\x81х\n"}),
     [](const testing::TestParamInfo<CSaveCase>& info) { return std::string(info.param.name); });
 
+// A poem Notepad saved as "Unicode" opens as it reads there.
+TEST(PoemFileOpen, Utf16WithItsMarkOpensAsText) {
+  const CTempDir dir;
+  const std::filesystem::path file = dir.Path() / L"юникод.txt";
+  const std::wstring poem = L"\uFEFFТ*ихо в*етер\r\nн*очью сп*ит";
+  WriteBytes(file, std::string(reinterpret_cast<const char*>(poem.data()), poem.size() * sizeof(wchar_t)));
+  std::wstring read;
+  ASSERT_TRUE(ReadPoemFile(file, read));
+  EXPECT_EQ(read, poem.substr(1));
+}
+
 }  // namespace
