@@ -156,6 +156,36 @@ std::vector<int> CLexicon::ListedStresses(std::string_view form) const {
   return entry == nullptr ? std::vector<int>() : StressesOf(*entry);
 }
 
+void CLexicon::FindForms(std::string_view stem, const std::vector<std::string>& endings,
+                         std::span<std::string_view> found) const {
+  const std::span<const CEntry> entries = m_tables.entries;
+  std::fill(found.begin(), found.end(), std::string_view());
+  std::size_t at = LowerBound(stem);
+  std::size_t k = 0;
+  // A merge of the stem's forms and the endings, both in byte order.
+  while (at < entries.size() && k < endings.size() && k < found.size()) {
+    const std::string_view word = Word(entries[at]);
+    if (word.size() < stem.size() || CompareBytes(word.substr(0, stem.size()), stem) != 0) {
+      return;  // past every form of the stem
+    }
+    const std::string_view tail = word.substr(stem.size());
+    int order = 1;
+    while (k < endings.size() && (order = CompareBytes(tail, endings[k])) > 0) {
+      ++k;
+    }
+    if (k == endings.size() || k == found.size()) {
+      return;
+    }
+    if (order == 0) {
+      found[k] = std::string_view(word.data() + word.size(), entries[at].stressCount);
+      ++at;
+      ++k;
+    } else {
+      at = SeekForm(at + 1, stem, endings[k]);
+    }
+  }
+}
+
 std::size_t CLexicon::LowerBound(std::string_view word) const {
   const std::span<const CEntry> entries = m_tables.entries;
   return static_cast<std::size_t>(

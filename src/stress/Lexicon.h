@@ -49,11 +49,12 @@ class CLexicon {
   std::string_view ListedStressBytes(std::string_view form) const;
   // Whether a lower-case form is listed, as written or with ё for е.
   bool Lists(std::string_view form) const;
-  // For each of the endings (distinct, in byte order) with which the stem
-  // makes a listed form, calls found(index of the ending, the form's stress
-  // bytes, '0' + syllable). One search for the stem, then a walk forward.
-  template <typename F>
-  void ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const;
+  // For each of the endings (distinct, in byte order) the stress bytes ('0' +
+  // syllable) of the stem's form with that ending, read in place, or empty
+  // where the lexicon lists no such form; found has a place for each ending.
+  // One search for the stem, then a walk forward over its forms.
+  void FindForms(std::string_view stem, const std::vector<std::string>& endings,
+                 std::span<std::string_view> found) const;
 
   std::size_t GetSize() const { return m_tables.entries.size(); }
   // Left-out forms with their stresses, as the file gives them.
@@ -94,32 +95,3 @@ class CLexicon {
   CLexiconTables m_tables;
   std::vector<std::pair<std::string, std::vector<int>>> m_heldOut;
 };
-
-template <typename F>
-void CLexicon::ForEachForm(std::string_view stem, const std::vector<std::string>& endings, F&& found) const {
-  const std::span<const CEntry> entries = m_tables.entries;
-  std::size_t at = LowerBound(stem);
-  std::size_t k = 0;
-  // A merge of the stem's forms and the endings, both in byte order.
-  while (at < entries.size() && k < endings.size()) {
-    const std::string_view word = Word(entries[at]);
-    if (word.size() < stem.size() || CompareBytes(word.substr(0, stem.size()), stem) != 0) {
-      return;  // past every form of the stem
-    }
-    const std::string_view tail = word.substr(stem.size());
-    int order = 1;
-    while (k < endings.size() && (order = CompareBytes(tail, endings[k])) > 0) {
-      ++k;
-    }
-    if (k == endings.size()) {
-      return;
-    }
-    if (order == 0) {
-      found(k, std::string_view(word.data() + word.size(), entries[at].stressCount));
-      ++at;
-      ++k;
-    } else {
-      at = SeekForm(at + 1, stem, endings[k]);
-    }
-  }
-}

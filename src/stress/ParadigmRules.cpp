@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "common/Cp1251.h"
@@ -40,16 +41,23 @@ void AddOnce(std::vector<int>& stresses, int s) {
 // any of them are found in one walk.
 struct CEndingSet {
   explicit CEndingSet(std::vector<std::string> list) : endings(std::move(list)) {
+    // Few and short: sorted by insertion.
     for (std::size_t k = 0; k < endings.size(); ++k) {
-      order.push_back(k);
+      std::size_t at = order.size();
+      while (at > 0 && endings[k] < endings[order[at - 1]]) {
+        --at;
+      }
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), k);
     }
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return endings[a] < endings[b]; });
-    for (const std::size_t k : order) {
-      sorted.push_back(endings[k]);
+    rank.resize(endings.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      sorted.push_back(endings[order[k]]);
+      rank[order[k]] = k;
     }
   }
   std::vector<std::string> endings;
   std::vector<std::size_t> order;  // index in endings of each of sorted
+  std::vector<std::size_t> rank;   // place in sorted of each of endings
   std::vector<std::string> sorted;
 };
 
@@ -93,13 +101,9 @@ const std::vector<std::string>& InflectionEndings() {
   return endings;
 }
 
-// The same endings in byte order, for a walk over the forms of a stem.
-const std::vector<std::string>& SortedInflectionEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list = InflectionEndings();
-    std::sort(list.begin(), list.end());
-    return list;
-  }();
+// The same as a set, for a walk over the forms of a stem.
+const CEndingSet& InflectionSet() {
+  static const CEndingSet endings(InflectionEndings());
   return endings;
 }
 
@@ -108,14 +112,13 @@ const std::vector<std::string>& SortedInflectionEndings() {
 void AddSiblingStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::string_view stem,
                         const CEndingSet& set, std::vector<int>& stresses) {
   std::array<std::string_view, 32> found{};
-  lexicon.ForEachForm(stem, set.sorted, [&](std::size_t k, std::string_view bytes) {
-    const std::size_t index = set.order[k];
-    if (index < found.size() && word.substr(stem.size()) != set.endings[index]) {
-      found[index] = bytes;
+  const std::size_t count = std::min(set.sorted.size(), found.size());
+  lexicon.FindForms(stem, set.sorted, std::span(found.data(), count));
+  for (std::size_t index = 0; index < count; ++index) {
+    if (found[set.rank[index]].empty() || word.substr(stem.size()) == set.endings[index]) {
+      continue;
     }
-  });
-  for (const std::string_view bytes : found) {
-    for (const char c : bytes) {
+    for (const char c : found[set.rank[index]]) {
       const int s = c - '0';
       if (s >= 1 && s <= vowels) {
         AddOnce(stresses, s);
@@ -160,12 +163,14 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
     std::array<int, 16> stemVotes{};
     int onStem = 0;
     int onEnding = 0;
-    const std::vector<std::string>& others = SortedInflectionEndings();
-    lexicon.ForEachForm(stem, others, [&](std::size_t k, std::string_view found) {
-      if (others[k] == ending) {
-        return;
+    const CEndingSet& others = InflectionSet();
+    std::array<std::string_view, 64> found{};
+    lexicon.FindForms(stem, others.sorted, std::span(found.data(), std::min(others.sorted.size(), found.size())));
+    for (std::size_t k = 0; k < others.sorted.size() && k < found.size(); ++k) {
+      if (found[k].empty() || others.sorted[k] == ending) {
+        continue;
       }
-      for (const char c : found) {
+      for (const char c : found[k]) {
         const int s = c - '0';
         if (s >= 1 && s <= stemVowels && s < static_cast<int>(stemVotes.size())) {
           ++stemVotes[static_cast<std::size_t>(s)];
@@ -174,7 +179,7 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
           ++onEnding;
         }
       }
-    });
+    }
     if (onStem + onEnding < 2) {
       continue;
     }
