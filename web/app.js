@@ -482,7 +482,7 @@
   }
 
   // After the message of a misplaced "*", the mark is selected in the poem, as
-  // the windows do: the core names its line and column.
+  // the windows do: the message is the line, as the core read it.
   function selectMisplacedMark(result) {
     if (result.line < 0) {
       return;
@@ -497,6 +497,7 @@
     poem.focus();
     poem.setSelectionRange(start, column >= 0 ? start + 1 : start);
   }
+
 
   // The report shown belongs to a text since changed (or, false, to this one).
   function markStale(stale) {
@@ -596,22 +597,38 @@
     say(changed ? 'Ударения убраны.' : 'Убирать нечего: в тексте нет знаков ударения.');
   }
 
-  // pickOut: the guessed and unknown words are picked out.
-  function wordElement(text, kind, lineIndex, pieceIndex, pickOut) {
+  // Why a guessed word is in doubt, as the module names it: its class and its tip.
+  const kDoubts = {
+    'unknown': ['', 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'],
+    'homograph': ['homograph', 'Ударение зависит от формы слова, а размер его не решает. ' +
+                  'Щёлкните по ударной гласной, если оно стоит не там.'],
+    'against the metre': ['against-metre', 'Ударение словаря падает на слабое место размера: ошибка словаря ' +
+                          'или сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.'],
+  };
+
+  // pickOut: the guessed and unknown words are picked out; doubt says why a guessed word is in doubt.
+  function wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt) {
     const span = document.createElement('span');
     span.dataset.line = lineIndex;
     span.dataset.piece = pieceIndex;
-    fillWord(span, text, kind, pickOut);
+    fillWord(span, text, kind, pickOut, doubt);
     return span;
   }
 
   // Draws a word into its element, which keeps its place and focus.
-  function fillWord(span, text, kind, pickOut) {
+  function fillWord(span, text, kind, pickOut, doubt) {
     span.className = 'word';
+    span.removeAttribute('title');
     if (pickOut && kind === kGuessed) {
       span.classList.add('guessed');
+      const [className, tip] = kDoubts[doubt] || ['', 'Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'];
+      if (className) {
+        span.classList.add(className);
+      }
+      span.title = tip;
     } else if (pickOut && kind === kUnknown) {
       span.classList.add('unknown');
+      span.title = 'Ударение неизвестно. Щёлкните по ударной гласной.';
     }
     span.replaceChildren();
     // The core says which letters are vowels, which one is stressed and
@@ -660,12 +677,12 @@
       const div = document.createElement('div');
       div.className = 'line';
       const spans = [];
-      line.forEach(([text, kind], pieceIndex) => {
+      line.forEach(([text, kind, , doubt], pieceIndex) => {
         if (kind === kGap) {
           div.append(text);
           return;
         }
-        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut);
+        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt);
         div.append(spans[pieceIndex]);
       });
       wordSpans.push(spans);
@@ -699,12 +716,14 @@
         texts.push(text);
       }
     }));
+    // A third field marks the words whose mark the user set; a fourth, where
+    // there is one, keeps why the placement was in doubt.
+    const settled = (old, text) => (old.length > 3 ? [text, kSettled, true, old[3]] : [text, kSettled, true]);
     const pickOut = pickingOut();
     let word = '';
-    // A third field marks the words whose mark the user set.
     for (const [index, text] of core.sameWord(texts, clicked, vowel)) {
       const [l, p] = where[index];
-      placed[l][p] = [text, kSettled, true];
+      placed[l][p] = settled(placed[l][p], text);
       fillWord(wordSpans[l][p], text, kSettled, pickOut);
       if (index === clicked) {
         word = text;

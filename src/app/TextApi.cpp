@@ -11,6 +11,7 @@
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
+#include "common/StressDoubt.h"
 #include "common/TextEncoding.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
@@ -21,14 +22,19 @@ namespace {
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
 
-// guessed: the words of the line whose stress was guessed, each taken once.
-CTextWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
+// guessed: the words of the line in doubt, each taken once, and doubts their
+// reasons; doubt receives the reason of the word.
+CTextWordKind KindOf(const std::string& word, std::vector<std::string>& guessed, std::vector<EStressDoubt>& doubts,
+                     std::string& doubt) {
   if (HasStressMark(word) != 0) {
     const auto it = std::find(guessed.begin(), guessed.end(), word);
     if (it == guessed.end()) {
       return CTextWordKind::Settled;
     }
+    const auto reason = doubts.begin() + (it - guessed.begin());
+    doubt = StressDoubtName(*reason);
     guessed.erase(it);
+    doubts.erase(reason);
     return CTextWordKind::Guessed;
   }
   return NeedsMark(word) ? CTextWordKind::Unknown : CTextWordKind::Settled;
@@ -37,9 +43,11 @@ CTextWordKind KindOf(const std::string& word, std::vector<std::string>& guessed)
 // Cuts a placed line into words and gaps; a "?" of the text that stood for a
 // character without a cp1251 code gets that character back. ordinal counts the
 // bytes of the text before the line, stress marks not counted.
-std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
+std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::string> guessed,
+                                   std::vector<EStressDoubt> doubts, std::size_t& ordinal,
                                    const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
   std::vector<CTextSegment> segments;
+  doubts.resize(guessed.size(), EStressDoubt::kNone);
   std::size_t i = 0;
   while (i < line.size()) {
     const bool word = IsWordChar(line[i]);
@@ -50,7 +58,7 @@ std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::str
     const std::string piece = line.substr(i, end - i);
     CTextSegment segment;
     if (word) {
-      segment.kind = KindOf(piece, guessed);
+      segment.kind = KindOf(piece, guessed, doubts, segment.doubt);
       segment.text = Utf8FromCp1251(piece);
       ordinal += RemoveMarks(piece).size();
     } else {
@@ -120,7 +128,9 @@ CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary) {
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
-    result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]), ordinal, text.unmapped, next));
+    result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]),
+                                    i < placement.doubts.size() ? placement.doubts[i] : std::vector<EStressDoubt>(),
+                                    ordinal, text.unmapped, next));
     ++ordinal;  // the line break
   }
   result.dictionary = words.GetFileBytes();

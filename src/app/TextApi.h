@@ -34,6 +34,7 @@ enum class CTextWordKind {
 struct CTextSegment {
   std::string text;
   CTextWordKind kind = CTextWordKind::Gap;
+  std::string doubt;  // a guessed word: why it is in doubt ("unknown", "homograph", "against the metre")
 };
 struct CTextPlacement {
   std::vector<std::vector<CTextSegment>> lines;

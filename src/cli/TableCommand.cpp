@@ -114,6 +114,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   int unmarkedLines = 0;
   int unmarkedPoems = 0;
   CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
+  int failedWrite = 0;
   RunInOrder<CTableRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
@@ -129,13 +130,18 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
         }
         progress.Done(i + 1);
       },
-      // A reader that went away ends the batch.
-      [&] { return static_cast<bool>(io.out); });
+      // A reader that went away ends the batch; why is kept for the message.
+      [&] {
+        if (!io.out && failedWrite == 0) {
+          failedWrite = errno != 0 ? errno : EIO;
+        }
+        return static_cast<bool>(io.out);
+      });
   if (summary) {
     io.out << TsvSummary(counts);
   }
   WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
-  errno = 0;
+  errno = failedWrite;
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output: " + LastStreamError().message());

@@ -75,6 +75,11 @@ val Place(const std::string& poem, const val& dictionary) {
       val item = val::array();
       item.call<void>("push", val(segment.text));
       item.call<void>("push", val(static_cast<int>(segment.kind)));
+      if (!segment.doubt.empty()) {
+        // The third place is the page's own (a mark the user set); the reason comes fourth.
+        item.call<void>("push", val(false));
+        item.call<void>("push", val(segment.doubt));
+      }
       segments.call<void>("push", item);
     }
     lines.call<void>("push", segments);
@@ -133,7 +138,10 @@ val SameWord(const val& words, int clicked, int vowel) {
     texts.push_back(words[i].as<std::string>());
   }
   val edits = val::array();
-  for (const CMarkEdit& edit : SameWordMarks(texts, static_cast<std::size_t>(clicked), vowel)) {
+  if (clicked < 0 || static_cast<std::size_t>(clicked) >= count) {
+    return edits;
+  }
+  for (const CMarkEdit& edit : SameWordMarks(texts, texts[static_cast<std::size_t>(clicked)], vowel)) {
     val item = val::array();
     item.call<void>("push", val(static_cast<int>(edit.word)));
     item.call<void>("push", val(edit.text));

@@ -70,12 +70,11 @@ const kShot = [
   'Шуршит в прибрежных тростниках.',
 ].join('\n');
 
-// Four lines with a made-up word the lexicon cannot know and the metre leaves
-// in doubt, ten times over.
+// Four lines with a made-up word the lexicon cannot know, ten times over.
 const kLive = Array.from({length: 10}, () => [
   'Снег летит над тихим полем,',
   'Ночь идёт за нами следом,',
-  'В тишине Кувырдоля спит,',
+  'Дремлет там Кувырдоля,',
   'Мы молчим, забыв обеды.',
 ].join('\n')).join('\n');
 
