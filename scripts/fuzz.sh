@@ -29,7 +29,11 @@ for t in "${targets[@]}"; do
   echo "== $t for ${seconds}s"
   log=build-fuzz/$name.log
   status=0
-  "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=8192 \
+  # A poem of the most lines a poem may have takes some seconds under the
+  # fuzzer's instrumentation: only a run near the timeout counts as slow.
+  slow=10
+  [[ $name == longpoem ]] && slow=20
+  "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -report_slow_units=$slow -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' "$log" || true
   echo "corpus: $(find "$work" -type f | wc -l) inputs"

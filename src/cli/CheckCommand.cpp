@@ -68,6 +68,7 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
     PrintMessage(io.err, check.refusal.caption, check.refusal.text);
+    PrintHint(io, check.refusal.hint);
     return kExitRefused;
   }
   if (unmarked > 0) {

@@ -171,6 +171,12 @@ std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + Es
 
 void PrintError(CCliIo& io, const std::string& message) { io.err << ErrorLine(message); }
 
+void PrintHint(CCliIo& io, const std::string& hint) {
+  if (!hint.empty()) {
+    PrintError(io, Utf8FromCp1251(hint));
+  }
+}
+
 void PrintMessage(std::ostream& err, const std::string& caption, const std::string& text) {
   err << EscapeForTerminal(Utf8FromCp1251(caption)) << ": " << EscapeForTerminal(Utf8FromCp1251(text)) << '\n';
 }

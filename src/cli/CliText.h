@@ -68,3 +68,5 @@ void PrintError(CCliIo& io, const std::string& message);
 // Shows a message of the core (cp1251) as a "CAPTION: TEXT" line in UTF-8 on
 // standard error, escaped for the terminal.
 void PrintMessage(std::ostream& err, const std::string& caption, const std::string& text);
+// What a refusal leaves unsaid (cp1251), as an error line after it; nothing when empty.
+void PrintHint(CCliIo& io, const std::string& hint);

@@ -206,9 +206,10 @@ std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
   return std::filesystem::current_path(error) / "StressData.txt";
 }
 
+// A wait as the message gives it: whole seconds from one second on.
 std::string WaitText(std::chrono::milliseconds wait) {
   const auto ms = wait.count();
-  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  return ms >= 1000 ? std::to_string((ms + 500) / 1000) + " s" : std::to_string(ms) + " ms";
 }
 
 // Why the dictionary could not be read or written, as one error line.

@@ -279,7 +279,9 @@ void CRitmovidDlg::OnCheckRhythm() {
     check = CheckRhythm(*lines, g_Settings, false, &yo);
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
-    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
+    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.hint.empty()
+                                                         ? check.refusal.text
+                                                         : check.refusal.text + "\n\n" + check.refusal.hint);
     // Then the place it meant.
     if (check.refusal.line >= 0) {
       SelectMalformedMark(m_edit, *lines, check.refusal.line);

@@ -104,8 +104,14 @@ CTextRefusal CPoem::ReadText(const CLineSource& edit) {
     m_lines.push_back(std::move(line));
   }
   if (m_verseCount < 4) {
+    // Enough lines, too few of them verse: say that only lines with a vowel count.
+    CTextRefusal refusal = TooFewLines();
+    refusal.hint = m_verseCount == 0
+                       ? Cp1251FromUtf8("Ни в одной строке нет русской гласной: считаются только строки с ними.")
+                       : Cp1251FromUtf8("Строк с русскими гласными — ") + IntToString(m_verseCount) +
+                             Cp1251FromUtf8(": считаются только они.");
     Clear();
-    return TooFewLines();
+    return refusal;
   }
   return {};
 }

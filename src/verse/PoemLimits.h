@@ -5,8 +5,9 @@
 #include "verse/TextRefusal.h"
 
 // What one poem may hold. Within these the rhythm check and the placement
-// take time and memory in proportion to the text (at most some 250 MB and a second); a
-// longer text is refused, in the window, the tool and the page alike.
+// take time and memory in proportion to the text (at most about a second and
+// 400 MB); a longer text is refused, in the window, the tool and the page
+// alike.
 // The empty line after a last line break does not count.
 constexpr int kMaxPoemLines = 20000;
 // Characters (cp1251 bytes) of the lines as they are read: of a line longer

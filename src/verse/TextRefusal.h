@@ -17,6 +17,8 @@ struct CTextRefusal {
   int column = -1;  // byte of the mark in that line; -1 for none
   std::string caption;
   std::string text;
+  // What the message leaves unsaid, for the front end to show after it (cp1251); often empty.
+  std::string hint;
 
   bool IsRefused() const { return kind != EKind::None; }
 };

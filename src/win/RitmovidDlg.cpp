@@ -343,7 +343,9 @@ void CRitmovidDlg::OnCheckRhythm() {
     check = CheckRhythm(CEditorText(Utf8FromWide(GetText(m_edit))), g_Settings, false);
   }
   if (check.result == CRhythmCheck::EResult::Refused) {
-    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.text);
+    m_messageSink.ShowMessage(check.refusal.caption, check.refusal.hint.empty()
+                                                         ? check.refusal.text
+                                                         : check.refusal.text + "\n\n" + check.refusal.hint);
     // Then the place it meant.
     if (check.refusal.line >= 0) {
       SelectMalformedMark(check.refusal.line);

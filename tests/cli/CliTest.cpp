@@ -227,6 +227,8 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
   WriteBytes("poem.txt", "Вод*а беж*ит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит");
   WriteBytes("short.txt", "Вод*а\nЛун*а\nРек*а");
   WriteBytes("marks.txt", "Вод*а\nм*р да\nРек*а\nТрав*а");
+  WriteBytes("latin.txt", "Snow falls\non the hill\nand the wind\nis still\n");
+  WriteBytes("three.txt", "Вод*а\nЛун*а\n\nРек*а\n");
   fs::create_directory("folder");
   struct Case {
     const char* name;
@@ -257,6 +259,18 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
        kExitRefused,
        "Ошибка: В тексте должно быть не менее четырех строк\n"},
       {"malformed mark", RunCheck, {"marks.txt"}, kExitRefused, "Неправильно поставлено ударение: м*р да\n"},
+      // Enough lines, too few with a vowel: the message, then why they do not count.
+      {"no Russian vowel",
+       RunCheck,
+       {"latin.txt"},
+       kExitRefused,
+       "Ошибка: В тексте должно быть не менее четырех строк\n"
+       "ritmovid-cli: Ни в одной строке нет русской гласной: считаются только строки с ними.\n"},
+      {"three lines with a vowel",
+       RunCheck,
+       {"three.txt"},
+       kExitRefused,
+       "строк\nritmovid-cli: Строк с русскими гласными — 3: считаются только они.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,7 +280,7 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
     EXPECT_EQ(run.out, "");
   }
   // Nothing was written by any of them.
-  EXPECT_EQ(m_dir.Listing(), "folder marks.txt poem.txt short.txt");
+  EXPECT_EQ(m_dir.Listing(), "folder latin.txt marks.txt poem.txt short.txt three.txt");
   const CRun refused = Invoke(RunCheck, {"short.txt"});
   EXPECT_EQ(refused.err, "Ошибка: В тексте должно быть не менее четырех строк\n");
 

@@ -326,12 +326,22 @@ void CWindowTest::CheckRefusesTooFewLines() {
   WriteFileBytes(QStringLiteral("Result.htm"), "older report");
   Open();
   Edit()->setPlainText(QStringLiteral("М*оре\nв*олны\nп*есня"));
-  CModalScript script;
-  script.Add(ExpectMessage(QStringLiteral("Ошибка"), QStringLiteral("В тексте должно быть не менее четырех строк")));
-  Click("buttonCheckRhythm");
-  QVERIFY(script.AllDone());
+  {
+    CModalScript script;
+    script.Add(ExpectMessage(QStringLiteral("Ошибка"), QStringLiteral("В тексте должно быть не менее четырех строк")));
+    Click("buttonCheckRhythm");
+    QVERIFY(script.AllDone());
+  }
   QCOMPARE(ReadFileBytes(QStringLiteral("Result.htm")), QByteArray("older report"));
   QVERIFY(m_opener.m_paths.empty());
+  // Four lines in Latin letters: the same message, then why none of them counts.
+  Edit()->setPlainText(QStringLiteral("Snow falls\non the hill\nand the wind\nis still"));
+  CModalScript latin;
+  latin.Add(ExpectMessage(QStringLiteral("Ошибка"),
+                          QStringLiteral("В тексте должно быть не менее четырех строк\n\nНи в одной строке нет "
+                                         "русской гласной: считаются только строки с ними.")));
+  Click("buttonCheckRhythm");
+  QVERIFY(latin.AllDone());
 }
 
 void CWindowTest::CheckRefusesAMalformedMark() {
