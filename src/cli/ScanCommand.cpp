@@ -144,6 +144,7 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
   }
   int status = kExitOk;
   CBatchProgress progress(io.err, io.progress, names.size(), io.rowsOnTerminal ? &io.out : nullptr);
+  int failedWrite = 0;
   RunInOrder<CScanOutcome>(
       names.size(), threads,
       [&](std::size_t i) { return ScanFile(names[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
@@ -165,9 +166,14 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
         status = std::max(status, outcome.status);
         progress.Done(i + 1);
       },
-      // A reader that went away ends the batch.
-      [&] { return static_cast<bool>(io.out); });
-  errno = 0;
+      // A reader that went away ends the batch; why is kept for the message.
+      [&] {
+        if (!io.out && failedWrite == 0) {
+          failedWrite = errno != 0 ? errno : EIO;
+        }
+        return static_cast<bool>(io.out);
+      });
+  errno = failedWrite;
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output: " + LastStreamError().message());

@@ -206,6 +206,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   int unmarkedLines = 0;
   int unmarkedPoems = 0;
   CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
+  int failedWrite = 0;
   RunInOrder<CRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
@@ -225,13 +226,18 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
         }
         progress.Done(i + 1);
       },
-      // A reader that went away ends the batch.
-      [&] { return static_cast<bool>(io.out); });
+      // A reader that went away ends the batch; why is kept for the message.
+      [&] {
+        if (!io.out && failedWrite == 0) {
+          failedWrite = errno != 0 ? errno : EIO;
+        }
+        return static_cast<bool>(io.out);
+      });
   if (summary) {
     PrintSummary(counts, io.out);
   }
   WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
-  errno = 0;
+  errno = failedWrite;
   io.out.flush();
   if (!io.out) {
     PrintError(io, "cannot write standard output: " + LastStreamError().message());

@@ -232,7 +232,7 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
     }
     return MetreFamilyName(family) + std::to_string(Mode(feet));
   }
-  if (const std::string periodic = PeriodicMetre(lines); !periodic.empty()) {
+  if (std::string periodic = PeriodicMetre(lines); !periodic.empty()) {
     return periodic;
   }
   EMetreFamily family = EMetreFamily::kNone;

@@ -91,6 +91,10 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   const CTempDir dir;
   WriteBytes(dir / "poem.txt", kPoem);
   fs::create_directory(dir / "folder");
+  fs::create_directory(dir / "poems");
+  for (int i = 0; i < 200; ++i) {
+    WriteBytes(dir / "poems" / (std::to_string(i) + ".txt"), kPoem);
+  }
   struct Case {
     std::string line;
     const char* err;
@@ -101,6 +105,8 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
       {kTool + " check - -o - 0<&-", "cannot read standard input: Bad file descriptor"},
       {kTool + " check - <folder", "cannot read standard input: Is a directory"},
       {"trap '' PIPE; (sleep 1; " + kTool + " strip poem.txt; echo $? >status) | true; exit $(cat status)",
+       "cannot write standard output: Broken pipe"},
+      {"trap '' PIPE; (sleep 1; " + kTool + " scan poems -j 2; echo $? >status) | true; exit $(cat status)",
        "cannot write standard output: Broken pipe"},
   };
   for (const Case& c : cases) {
