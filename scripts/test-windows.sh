@@ -7,7 +7,8 @@
 #   - ritmovid-cli.exe against the Linux ritmovid-cli on the examples and on
 #     generated poems: report, JSON, placed text, stripped text and
 #     StressData.txt byte for byte, also through Cyrillic file names;
-#   - the installer, silently into a Wine prefix; both programs from there; the
+#   - the installer, silently into a Wine prefix; both programs from there,
+#     with their icons and version information, and the user's guide; the
 #     uninstaller;
 #   - the window under Xvfb: it starts, takes the kept poem, F5 writes a
 #     Result.htm equal to the tool's, and "Сохранить как…" writes the poem with
@@ -195,6 +196,19 @@ test -n "$(find "$WINEPREFIX/drive_c/users/$user" -name 'Ritmovid.lnk' -path '*S
 echo "installed into $installed"
 "$wine" "$installed/ritmovid-cli.exe" --version | grep -q '^ritmovid-cli '
 "$wine" "$installed/ritmovid.exe" --version | grep -q '^ritmovid '
+# Both programs carry their icon and version, as Explorer shows them; the
+# README is the user's guide, not the developers' Markdown.
+for exe in ritmovid.exe ritmovid-cli.exe; do
+  resources=$(x86_64-w64-mingw32-windres -i "$installed/$exe" -O rc 2>/dev/null | grep -v '^ *0x' || true)
+  for wanted in 'RT_GROUP_ICON' ' VERSIONINFO' "VALUE \"OriginalFilename\", \"$exe\""; do
+    grep -qF "$wanted" <<<"$resources" || { echo "$exe: no $wanted" >&2; exit 1; }
+  done
+done
+if (($(stat -c %s "$installed/README.txt") > 16384)) || ! grep -q 'ritmovid-cli.exe' "$installed/README.txt" ||
+  grep -q 'apt ' "$installed/README.txt"; then
+  echo "README.txt is not the user's guide" >&2
+  exit 1
+fi
 (cd "$work/poems" && "$wine" "$installed/ritmovid-cli.exe" check iamb.txt -o "$work/installed.htm")
 same "$work/linux/iamb/Отчёт.htm" "$work/installed.htm"
 

@@ -651,22 +651,38 @@
     return plain;
   }
 
-  // pickOut: the guessed and unknown words are picked out.
-  function wordElement(text, kind, lineIndex, pieceIndex, pickOut) {
+  // Why a guessed word is in doubt, as the module names it: its class and its tip.
+  const kDoubts = {
+    'unknown': ['', 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'],
+    'homograph': ['homograph', 'Ударение зависит от формы слова, а размер его не решает. ' +
+                  'Щёлкните по ударной гласной, если оно стоит не там.'],
+    'against the metre': ['against-metre', 'Ударение словаря падает на слабое место размера: ошибка словаря ' +
+                          'или сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.'],
+  };
+
+  // pickOut: the guessed and unknown words are picked out; doubt says why a guessed word is in doubt.
+  function wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt) {
     const span = document.createElement('span');
     span.dataset.line = lineIndex;
     span.dataset.piece = pieceIndex;
-    fillWord(span, text, kind, pickOut);
+    fillWord(span, text, kind, pickOut, doubt);
     return span;
   }
 
   // Draws a word into its element, which keeps its place and focus.
-  function fillWord(span, text, kind, pickOut) {
+  function fillWord(span, text, kind, pickOut, doubt) {
     span.className = 'word';
+    span.removeAttribute('title');
     if (pickOut && kind === kGuessed) {
       span.classList.add('guessed');
+      const [className, tip] = kDoubts[doubt] || ['', 'Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'];
+      if (className) {
+        span.classList.add(className);
+      }
+      span.title = tip;
     } else if (pickOut && kind === kUnknown) {
       span.classList.add('unknown');
+      span.title = 'Ударение неизвестно. Щёлкните по ударной гласной.';
     }
     span.replaceChildren();
     const stressed = stressedVowel(text);
@@ -710,12 +726,12 @@
       const div = document.createElement('div');
       div.className = 'line';
       const spans = [];
-      line.forEach(([text, kind], pieceIndex) => {
+      line.forEach(([text, kind, , doubt], pieceIndex) => {
         if (kind === kGap) {
           div.append(text);
           return;
         }
-        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut);
+        spans[pieceIndex] = wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt);
         div.append(spans[pieceIndex]);
       });
       wordSpans.push(spans);
@@ -740,12 +756,14 @@
     const piece = Number(span.dataset.piece);
     const word = withStressOn(placed[line][piece][0], vowel);
     const plain = plainWord(word);
-    // A third field marks the words whose mark the user set.
-    placed[line][piece] = [word, kSettled, true];
+    // A third field marks the words whose mark the user set; a fourth, where
+    // there is one, keeps why the placement was in doubt.
+    const settled = (old, text) => (old.length > 3 ? [text, kSettled, true, old[3]] : [text, kSettled, true]);
+    placed[line][piece] = settled(placed[line][piece], word);
     const pickOut = pickingOut();
     placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
       if ((kind === kGuessed || kind === kUnknown || taught) && plainWord(text) === plain) {
-        placed[l][p] = [withStressOn(text, vowel), kSettled, true];
+        placed[l][p] = settled(placed[l][p], withStressOn(text, vowel));
         fillWord(wordSpans[l][p], placed[l][p][0], kSettled, pickOut);
       }
     }));

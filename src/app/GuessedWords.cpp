@@ -81,15 +81,20 @@ class CUserFormWins : public CStressAsker {
 
 }  // namespace
 
-std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std::vector<std::string> guessed) {
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std::vector<std::string> guessed,
+                                        const std::vector<EStressDoubt>& doubts) {
   std::vector<CWordSpan> spans;
+  std::vector<EStressDoubt> reasons = doubts;
+  reasons.resize(guessed.size(), EStressDoubt::kNone);
   for (const CShownWord& word : ShownWords(utf8Line)) {
     const int length = static_cast<int>(word.units.size());
     if (HasStressMark(word.text) != 0) {
       const auto it = std::find(guessed.begin(), guessed.end(), word.text);
       if (it != guessed.end()) {
+        const auto reason = reasons.begin() + (it - guessed.begin());
+        spans.push_back({line, word.start, length, true, *reason});
         guessed.erase(it);
-        spans.push_back({line, word.start, length, true});
+        reasons.erase(reason);
       }
     } else if (TakesMark(word.text)) {
       spans.push_back({line, word.start, length, false});
@@ -98,16 +103,16 @@ std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std
   return spans;
 }
 
-std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Text,
-                                        const std::vector<std::vector<std::string>>& guessed) {
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Text, const std::vector<std::vector<std::string>>& guessed,
+                                        const std::vector<std::vector<EStressDoubt>>& doubts) {
   std::vector<CWordSpan> spans;
   std::size_t begin = 0;
   for (int line = 0;; ++line) {
     const std::size_t end = std::min(utf8Text.find_first_of("\r\n", begin), utf8Text.size());
     const auto index = static_cast<std::size_t>(line);
-    std::vector<CWordSpan> found =
-        GuessedWordSpans(utf8Text.substr(begin, end - begin), line,
-                         index < guessed.size() ? guessed[index] : std::vector<std::string>());
+    std::vector<CWordSpan> found = GuessedWordSpans(
+        utf8Text.substr(begin, end - begin), line, index < guessed.size() ? guessed[index] : std::vector<std::string>(),
+        index < doubts.size() ? doubts[index] : std::vector<EStressDoubt>());
     spans.insert(spans.end(), found.begin(), found.end());
     if (end == utf8Text.size()) {
       break;

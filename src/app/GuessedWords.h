@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/StressDoubt.h"
+
 class CStressDatabase;
 
 // The words a placement leaves for the user to look at, and the user's click
@@ -17,20 +19,23 @@ struct CWordSpan {
   int line = 0;
   int start = 0;
   int length = 0;
-  bool guessed = true;  // marked by a guess or by the metre; false: needs a mark and has none
+  bool guessed = true;                       // marked by a guess or by the metre; false: needs a mark and has none
+  EStressDoubt doubt = EStressDoubt::kNone;  // why a guessed word is in doubt
   bool operator==(const CWordSpan&) const = default;
 };
 
 // The words of one line of the placed text, as the editor shows it: those
 // named in guessed (cp1251, as placed; each name picks out one word, in
 // order) and the words of two vowels or more, none of them ё, left without a
-// mark. line is the line's index, copied into the spans.
-std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std::vector<std::string> guessed);
+// mark. line is the line's index, copied into the spans; doubts, when given,
+// the reason of each word of guessed, in the same order.
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std::vector<std::string> guessed,
+                                        const std::vector<EStressDoubt>& doubts = {});
 
 // The same for every line of the placed text (lines end with CR LF, LF or CR);
-// guessed holds one list per line, as CPlacement gives it.
-std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Text,
-                                        const std::vector<std::vector<std::string>>& guessed);
+// guessed holds one list per line, as CPlacement gives it, and doubts their reasons.
+std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Text, const std::vector<std::vector<std::string>>& guessed,
+                                        const std::vector<std::vector<EStressDoubt>>& doubts = {});
 
 struct CMovedMark {
   int start = 0;       // the word in the line

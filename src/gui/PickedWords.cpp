@@ -17,9 +17,50 @@
 
 namespace {
 
-// The colours of the page: a guessed word, a word that needs a mark.
+// The colours of the page: a word in doubt, by the reason, and a word that needs a mark.
 const QColor kGuessedColour(0xff, 0xf1, 0xa8);
+const QColor kHomographColour(0xd4, 0xe8, 0xff);
+const QColor kAgainstMetreColour(0xf1, 0xdc, 0xff);
 const QColor kUnknownColour(0xff, 0xd2, 0xc2);
+
+QColor Colour(bool guessed, EStressDoubt doubt) {
+  if (!guessed) {
+    return kUnknownColour;
+  }
+  switch (doubt) {
+    case EStressDoubt::kHomograph:
+      return kHomographColour;
+    case EStressDoubt::kAgainstMetre:
+      return kAgainstMetreColour;
+    case EStressDoubt::kUnknown:
+    case EStressDoubt::kNone:
+      break;
+  }
+  return kGuessedColour;
+}
+
+QString Tooltip(bool guessed, EStressDoubt doubt) {
+  if (!guessed) {
+    return QStringLiteral("Ударение неизвестно. Щёлкните по ударной гласной.");
+  }
+  switch (doubt) {
+    case EStressDoubt::kHomograph:
+      return QStringLiteral(
+          "Ударение зависит от формы слова, а размер его не решает. "
+          "Щёлкните по ударной гласной, если оно стоит не там.");
+    case EStressDoubt::kAgainstMetre:
+      return QStringLiteral(
+          "Ударение словаря падает на слабое место размера: ошибка словаря или "
+          "сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.");
+    case EStressDoubt::kUnknown:
+      return QStringLiteral(
+          "Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, "
+          "если оно стоит не там.");
+    case EStressDoubt::kNone:
+      break;
+  }
+  return QStringLiteral("Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.");
+}
 
 // A word without its marks, in lower case: the same word wherever it stands.
 std::string PlainWord(const QString& word) { return StringToLower(RemoveMarks(Cp1251FromUtf8(word.toStdString()))); }
@@ -36,6 +77,7 @@ CPickedWords::CPickedWords(QPlainTextEdit* edit, std::function<void(const std::s
 
 void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
   m_words.clear();
+  m_placed = true;
   QTextDocument* document = m_edit->document();
   // Inside an edit block a cursor set on a word does not lay out its line;
   // nothing is edited, so the block leaves no step to undo.
@@ -50,7 +92,7 @@ void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
     QTextCursor cursor(document);
     cursor.setPosition(block.position() + span.start);
     cursor.setPosition(block.position() + span.start + span.length, QTextCursor::KeepAnchor);
-    CPicked word{cursor, cursor.selectedText(), span.guessed};
+    CPicked word{cursor, cursor.selectedText(), span.guessed, span.doubt};
     if (IsIntact(word)) {
       m_words.push_back(std::move(word));
     }
@@ -84,7 +126,7 @@ void CPickedWords::Paint(bool measure) {
     }
     QTextEdit::ExtraSelection selection;
     selection.cursor = word.cursor;
-    selection.format.setBackground(word.guessed ? kGuessedColour : kUnknownColour);
+    selection.format.setBackground(Colour(word.guessed, word.doubt));
     // Dark text on the light colour, whatever the palette.
     selection.format.setForeground(QColor(Qt::black));
     selections << selection;
@@ -120,7 +162,11 @@ bool CPickedWords::IsIntact(const CPicked& word) const {
 }
 
 void CPickedWords::OnContentsChange() {
-  if (m_words.empty() || m_moving) {
+  if (m_moving) {
+    return;
+  }
+  m_placed = false;
+  if (m_words.empty()) {
     return;
   }
   // A word edited, or grown by letters typed next to it, is no longer the word picked out.
@@ -157,21 +203,28 @@ const CPickedWords::CPicked* CPickedWords::WordAt(int position) const {
 
 bool CPickedWords::MoveMarkAt(int position) {
   const CPicked* clicked = WordAt(position);
-  if (clicked == nullptr) {
+  if (clicked == nullptr && !m_placed) {
     return false;
   }
   const QTextBlock block = m_edit->document()->findBlock(position);
   const std::optional<CMovedMark> moved = MoveMark(block.text().toStdString(), position - block.position());
-  if (!moved || block.position() + moved->start != clicked->cursor.selectionStart() ||
-      moved->length != clicked->cursor.selectionEnd() - clicked->cursor.selectionStart()) {
+  if (!moved ||
+      (clicked != nullptr && (block.position() + moved->start != clicked->cursor.selectionStart() ||
+                              moved->length != clicked->cursor.selectionEnd() - clicked->cursor.selectionStart()))) {
     return false;
   }
   m_beforeText = PoemUtf8(m_edit);
   m_beforeSpans = Spans();
   // The same word wherever else it is picked out takes the mark on the same vowel.
-  const std::string plain = PlainWord(clicked->text);
+  QTextCursor target(m_edit->document());
+  target.setPosition(block.position() + moved->start);
+  target.setPosition(block.position() + moved->start + moved->length, QTextCursor::KeepAnchor);
+  const std::string plain = PlainWord(target.selectedText());
   std::vector<std::pair<QTextCursor, QString>> changes;
   std::vector<CPicked> kept;
+  if (clicked == nullptr) {
+    changes.emplace_back(target, QString::fromStdString(moved->word));
+  }
   for (CPicked& word : m_words) {
     if (&word == clicked) {
       changes.emplace_back(word.cursor, QString::fromStdString(moved->word));
@@ -205,13 +258,14 @@ std::vector<CWordSpan> CPickedWords::Spans() const {
   for (const CPicked& word : m_words) {
     const int start = word.cursor.selectionStart();
     const QTextBlock block = m_edit->document()->findBlock(start);
-    spans.push_back({block.blockNumber(), start - block.position(), word.cursor.selectionEnd() - start, word.guessed});
+    spans.push_back(
+        {block.blockNumber(), start - block.position(), word.cursor.selectionEnd() - start, word.guessed, word.doubt});
   }
   return spans;
 }
 
 bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_viewport || m_words.empty()) {
+  if (watched != m_viewport || (m_words.empty() && !m_placed)) {
     return QObject::eventFilter(watched, event);
   }
   if (event->type() == QEvent::Resize) {
@@ -230,11 +284,7 @@ bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const int position = CharacterAt(help->pos());
     if (const CPicked* word = position >= 0 ? WordAt(position) : nullptr) {
-      QToolTip::showText(help->globalPos(),
-                         word->guessed ? QStringLiteral("Ударение угадано. Щёлкните по ударной гласной, "
-                                                        "если оно стоит не там.")
-                                       : QStringLiteral("Ударение неизвестно. Щёлкните по ударной гласной."),
-                         m_viewport);
+      QToolTip::showText(help->globalPos(), Tooltip(word->guessed, word->doubt), m_viewport);
       return true;
     }
     QToolTip::hideText();

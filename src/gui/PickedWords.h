@@ -14,9 +14,11 @@ class QPoint;
 
 // The words a placement left for the user to look at, picked out in the
 // poem's edit field by a background colour; the text itself never changes for
-// it. A word edited by hand stops being picked out. A click on a vowel of a
-// picked-out word puts its mark there, and on the same vowel of the same word
-// wherever else it is picked out; those words are then settled.
+// it; the colour and the tooltip say why each is in doubt. A word edited by
+// hand stops being picked out. A click on a vowel of a picked-out word puts
+// its mark there, and on the same vowel of the same word wherever else it is
+// picked out; those words are then settled. Until the text is edited by hand,
+// a click on a vowel of any other word of the placement moves its mark too.
 class CPickedWords : public QObject {
   Q_OBJECT
 
@@ -27,8 +29,9 @@ class CPickedWords : public QObject {
 
   // Picks out these words of the text the field holds now, in place of any before.
   void Show(const std::vector<CWordSpan>& spans);
-  // Puts the mark of the picked-out word that has a vowel at the document
-  // position on that vowel; false when there is no such word.
+  // Puts the mark of the word that has a vowel at the document position on
+  // that vowel: a picked-out word, or any word that takes a mark while the
+  // placement is unedited; false when there is no such word.
   bool MoveMarkAt(int position);
   // The words picked out now, as spans of the field's text.
   std::vector<CWordSpan> Spans() const;
@@ -45,6 +48,7 @@ class CPickedWords : public QObject {
     QTextCursor cursor;  // selects the word and follows the edits around it
     QString text;        // the word as it was picked out
     bool guessed = true;
+    EStressDoubt doubt = EStressDoubt::kNone;
   };
 
   // The document position of the character under a point of the viewport, or -1.
@@ -66,6 +70,7 @@ class CPickedWords : public QObject {
   std::function<void(const std::string&)> m_learn;
   std::vector<CPicked> m_words;
   bool m_moving = false;  // the field changes for a moved mark
+  bool m_placed = false;  // the text is the placement's, not edited by hand since
   std::string m_beforeText;
   std::vector<CWordSpan> m_beforeSpans;
   int m_shownFrom = 0;  // the lines whose words the field was handed

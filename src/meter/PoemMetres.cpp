@@ -18,7 +18,14 @@ struct CLineCosts {
   std::vector<CMetreSyllable> syllables;
   std::array<int, kFeet> cost{};
   std::array<int, kFeet> feet{};
+  bool everyIctus = false;  // one unstressed syllable between each two ictuses
 };
+
+bool EveryIctusStressed(const std::vector<CMetreSyllable>& syllables) {
+  const std::vector<int> intervals = NonClassicalMetre(syllables).m_intervals;
+  return intervals.size() >= 3 &&
+         std::all_of(intervals.begin() + 1, intervals.end() - 1, [](int gap) { return gap == 1; });
+}
 
 // The most frequent value, the smallest of equals.
 int Mode(const std::vector<int>& values) {
@@ -232,7 +239,7 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
     }
     return MetreFamilyName(family) + std::to_string(Mode(feet));
   }
-  if (const std::string periodic = PeriodicMetre(lines); !periodic.empty()) {
+  if (std::string periodic = PeriodicMetre(lines); !periodic.empty()) {
     return periodic;
   }
   EMetreFamily family = EMetreFamily::kNone;
@@ -278,6 +285,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
     CLineCosts entry;
     entry.syllables = MetreSyllables(*line);
+    entry.everyIctus = EveryIctusStressed(entry.syllables);
     for (int foot = 0; foot < kFeet; ++foot) {
       entry.cost[static_cast<std::size_t>(foot)] =
           ClassicalCost(entry.syllables, foot, entry.feet[static_cast<std::size_t>(foot)]);
@@ -302,6 +310,10 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   }
   // In a poem that keeps classical feet a stray line is an anomaly, not a new family.
   const bool classicalPoem = n > 0 && unmeasured * 100 <= static_cast<int>(n) * 15;
+  // In a poem of ictuses (a third of its lines or more in no classical foot)
+  // a line that a binary foot measures only with stresses left out or out of
+  // place is read by its ictuses too; a ternary foot keeps its lines.
+  const bool ictusPoem = n > 0 && unmeasured * 3 >= static_cast<int>(n);
 
   metres.m_lines.resize(n);
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
@@ -330,6 +342,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       int chosenScore = -1;
       for (int foot = 0; foot < kFeet; ++foot) {
         const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
+        if (ictusPoem && foot <= static_cast<int>(EMetreFamily::kTrochee) && !line.everyIctus) {
+          continue;
+        }
         if (line.cost[static_cast<std::size_t>(foot)] == 0 && score > chosenScore) {
           chosen = foot;
           chosenScore = score;

@@ -431,6 +431,7 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       int best = -1;
       int bestPoints = -1;
       bool tie = false;
+      std::vector<int> scored;  // the points of each candidate
       for (const int c : w.candidates) {
         int points = 0;
         if (w.leaning && offset > 0) {
@@ -443,6 +444,7 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
             points += 50;
           }
         }
+        scored.push_back(points);
         if (points > bestPoints) {
           best = c;
           bestPoints = points;
@@ -457,11 +459,14 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
         // Settled when one stress alone fits a clear metre.
         w.doubt = !tie && strong && clear ? EStressDoubt::kNone : EStressDoubt::kHomograph;
       } else if (w.source == ESource::kGuessed) {
-        // Settled when the metre takes the first guess, or one of the guesses alone; a
-        // syllable that no guess gave stays in doubt.
+        // Settled when the metre takes the first guess and no other guess fits
+        // as well, or one of the guesses alone; a syllable that no guess gave
+        // stays in doubt.
         const auto guesses = w.candidates.begin() + static_cast<std::ptrdiff_t>(w.guesses);
         const bool guessed = std::find(w.candidates.begin(), guesses, best) != guesses;
-        const bool first = w.guesses > 0 && best == w.candidates[0];
+        const bool rival =
+            std::count(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(w.guesses), bestPoints) > 1;
+        const bool first = w.guesses > 0 && best == w.candidates[0] && !rival;
         w.doubt = strong && (first || (guessed && !tie)) ? EStressDoubt::kNone : EStressDoubt::kUnknown;
       }
       w.text = Marked(w, w.stress);
@@ -619,14 +624,15 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 
 // The metre corrects the lexicon. A word's one stress from the lexicon that
 // falls on a weak place, while another of its syllables stands on a strong
-// one, is in doubt: a lexicon error or a poet's shift. Where the line's other
-// certain stresses keep the metre, the stress moves to the nearest syllable on
-// a strong place (the rhyme's first; of two as near, the one that more forms
-// of its stem stress, else the earlier). A shift on the first foot of an iamb
-// or a trochee is the poets' inversion and stays.
+// one, is in doubt: a lexicon error or a poet's shift. Where the poem's metre
+// is clear and the line's other certain stresses keep it, the stress moves to
+// the nearest syllable on a strong place (the rhyme's first; of two as near,
+// the one that more forms of its stem stress, else the earlier). A shift on
+// the first foot of an iamb or a trochee (the poets' inversion) or on the
+// first syllable of a ternary line stays, and nothing moves in a trochee,
+// which lines of a dolnik or a dactyl resemble too often.
 void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre,
                     const CLexicon& lexicon) {
-  // Lines of a dolnik or a dactyl read too often as trochees for the trochee to correct anything.
   constexpr int kTrochee = 1;
   const bool binary = FootScheme(foot).size() == 2;
   const std::size_t firstFoot = binary ? 2 : 1;

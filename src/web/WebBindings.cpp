@@ -68,6 +68,11 @@ val Place(const std::string& poem, const val& dictionary) {
       val item = val::array();
       item.call<void>("push", val(segment.text));
       item.call<void>("push", val(static_cast<int>(segment.kind)));
+      if (!segment.doubt.empty()) {
+        // The third place is the page's own (a mark the user set); the reason comes fourth.
+        item.call<void>("push", val(false));
+        item.call<void>("push", val(segment.doubt));
+      }
       segments.call<void>("push", item);
     }
     lines.call<void>("push", segments);

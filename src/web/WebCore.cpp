@@ -24,14 +24,19 @@ namespace {
 // Placement as the window's with asking off: rules, dictionary, lexicon, guesses and the metre.
 constexpr CStressOptions kPlaceOptions{false, true};
 
-// guessed: the words of the line whose stress was guessed, each taken once.
-CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) {
+// guessed: the words of the line in doubt, each taken once, and doubts their
+// reasons; doubt receives the reason of the word.
+CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed, std::vector<EStressDoubt>& doubts,
+                    std::string& doubt) {
   if (HasStressMark(word) != 0) {
     const auto it = std::find(guessed.begin(), guessed.end(), word);
     if (it == guessed.end()) {
       return CWebWordKind::Settled;
     }
+    const auto reason = doubts.begin() + (it - guessed.begin());
+    doubt = StressDoubtName(*reason);
     guessed.erase(it);
+    doubts.erase(reason);
     return CWebWordKind::Guessed;
   }
   int position = 0;
@@ -41,9 +46,11 @@ CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed) 
 // Cuts a placed line into words and gaps; a "?" of the text that stood for a
 // character without a cp1251 code gets that character back. ordinal counts the
 // bytes of the text before the line, stress marks not counted.
-std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed, std::size_t& ordinal,
+std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed,
+                                  std::vector<EStressDoubt> doubts, std::size_t& ordinal,
                                   const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
   std::vector<CWebSegment> segments;
+  doubts.resize(guessed.size(), EStressDoubt::kNone);
   std::size_t i = 0;
   while (i < line.size()) {
     const bool word = IsWordChar(line[i]);
@@ -54,7 +61,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
     const std::string piece = line.substr(i, end - i);
     CWebSegment segment;
     if (word) {
-      segment.kind = KindOf(piece, guessed);
+      segment.kind = KindOf(piece, guessed, doubts, segment.doubt);
       segment.text = Utf8FromCp1251(piece);
       ordinal += RemoveMarks(piece).size();
     } else {
@@ -110,7 +117,9 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
-    result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]), ordinal, text.unmapped, next));
+    result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]),
+                                    i < placement.doubts.size() ? placement.doubts[i] : std::vector<EStressDoubt>(),
+                                    ordinal, text.unmapped, next));
     ++ordinal;  // the line break
   }
   result.dictionary = words.GetFileBytes();

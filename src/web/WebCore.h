@@ -31,6 +31,7 @@ enum class CWebWordKind {
 struct CWebSegment {
   std::string text;
   CWebWordKind kind = CWebWordKind::Gap;
+  std::string doubt;  // a guessed word: why it is in doubt ("unknown", "homograph", "against the metre")
 };
 struct CWebPlacement {
   std::vector<std::vector<CWebSegment>> lines;

@@ -14,9 +14,39 @@
 namespace {
 
 constexpr UINT_PTR kSubclass = 2;
-// The page's colours: a guessed word, a word that needs a mark.
+// The page's colours: a word in doubt, by the reason, and a word that needs a mark.
 constexpr COLORREF kGuessedColour = RGB(0xff, 0xf1, 0xa8);
+constexpr COLORREF kHomographColour = RGB(0xd4, 0xe8, 0xff);
+constexpr COLORREF kAgainstMetreColour = RGB(0xf1, 0xdc, 0xff);
 constexpr COLORREF kUnknownColour = RGB(0xff, 0xd2, 0xc2);
+
+COLORREF Colour(const CPickedSpan& word) {
+  if (!word.guessed) {
+    return kUnknownColour;
+  }
+  return word.doubt == EStressDoubt::kHomograph      ? kHomographColour
+         : word.doubt == EStressDoubt::kAgainstMetre ? kAgainstMetreColour
+                                                     : kGuessedColour;
+}
+
+const wchar_t* Tip(const CPickedSpan& word) {
+  if (!word.guessed) {
+    return L"Ударение неизвестно. Щёлкните по ударной гласной.";
+  }
+  switch (word.doubt) {
+    case EStressDoubt::kHomograph:
+      return L"Ударение зависит от формы слова, а размер его не решает. Щёлкните по ударной гласной, если оно "
+             L"стоит не там.";
+    case EStressDoubt::kAgainstMetre:
+      return L"Ударение словаря падает на слабое место размера: ошибка словаря или сдвиг ударения у поэта. "
+             L"Щёлкните по ударной гласной, если оно стоит не там.";
+    case EStressDoubt::kUnknown:
+      return L"Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
+    case EStressDoubt::kNone:
+      break;
+  }
+  return L"Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
+}
 // Destination AND brush: white turns into the colour, dark text stays dark.
 constexpr DWORD kHighlighter = 0x00A000C9;
 // The tip's word is to be found again.
@@ -126,15 +156,13 @@ void CPickedWords::TrackTip(POINT point) {
     ReleaseDC(m_edit, dc);
   }
   SendMessageW(m_tip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-  tool.lpszText =
-      const_cast<wchar_t*>(word == nullptr ? L""
-                           : word->guessed ? L"Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там."
-                                           : L"Ударение неизвестно. Щёлкните по ударной гласной.");
+  tool.lpszText = const_cast<wchar_t*>(word == nullptr ? L"" : Tip(*word));
   SendMessageW(m_tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
   m_words.clear();
+  m_placed = true;
   m_tipWord = kTipStale;
   m_text = GetText(m_edit);
   // Lines end with CR LF, LF or CR, as the spans count them.
@@ -156,7 +184,8 @@ void CPickedWords::Show(const std::vector<CWordSpan>& spans) {
     if (end > LineEnd(m_text, begin)) {
       continue;
     }
-    m_words.push_back({static_cast<int>(begin), span.length, m_text.substr(begin, end - begin), span.guessed});
+    m_words.push_back(
+        {static_cast<int>(begin), span.length, m_text.substr(begin, end - begin), span.guessed, span.doubt});
   }
   InvalidateRect(m_edit, nullptr, FALSE);
 }
@@ -174,13 +203,14 @@ std::vector<CWordSpan> CPickedWords::Spans() const {
         ++line;
       }
     }
-    spans.push_back({line, static_cast<int>(start - lineStart), word.length, word.guessed});
+    spans.push_back({line, static_cast<int>(start - lineStart), word.length, word.guessed, word.doubt});
   }
   return spans;
 }
 
 void CPickedWords::Clear() {
   m_tipWord = kTipStale;
+  m_placed = false;
   if (!m_words.empty()) {
     m_words.clear();
     InvalidateRect(m_edit, nullptr, FALSE);
@@ -188,10 +218,14 @@ void CPickedWords::Clear() {
 }
 
 void CPickedWords::OnChanged() {
-  if (m_words.empty()) {
+  if (m_words.empty() && !m_placed) {
     return;
   }
   const std::wstring text = GetText(m_edit);
+  if (text == m_text) {
+    return;
+  }
+  m_placed = false;
   m_tipWord = kTipStale;
   FollowEdit(m_words, m_text, text);
   m_text = text;
@@ -205,21 +239,32 @@ const CPickedSpan* CPickedWords::WordAt(int position) const {
 }
 
 int CPickedWords::CharacterAt(POINT point) const {
-  if (m_words.empty()) {
+  if (m_words.empty() && !m_placed) {
     return -1;
   }
   HDC dc = GetDC(m_edit);
   int found = -1;
   {
     const CFieldFont font(m_edit, dc);
+    const auto hit = [&](int position, const wchar_t* character) {
+      const std::optional<POINT> place = CharacterPlace(m_edit, position);
+      const int width = font.Width(character, 1);
+      return place && point.x >= place->x && point.x < place->x + width && point.y >= place->y &&
+             point.y < place->y + font.Height();
+    };
     for (const CPickedSpan& word : m_words) {
       for (int k = 0; k < word.length && found < 0; ++k) {
-        const std::optional<POINT> place = CharacterPlace(m_edit, word.start + k);
-        const int width = font.Width(word.text.c_str() + k, 1);
-        if (place && point.x >= place->x && point.x < place->x + width && point.y >= place->y &&
-            point.y < place->y + font.Height()) {
+        if (hit(word.start + k, word.text.c_str() + k)) {
           found = word.start + k;
         }
+      }
+    }
+    if (found < 0 && m_placed) {
+      // Any character of the placement's text: the field says which is nearest, the font whether it is under the point.
+      const LRESULT nearest = SendMessageW(m_edit, EM_CHARFROMPOS, 0, MAKELPARAM(point.x, point.y));
+      const auto position = static_cast<std::size_t>(LOWORD(nearest));
+      if (position < m_text.size() && hit(static_cast<int>(position), m_text.c_str() + position)) {
+        found = static_cast<int>(position);
       }
     }
   }
@@ -229,21 +274,29 @@ int CPickedWords::CharacterAt(POINT point) const {
 
 bool CPickedWords::MoveMarkAt(int position) {
   const CPickedSpan* clicked = WordAt(position);
-  if (clicked == nullptr) {
+  if ((clicked == nullptr && !m_placed) || position < 0 || static_cast<std::size_t>(position) >= m_text.size()) {
     return false;
   }
   const std::size_t lineStart = LineStart(m_text, static_cast<std::size_t>(position));
   const std::wstring line = m_text.substr(lineStart, LineEnd(m_text, lineStart) - lineStart);
   const std::optional<CMovedMark> moved = MoveMark(Utf8FromWide(line), position - static_cast<int>(lineStart));
-  if (!moved || static_cast<int>(lineStart) + moved->start != clicked->start || moved->length != clicked->length) {
+  if (!moved || (clicked != nullptr &&
+                 (static_cast<int>(lineStart) + moved->start != clicked->start || moved->length != clicked->length))) {
     return false;
   }
+  const int targetStart = static_cast<int>(lineStart) + moved->start;
+  const CPickedSpan target{
+      targetStart, moved->length,
+      m_text.substr(static_cast<std::size_t>(targetStart), static_cast<std::size_t>(moved->length))};
   m_beforeText = Utf8FromWide(m_text);
   m_beforeSpans = Spans();
   // The same word wherever else it is picked out takes the mark on the same vowel.
-  const std::string plain = PlainWord(clicked->text);
+  const std::string plain = PlainWord(target.text);
   std::vector<std::pair<CPickedSpan, std::wstring>> changes;
   std::vector<CPickedSpan> kept;
+  if (clicked == nullptr) {
+    changes.emplace_back(target, WideFromUtf8(moved->word));
+  }
   for (CPickedSpan& word : m_words) {
     if (&word == clicked) {
       changes.emplace_back(word, WideFromUtf8(moved->word));
@@ -264,7 +317,7 @@ bool CPickedWords::MoveMarkAt(int position) {
     replacement.append(m_text, static_cast<std::size_t>(copied), static_cast<std::size_t>(word.start - copied));
     replacement += text;
     copied = word.start + word.length;
-    if (word.start == clicked->start) {
+    if (word.start == targetStart) {
       caret = from + static_cast<int>(replacement.size());
     }
   }
@@ -322,10 +375,9 @@ void CPickedWords::Paint(HDC dc) const {
   const CFieldFont font(m_edit, dc);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-  HBRUSH guessed = CreateSolidBrush(kGuessedColour);
-  HBRUSH unknown = CreateSolidBrush(kUnknownColour);
   for (const CPickedSpan& word : m_words) {
-    SelectObject(dc, word.guessed ? guessed : unknown);
+    HBRUSH brush = CreateSolidBrush(Colour(word));
+    HGDIOBJ before = SelectObject(dc, brush);
     for (int k = 0; k < word.length; ++k) {
       // The selection keeps its own colours.
       const int position = word.start + k;
@@ -338,10 +390,10 @@ void CPickedWords::Paint(HDC dc) const {
       }
       PatBlt(dc, place->x, place->y, font.Width(word.text.c_str() + k, 1), font.Height(), kHighlighter);
     }
+    SelectObject(dc, before);
+    DeleteObject(brush);
   }
   RestoreDC(dc, saved);
-  DeleteObject(guessed);
-  DeleteObject(unknown);
 }
 
 LRESULT CALLBACK CPickedWords::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,

@@ -408,7 +408,7 @@ void CRitmovidDlg::OnPlaceStresses() {
   const CPlacement placement = PlaceStresses(lines, context, true);
   ReplaceText(WideFromUtf8(lines.Restore(placement.lines)));
   // The guessed words of this placement, picked out in the field's text as it now is.
-  m_pickedWords->Show(GuessedWordSpans(Utf8FromWide(GetText(m_edit)), placement.guessed));
+  m_pickedWords->Show(GuessedWordSpans(Utf8FromWide(GetText(m_edit)), placement.guessed, placement.doubts));
   if (placement.dictionaryProblem) {
     // The words learned in this run stay in memory until the next save that works.
     ShowDictionaryProblem();

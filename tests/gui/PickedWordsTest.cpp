@@ -152,8 +152,9 @@ void CPickedWordsTest::PlacementPicksOutTheGuessedWords() {
   Place();
   const QString placed = Text();
   QCOMPARE(WithoutMarks(placed), kPoem);
-  // The made-up words and the words whose stress the metre chose, as placed;
-  // words with one stress of their own are not picked out.
+  // The words in doubt, as placed: the made-up words whose guess the metre
+  // does not take, and the homographs it does not separate; words with one
+  // stress of their own are not picked out.
   const QStringList picked = Picked();
   QStringList letters;
   for (const QString& word : picked) {
@@ -165,6 +166,19 @@ void CPickedWordsTest::PlacementPicksOutTheGuessedWords() {
   }
   QCOMPARE(letters.count(QStringLiteral("бурлыкала")), 2);
   QVERIFY(!letters.contains(QStringLiteral("речки")));
+  // The colour says why: a made-up word is not coloured as a homograph.
+  QVERIFY(letters.contains(QStringLiteral("тихой")));
+  const QList<QTextEdit::ExtraSelection> selections = Edit()->extraSelections();
+  const auto colourOf = [&](const QString& word) {
+    for (const QTextEdit::ExtraSelection& selection : selections) {
+      if (WithoutMarks(selection.cursor.selectedText()).toLower() == word) {
+        return selection.format.background().color();
+      }
+    }
+    return QColor();
+  };
+  QCOMPARE(colourOf(QStringLiteral("шмыгарка")), colourOf(QStringLiteral("бурлыкала")));
+  QVERIFY(colourOf(QStringLiteral("шмыгарка")) != colourOf(QStringLiteral("тихой")));
   int from = 0;
   for (const QString& word : picked) {
     from = static_cast<int>(placed.indexOf(word, from));
@@ -247,18 +261,31 @@ void CPickedWordsTest::ClickElsewhereIsAnOrdinaryClick() {
   Place();
   const QString placed = Text();
   const QStringList picked = Picked();
-  // A consonant of a picked-out word, and a vowel of a word not picked out.
+  // A consonant of a picked-out word is an ordinary click: the caret goes there.
   const int consonant = StartOf(QStringLiteral("шмыгарка"));
-  const int other = static_cast<int>(placed.indexOf(QStringLiteral("ечки")));
-  QVERIFY(consonant >= 0 && other >= 0);
-  for (const int position : {consonant, other}) {
-    ClickAt(position);
-    QCOMPARE(Text(), placed);
-    QCOMPARE(Picked(), picked);
-    // The caret goes where the click was.
-    QVERIFY(Edit()->textCursor().position() == position || Edit()->textCursor().position() == position + 1);
-  }
+  QVERIFY(consonant >= 0);
+  ClickAt(consonant);
+  QCOMPARE(Text(), placed);
+  QCOMPARE(Picked(), picked);
+  QVERIFY(Edit()->textCursor().position() == consonant || Edit()->textCursor().position() == consonant + 1);
   QVERIFY(!ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(QStringLiteral("шмыгарк"))));
+
+  // A vowel of a word not picked out takes the mark too, and teaches it.
+  const int vowel = static_cast<int>(placed.indexOf(QStringLiteral("ечки")));
+  QVERIFY(vowel >= 0);
+  ClickAt(vowel);
+  QCOMPARE(Text(), placed);
+  QVERIFY(ReadFileBytes(QStringLiteral("StressData.txt")).contains(Cp1251Bytes(QStringLiteral("р*ечки"))));
+
+  // Once the text is edited by hand, such a click only puts the caret there.
+  QTextCursor end(Edit()->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral(" "));
+  const QString edited = Text();
+  const int other = static_cast<int>(edited.indexOf(QStringLiteral("ечки"))) + 1;
+  ClickAt(other);
+  QCOMPARE(Text(), edited);
+  QVERIFY(Edit()->textCursor().position() == other || Edit()->textCursor().position() == other + 1);
 }
 
 void CPickedWordsTest::EditsNeverLeaveAStaleWord() {
@@ -316,10 +343,9 @@ void CPickedWordsTest::NextPlacementOrOpenReplacesThem() {
   // them): nothing is guessed.
   QVERIFY(Picked().isEmpty());
 
-  // Words the second run has not learnt yet.
-  const QString unlearnt = QStringLiteral("Мурлыкала бормотка\nу тихой речки за горой,\nи мурлыкала вода.");
+  // A word no run has learnt, with no metre to settle it.
   for (const char* command : {"menuRemoveStresses", "menuClear"}) {
-    Edit()->setPlainText(unlearnt);
+    Edit()->setPlainText(QStringLiteral("Кракозябра"));
     Place();
     QVERIFY(!Picked().isEmpty());
     Child<QAction>(m_window.get(), QLatin1String(command))->trigger();

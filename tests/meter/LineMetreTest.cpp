@@ -76,9 +76,21 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"-/- -/ -/-", "--/ -/- -/", "/- /-- /- /-", "--/ -/- -/"},
        {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 2*2*1*1", "Дк3м 2*1*2*0"},
        "Дк3"},
+      {"dolnik: a line that a trochee measures only with a stray stress keeps its ictuses",
+       {"-/- -/ -/- -/-", "--/ -/- -/ --/", "/- - / -- /- /-", "--/ -/- -/ --/"},
+       {"Дк4ж 1*2*1*2*1", "Дк4м 2*1*2*2*0", "Дк4ж 0*2*2*1*1", "Дк4м 2*1*2*2*0"},
+       "Дк4"},
+      {"dolnik: a line with every ictus stressed one syllable apart stays an iamb",
+       {"-/- -/ -/- -/-", "--/ -/- -/ --/", "-/ -/ -/ -/-", "--/ -/- -/ --/"},
+       {"Дк4ж 1*2*1*2*1", "Дк4м 2*1*2*2*0", "Я4ж", "Дк4м 2*1*2*2*0"},
+       "Дк4"},
       {"taktovik: intervals of up to three",
        {"/--- /- -/-", "-/--- /-- /", "/--- /- -/-", "-/--- /-- /"},
        {"Тк3ж 0*3*2*1", "Тк3м 1*3*2*0", "Тк3ж 0*3*2*1", "Тк3м 1*3*2*0"},
+       "Тк3"},
+      {"taktovik: a line that an iamb measures with a stress left out keeps its ictuses",
+       {"/--- /- -/-", "-/--- /-- /", "-/ -/ -- -/-", "-/--- /-- /"},
+       {"Тк3ж 0*3*2*1", "Тк3м 1*3*2*0", "Тк3ж 1*1*3*1", "Тк3м 1*3*2*0"},
        "Тк3"},
       {"accentual verse: free intervals",
        {"/---- /---- /- /-", "-/ ---- /--- /", "/---- /---- /- /-", "-/ ---- /--- /"},
@@ -158,6 +170,15 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
                                        "И м*ы пол*ями с*онными", "Ид*ём дом*ой, не сп*ишь ли"},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
+}
+
+TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
+  // Composed for this test: an anapaest with a dash before a line and ж inside and at the end of one.
+  const CPoemMetres metres = MetresOf({"Расскаж*и мне о н*ём, ну и чт*о ж,", "-- Я не зн*аю, куд*а мне идт*и,",
+                                       "Погляж*у на вод*у у рек*и,", "Где ж ты б*удешь, мой св*ет, вперед*и"},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Ан3м", "Ан3м", "Ан3м", "Ан3м"}));
+  EXPECT_EQ(U(metres.m_notation), "Ан3");
 }
 
 TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {

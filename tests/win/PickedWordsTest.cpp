@@ -133,8 +133,7 @@ TEST_F(PickedWordsTest, OtherClicksAreOrdinaryClicks) {
   Pick(kPoem, {{0, 5, 8, true}});
   const std::vector<int> places = {
       5 + 1,  // a consonant of the picked-out word
-      17,     // a vowel of a word not picked out
-      0,      // another line's word
+      0,      // a word of one vowel
   };
   for (const int position : places) {
     SCOPED_TRACE(position);
@@ -146,6 +145,25 @@ TEST_F(PickedWordsTest, OtherClicksAreOrdinaryClicks) {
   }
   EXPECT_TRUE(m_learnt.empty());
   EXPECT_EQ(Starts(), (std::vector<int>{5}));
+}
+
+TEST_F(PickedWordsTest, AVowelOfAnyPlacedWordMovesItsMarkUntilTheTextIsEdited) {
+  Pick(kPoem, {{0, 5, 8, true}});
+  Click(17);  // о of вод*ы, not picked out
+  const std::wstring moved = L"Спит трумб*ал у в*оды,\r\nв*идит трумб*ал и вейлопуна.";
+  EXPECT_EQ(GetText(m_edit), moved);
+  EXPECT_EQ(m_learnt, std::vector<std::string>{Cp1251FromUtf8("в*оды")});
+  EXPECT_EQ(Starts(), (std::vector<int>{5}));
+  // Typed by hand: a vowel of a word not picked out is an ordinary click again.
+  SendMessageW(m_edit, EM_SETSEL, 0, 0);
+  SendMessageW(m_edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L" "));
+  m_picked->OnChanged();
+  const LRESULT place = SendMessageW(m_edit, EM_POSFROMCHAR, 1 + 26, 0);  // и of в*идит
+  const POINT point{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 4};
+  SendMessageW(m_edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  SendMessageW(m_edit, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  EXPECT_EQ(GetText(m_edit), L" " + moved);
+  EXPECT_EQ(m_learnt.size(), 1U);
 }
 
 TEST_F(PickedWordsTest, AWordEditedByHandIsNoLongerPickedOut) {
