@@ -50,8 +50,8 @@ constexpr std::string_view kDescription =
     "        cores); the output is the same for every N\n"
     "  --place  place the stress marks first, as ritmovid-cli place --no-ask does,\n"
     "        without saving StressData.txt (each poem on its own); every verse line\n"
-    "        then lists under \"guessed\" the words whose stress came from a guess or\n"
-    "        from the metre\n"
+    "        then lists under \"guessed\" the words whose stress is in doubt, and\n"
+    "        under \"doubt\" why (unknown, homograph, against the metre)\n"
     "  --files-from LIST  read more file names from LIST\n"
     "Progress is shown on standard error when it is a terminal.\n";
 

@@ -96,7 +96,12 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   std::size_t lastWordStart = 0;
   std::string lastWord;
   for (const auto& word : line.m_words) {
-    if (word->m_syllables.empty()) {
+    // A word without a vowel ("ж", "б" for же, бы) is no syllable to the ear.
+    bool voiced = false;
+    for (const auto& syllable : word->m_syllables) {
+      voiced = voiced || HasVowel(syllable->GetText()) != 0;
+    }
+    if (!voiced) {
       continue;
     }
     lastWordStart = syllables.size();

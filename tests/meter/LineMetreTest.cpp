@@ -172,6 +172,15 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
+TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
+  // Composed for this test: an anapaest with a dash before a line and ж inside and at the end of one.
+  const CPoemMetres metres = MetresOf({"Расскаж*и мне о н*ём, ну и чт*о ж,", "-- Я не зн*аю, куд*а мне идт*и,",
+                                       "Погляж*у на вод*у у рек*и,", "Где ж ты б*удешь, мой св*ет, вперед*и"},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Ан3м", "Ан3м", "Ан3м", "Ан3м"}));
+  EXPECT_EQ(U(metres.m_notation), "Ан3");
+}
+
 TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
   // Composed for this test: an iamb whose lines open on a stressed это, если, или.
   const CPoemMetres metres = MetresOf({"*Это был*а весн*а в сад*у,", "*Если тум*ан приш*ёл с рек*и,",
