@@ -387,7 +387,8 @@ test -s "$appdata/Window.txt" || { echo "the window did not keep its place" >&2;
 
 step "the window opens the poem it is given, where it was closed; the uninstaller waits for it"
 rm -f "$appdata/Result.htm"
-start_window plain "Z:${repo//\//\\}\\examples\\trochee.txt"
+# Two files dropped on it at once: it opens the first.
+start_window plain "Z:${repo//\//\\}\\examples\\trochee.txt" "Z:${repo//\//\\}\\examples\\iamb.txt"
 if [[ $(geometry "$id") != "$placed" ]]; then
   echo "the window came back at $(geometry "$id"), not at $placed" >&2
   exit 1

@@ -79,10 +79,13 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     }
     if (arg == L"--user-folder") {
       userFolder = true;
-    } else if (!arg.empty() && arg[0] != L'-' && poem.empty()) {
-      // Explorer's "Open with" and a file dropped on the program.
-      std::error_code error;
-      poem = std::filesystem::absolute(arg, error);
+    } else if (!arg.empty() && arg[0] != L'-') {
+      // Explorer's "Open with" and a file dropped on the program: the first
+      // of several files dropped at once.
+      if (poem.empty()) {
+        std::error_code error;
+        poem = std::filesystem::absolute(arg, error);
+      }
     } else {
       Print(STD_ERROR_HANDLE, "ritmovid: unknown option " + Utf8FromWide(arg) + "\n" + kUsage);
       return 2;
