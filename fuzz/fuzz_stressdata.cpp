@@ -12,7 +12,9 @@
 
 #include "FuzzSupport.h"
 #include "common/Alphabet.h"
+#include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/TextEncoding.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -62,9 +64,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loaded.Load(DataPath(), RuleQuestions(questions));
   }
 
+  // A UTF-8 file (valid UTF-8 with a Cyrillic letter, after a byte-order mark
+  // or not) is read as its cp1251 text; one with characters cp1251 lacks is
+  // not read.
+  std::string text = bytes;
+  std::string_view view = bytes;
+  SkipByteOrderMark(view);
+  if (view.find_first_of("\xD0\xD1") != std::string_view::npos && IsValidUtf8(view)) {
+    const CLosslessText converted = Cp1251FromUtf8Lossless(view);
+    if (!converted.unmapped.empty()) {
+      FUZZ_CHECK(loaded.GetEntries().empty() && loaded.GetFileProblem() == CStressDatabase::EFileProblem::Unreadable);
+      return 0;
+    }
+    text = converted.text;
+  }
   // Lines that the dictionary would learn settle as learning them one at a
   // time does; a file with lines it refuses keeps those as they stand.
-  const std::vector<std::string> lines = NonEmptyLines(bytes);
+  const std::vector<std::string> lines = NonEmptyLines(text);
   const bool learnable = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
     const std::string lower = StringToLower(line);
     return HasStressMark(lower) == 0 || ClassifyDictionaryWord(lower) == EDictionaryWord::Accepted;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of both programs in Release:
-#   bash scripts/package.sh OUTDIR   ->   OUTDIR/ritmovid_VERSION_ARCH.deb
+# Builds the Debian packages in Release: both programs, and the Python module
+#   bash scripts/package.sh OUTDIR   ->   OUTDIR/ritmovid_VERSION_ARCH.deb,
+#                                          OUTDIR/python3-ritmovid_VERSION_ARCH.deb
 # The build lives in build-package (RITMOVID_PACKAGE_BUILD for another folder).
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -19,12 +20,13 @@ build=$repo/${RITMOVID_PACKAGE_BUILD:-build-package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags=(-DCMAKE_BUILD_TYPE=Release -DRITMOVID_TESTS=OFF -DRITMOVID_GUI=ON -DCMAKE_INSTALL_PREFIX=/usr
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-  "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
+  "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+  "-DCMAKE_MODULE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
 if command -v ccache >/dev/null; then
   flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j2 --target ritmovid ritmovid-cli
+cmake --build "$build" -j2 --target ritmovid ritmovid-cli ritmovid_python
 
 # The tree of the package, where dpkg-shlibdeps expects it.
 meta=$build/deb
@@ -33,6 +35,12 @@ rm -rf "$meta"
 mkdir -p "$root"
 DESTDIR=$root cmake --install "$build" >/dev/null
 strip --remove-section=.comment --remove-section=.note --strip-unneeded "$root"/usr/bin/*
+# The Python module is a package of its own.
+pyroot=$meta/debian/python3-ritmovid
+mkdir -p "$pyroot/usr/lib"
+mv "$root/usr/lib/python3" "$pyroot/usr/lib/"
+rmdir --ignore-fail-on-non-empty "$root/usr/lib"
+strip --remove-section=.comment --remove-section=.note --strip-unneeded "$pyroot"/usr/lib/python3/dist-packages/*.so
 
 version=$("$root/usr/bin/ritmovid-cli" --version | cut -d' ' -f2)
 arch=$(dpkg --print-architecture)
@@ -56,8 +64,13 @@ cp docs/scan.schema.json "$doc/scan.schema.json"
 gzip -9n -c packaging/changelog >"$doc/changelog.gz"
 gzip -9n "$root"/usr/share/man/man1/*.1
 
-find "$root" -type d -exec chmod 0755 {} +
-find "$root" -type f -exec chmod 0644 {} +
+pydoc=$pyroot/usr/share/doc/python3-ritmovid
+mkdir -p "$pydoc"
+cp packaging/copyright "$pydoc/copyright"
+gzip -9n -c packaging/changelog >"$pydoc/changelog.gz"
+
+find "$root" "$pyroot" -type d -exec chmod 0755 {} +
+find "$root" "$pyroot" -type f -exec chmod 0644 {} +
 chmod 0755 "$root"/usr/bin/*
 
 mkdir -p "$root/DEBIAN"
@@ -65,6 +78,9 @@ cat >"$meta/debian/control" <<CONTROL
 Source: ritmovid
 
 Package: ritmovid
+Architecture: any
+
+Package: python3-ritmovid
 Architecture: any
 CONTROL
 depends=$(cd "$meta" && dpkg-shlibdeps -O debian/ritmovid/usr/bin/ritmovid debian/ritmovid/usr/bin/ritmovid-cli |
@@ -98,6 +114,40 @@ CONTROL
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
+# The module is built for the Python of this system, whose version its name carries.
+python=$(/usr/bin/python3 -c 'import sys; print(f"{sys.version_info[0]}.{sys.version_info[1]}")')
+pynext=$(/usr/bin/python3 -c 'import sys; print(f"{sys.version_info[0]}.{sys.version_info[1] + 1}")')
+pydepends=$(cd "$meta" && dpkg-shlibdeps -O -ppython3-ritmovid debian/python3-ritmovid/usr/lib/python3/dist-packages/*.so |
+  sed -n 's/^shlibs:Depends=//p')
+mkdir -p "$pyroot/DEBIAN"
+cat >"$pyroot/DEBIAN/control" <<CONTROL
+Package: python3-ritmovid
+Source: ritmovid
+Version: $version
+Architecture: $arch
+Maintainer: The Ritmovid developers <ritmovid@example.org>
+Installed-Size: $(du -sk --exclude=DEBIAN "$pyroot" | cut -f1)
+Depends: python3 (>= $python), python3 (<< $pynext), $pydepends
+Section: python
+Priority: optional
+Description: rhythm checker for Russian verse (Python 3 module)
+ Ritmovid checks the rhythm of Russian verse: it cuts every line into
+ syllables, draws its stress scheme, finds the stanza, the metre with the
+ number of feet, the rhymes and the line endings, placing the stress marks
+ from its lexicon where the poem has none.
+ .
+ This package holds the Python 3 module ritmovid, for corpora read in
+ notebooks and scripts: scan gives the analysis of ritmovid-cli scan as a
+ dict, table the rows of ritmovid-cli table for many poems at once, on
+ several threads.
+CONTROL
+(cd "$pyroot" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$pyroot/DEBIAN/md5sums"
+chmod 0644 "$pyroot/DEBIAN/control" "$pyroot/DEBIAN/md5sums"
+
+pydeb=$out/python3-ritmovid_${version}_${arch}.deb
+dpkg-deb --root-owner-group -Zxz --build "$pyroot" "$pydeb" >/dev/null
 deb=$out/ritmovid_${version}_${arch}.deb
 dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
+# The program's package last: scripts/test-package.sh finds the module's beside it.
+echo "$pydeb"
 echo "$deb"

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev qt6-base-dev clang clang-format clang-tidy libclang-rt-14-dev xvfb xauth
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n python3-jsonschema)
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n python3-jsonschema python3-dev pybind11-dev
+  python3-pytest)
 if [[ "${RITMOVID_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"${RITMOVID_SETUP_EXTRA}"
   packages+=("${extra[@]}")

@@ -2,7 +2,8 @@
 # Checks a package made by scripts/package.sh as a user and a distribution
 # would: lintian, the desktop entry and AppStream validators, then installs it
 # with apt, uses both programs from another folder, and removes it again,
-# checking that no file of it is left. Run as root on a machine you may
+# checking that no file of it is left; the same for python3-ritmovid, found
+# beside it, whose module must give what the tool gives. Run as root on a machine you may
 # install packages on (CI):
 #   bash scripts/test-package.sh OUTDIR/ritmovid_VERSION_ARCH.deb
 set -euo pipefail
@@ -65,6 +66,30 @@ mkdir -p "$work/home" "$work/start"
   fail "the window did not stay open: $exec_line"
 [[ -d "$work/home/.local/share/ritmovid" ]] || fail "no per-user folder"
 [[ -z "$(ls -A "$work/start")" ]] || fail "files in the folder it was started in"
+
+echo "-- python3-ritmovid: lintian, apt install, the module against the tool, apt remove"
+pydeb=$(dirname "$deb")/python3-$(basename "$deb")
+[[ -f "$pydeb" ]] || fail "no $pydeb beside $deb"
+lintian --fail-on error --info --pedantic "$pydeb"
+apt-get install -y -qq "$pydeb" >/dev/null
+pyfiles=$(dpkg -L python3-ritmovid)
+(cd "$work/elsewhere" && /usr/bin/python3 - <<'PY') || fail "the module differs from ritmovid-cli"
+import json, subprocess, ritmovid
+poem = open("poem.txt", encoding="utf-8").read()
+tool = json.loads(subprocess.run(["ritmovid-cli", "scan", "poem.txt"], capture_output=True, check=True).stdout)
+assert ritmovid.scan(poem) == tool
+assert ritmovid.__version__ == subprocess.run(["ritmovid-cli", "--version"], capture_output=True,
+                                              text=True).stdout.split()[1]
+rows = ritmovid.table([poem, poem], jobs=2)
+assert rows[0] == rows[1] and rows[0]["lines"] > 0, rows
+print("python3-ritmovid", ritmovid.__version__, rows[0]["metre"], rows[0]["scheme"])
+PY
+apt-get remove -y -qq python3-ritmovid >/dev/null
+while IFS= read -r path; do
+  if [[ -e "$path" && (! -d "$path" || "$path" == *ritmovid*) ]]; then
+    fail "left behind by python3-ritmovid: $path"
+  fi
+done <<<"$pyfiles"
 
 echo "-- apt remove"
 apt-get remove -y -qq ritmovid >/dev/null

@@ -110,6 +110,18 @@ for n in range(40):
     data = text.encode("cp1251") if n % 4 == 1 else text.encode("utf-8")
     open(f"{sys.argv[1]}/generated-{n:02}.txt", "wb").write(data)
 PY
+# A rhyme that needs the ё print leaves out (раст*ет : восх*од), and options
+# with the table of rhymes on (Settings.dat as the window writes it).
+printf 'Над р*екой заж*ёгся св*ет,\nИ тр*ава в пол*ях раст*ет,\nЗолот*ой гор*ит восх*од,\nИ з*аря да*ёт отв*ет.\n' \
+  >"$work/poems/yo-rhyme.txt"
+python3 - "$work/rhymes.dat" <<'PY'
+import sys
+keys = ["m_checksize", "m_error", "m_scheme", "m_syllmake", "m_stress", "m_strdlg", "m_rhyme"]
+data = bytes([1, 0x7B])
+for key in keys:
+    data += bytes([len(key)]) + key.encode() + bytes([1, 0x7B, 1, 0x5B, 4, 0, 0, 0, 1, 0x5D, 1, 0, 0, 0, 1, 0x7D])
+open(sys.argv[1], "wb").write(data + bytes([1, 0x7D]))
+PY
 # Cyrillic folder and file names.
 mkdir -p "$work/poems/стихи"
 cp examples/iamb.txt "$work/poems/стихи/Ямб на пробу.txt"
@@ -151,6 +163,8 @@ for poem in "${poems[@]}"; do
     echo $? >"$dir/check.status"
     run "$kind" "$dir" check "$name.txt" --place -o placed.htm >/dev/null 2>&1
     echo $? >>"$dir/check.status"
+    run "$kind" "$dir" check "$name.txt" --settings "$work/rhymes.dat" -o rhymes.htm >/dev/null 2>&1
+    echo $? >>"$dir/check.status"
     run "$kind" "$dir" scan "$name.txt" >"$dir/scan.json" 2>/dev/null
     run "$kind" "$dir" place "$name.txt" --no-ask -o placed.txt --dict StressData.txt >/dev/null 2>&1
     echo $? >>"$dir/check.status"
@@ -158,7 +172,7 @@ for poem in "${poems[@]}"; do
     run "$kind" "$dir" strip "$name.txt" >"$dir/stripped.txt" 2>/dev/null
     set -e
   done
-  for file in check.status check.out Отчёт.htm placed.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
+  for file in check.status check.out Отчёт.htm placed.htm rhymes.htm scan.json placed.txt StressData.txt bare.txt BareDict.txt \
     stripped.txt; do
     if [[ -e $work/linux/$name/$file || -e $work/windows/$name/$file ]]; then
       same "$work/linux/$name/$file" "$work/windows/$name/$file"
@@ -373,7 +387,8 @@ test -s "$appdata/Window.txt" || { echo "the window did not keep its place" >&2;
 
 step "the window opens the poem it is given, where it was closed; the uninstaller waits for it"
 rm -f "$appdata/Result.htm"
-start_window plain "Z:${repo//\//\\}\\examples\\trochee.txt"
+# Two files dropped on it at once: it opens the first.
+start_window plain "Z:${repo//\//\\}\\examples\\trochee.txt" "Z:${repo//\//\\}\\examples\\iamb.txt"
 if [[ $(geometry "$id") != "$placed" ]]; then
   echo "the window came back at $(geometry "$id"), not at $placed" >&2
   exit 1
@@ -414,6 +429,25 @@ if ((failed > 0)) || [[ -e $appdata/Result.htm ]]; then
   exit 1
 fi
 close_window
+
+step "the window's rhymes read ё as the tool's: F5 with the table of rhymes"
+rm -f "$appdata/Result.htm"
+cp "$work/rhymes.dat" "$appdata/Settings.dat"
+start_window plain "Z:${work//\//\\}\\poems\\yo-rhyme.txt"
+focus
+xdotool key F5
+for _ in $(seq 1 300); do
+  [[ -s $appdata/Result.htm ]] && break
+  sleep 0.1
+done
+grep -q abba "$work/linux/yo-rhyme/rhymes.htm" || { echo "the tool does not read раст*ет as растёт" >&2; exit 1; }
+same "$work/linux/yo-rhyme/rhymes.htm" "$appdata/Result.htm"
+if ((failed > 0)); then
+  echo "the window's rhymes differ from the tool's" >&2
+  exit 1
+fi
+close_window
+rm -f "$appdata/Settings.dat"
 
 step "uninstaller"
 # The uninstaller runs on as a copy of itself: wait for the files to go.

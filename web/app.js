@@ -11,8 +11,6 @@
   const kReportKey = 'ritmovid.report';
   // How a copied poem writes its marks: 'stars' (м*оре) or 'acute' (мо́ре).
   const kAccentsKey = 'ritmovid.accents';
-  const kVowels = 'аеёиоуыэюяАЕЁИОУЫЭЮЯ';
-  const kYo = 'ёЁ';
   // Kinds of the pieces of a placed line, as the module gives them.
   const kGap = 0;
   const kSettled = 1;
@@ -438,7 +436,7 @@
       return false;
     }
     if (result.unmarked > 0) {
-      if (confirm('В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?')) {
+      if (confirm(result.message)) {
         place();
       }
       started = performance.now();
@@ -486,29 +484,20 @@
   // After the message of a misplaced "*", the mark is selected in the poem, as
   // the windows do: the message is the line, as the core read it.
   function selectMisplacedMark(result) {
-    if (result.caption !== 'Неправильно поставлено ударение') {
+    if (result.line < 0) {
       return;
     }
     const lines = poemText().split('\n');
-    const same = (line) => line.length === result.message.length &&
-        [...line].every((c, i) => c === result.message[i] || result.message[i] === '?');
-    const index = lines.findIndex((line) => line.slice(0, 256) === result.message || same(line.slice(0, 256)));
-    if (index < 0) {
+    if (result.line >= lines.length) {
       return;
     }
-    const line = lines[index];
-    let column = -1;
-    for (let i = line.indexOf('*'); i >= 0; i = line.indexOf('*', i + 1)) {
-      if (i + 1 >= line.length || !kVowels.includes(line[i + 1])) {
-        column = i;
-        break;
-      }
-    }
-    const start = lines.slice(0, index).reduce((sum, l) => sum + l.length + 1, 0) + Math.max(column, 0);
+    const column = result.column;
+    const start = lines.slice(0, result.line).reduce((sum, l) => sum + l.length + 1, 0) + Math.max(column, 0);
     const poem = $('poem');
     poem.focus();
     poem.setSelectionRange(start, column >= 0 ? start + 1 : start);
   }
+
 
   // The report shown belongs to a text since changed (or, false, to this one).
   function markStale(stale) {
@@ -608,49 +597,6 @@
     say(changed ? 'Ударения убраны.' : 'Убирать нечего: в тексте нет знаков ударения.');
   }
 
-  function vowelCount(word) {
-    let n = 0;
-    for (const c of word) {
-      if (kVowels.includes(c)) {
-        ++n;
-      }
-    }
-    return n;
-  }
-
-  // A word whose mark the user may move: two vowels or more and no ё.
-  function isMovable(word) {
-    return vowelCount(word) >= 2 && ![...word].some((c) => kYo.includes(c));
-  }
-
-  // The index of the stressed vowel among the word's vowels, or -1.
-  function stressedVowel(word) {
-    let n = 0;
-    for (let i = 0; i < word.length; ++i) {
-      if (word[i] === '*' && i + 1 < word.length && kVowels.includes(word[i + 1])) {
-        return n;
-      }
-      if (kVowels.includes(word[i])) {
-        ++n;
-      }
-    }
-    return -1;
-  }
-
-  function withStressOn(word, vowel) {
-    const plain = word.replaceAll('*', '');
-    let n = 0;
-    for (let i = 0; i < plain.length; ++i) {
-      if (kVowels.includes(plain[i])) {
-        if (n === vowel) {
-          return plain.slice(0, i) + '*' + plain.slice(i);
-        }
-        ++n;
-      }
-    }
-    return plain;
-  }
-
   // Why a guessed word is in doubt, as the module names it: its class and its tip.
   const kDoubts = {
     'unknown': ['', 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'],
@@ -685,25 +631,30 @@
       span.title = 'Ударение неизвестно. Щёлкните по ударной гласной.';
     }
     span.replaceChildren();
-    const stressed = stressedVowel(text);
-    let vowel = 0;
-    const plain = text.replaceAll('*', '');
-    for (const c of plain) {
-      if (kVowels.includes(c)) {
-        const letter = document.createElement('span');
-        letter.className = 'vowel';
-        letter.dataset.vowel = vowel;
-        if (vowel === stressed) {
-          letter.classList.add('stressed');
-        }
-        letter.textContent = c;
-        span.append(letter);
-        ++vowel;
-      } else {
-        span.append(c);
+    // The core says which letters are vowels, which one is stressed and
+    // whether the word takes a mark the user may set.
+    const shape = core.word(text);
+    const stressed = shape.stressed;
+    const plain = shape.plain;
+    let next = 0;
+    shape.vowels.forEach((at, vowel) => {
+      if (at > next) {
+        span.append(plain.slice(next, at));
       }
+      const letter = document.createElement('span');
+      letter.className = 'vowel';
+      letter.dataset.vowel = vowel;
+      if (vowel === stressed) {
+        letter.classList.add('stressed');
+      }
+      letter.textContent = plain[at];
+      span.append(letter);
+      next = at + 1;
+    });
+    if (next < plain.length) {
+      span.append(plain.slice(next));
     }
-    if (isMovable(plain)) {
+    if (shape.movable) {
       span.tabIndex = 0;
       span.classList.add('movable');
       const state = stressed < 0 ? 'ударение не стоит'
@@ -744,29 +695,40 @@
     $('marks-section').hidden = false;
   }
 
-  const plainWord = (word) => word.replaceAll('*', '').toLowerCase();
-
   // Puts the mark of a word on one of its vowels and teaches the dictionary.
   // The same word wherever it is guessed or was set by the user takes the mark
-  // too, as the dictionary now gives it; the report follows at once. Only the
-  // words that changed are drawn again.
+  // too, as the core finds it; the report follows at once. Only the words
+  // that changed are drawn again.
   function moveMark(span, vowel) {
     const started = performance.now();
     const line = Number(span.dataset.line);
     const piece = Number(span.dataset.piece);
-    const word = withStressOn(placed[line][piece][0], vowel);
-    const plain = plainWord(word);
+    const where = [];
+    const texts = [];
+    let clicked = -1;
+    placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
+      const here = l === line && p === piece;
+      if (here || kind === kGuessed || kind === kUnknown || taught) {
+        if (here) {
+          clicked = where.length;
+        }
+        where.push([l, p]);
+        texts.push(text);
+      }
+    }));
     // A third field marks the words whose mark the user set; a fourth, where
     // there is one, keeps why the placement was in doubt.
     const settled = (old, text) => (old.length > 3 ? [text, kSettled, true, old[3]] : [text, kSettled, true]);
-    placed[line][piece] = settled(placed[line][piece], word);
     const pickOut = pickingOut();
-    placed.forEach((pieces, l) => pieces.forEach(([text, kind, taught], p) => {
-      if ((kind === kGuessed || kind === kUnknown || taught) && plainWord(text) === plain) {
-        placed[l][p] = settled(placed[l][p], withStressOn(text, vowel));
-        fillWord(wordSpans[l][p], placed[l][p][0], kSettled, pickOut);
+    let word = '';
+    for (const [index, text] of core.sameWord(texts, clicked, vowel)) {
+      const [l, p] = where[index];
+      placed[l][p] = settled(placed[l][p], text);
+      fillWord(wordSpans[l][p], text, kSettled, pickOut);
+      if (index === clicked) {
+        word = text;
       }
-    }));
+    }
     setPoem(placedText());
     dropLink();
     savePlaced();
@@ -795,9 +757,9 @@
     if (!span) {
       return;
     }
-    const word = placed[Number(span.dataset.line)][Number(span.dataset.piece)][0];
-    const count = vowelCount(word);
-    const now = stressedVowel(word);
+    const shape = core.word(placed[Number(span.dataset.line)][Number(span.dataset.piece)][0]);
+    const count = shape.vowels.length;
+    const now = shape.stressed;
     let next = -1;
     if (event.key === 'ArrowLeft') {
       next = now < 0 ? count - 1 : Math.max(now - 1, 0);

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/TextApi.h"
 #include "common/Settings.h"
-#include "web/WebCore.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ void BM_MovedMark(benchmark::State& state) {
   const CSettings options;
   std::string dictionary;
   std::size_t bytes = 0;
-  WebPrepare();
+  PrepareLexicon();
   for (auto _ : state) {
-    dictionary = WebTeach("Кувырд*оля", dictionary);
-    const CWebCheck check = WebCheck(poem, options);
+    dictionary = TeachText("Кувырд*оля", dictionary);
+    const CTextCheck check = CheckText(poem, options);
     if (!check.ok) {
       state.SkipWithError("the poem was refused");
       break;

@@ -1,5 +1,10 @@
 #include "app/EditorText.h"
 
+#include <algorithm>
+
+#include "common/Letters.h"
+#include "common/LineBuffer.h"
+
 namespace {
 
 // The line end after each line of text but the last, as CTextLines splits it.
@@ -77,4 +82,14 @@ int MarkColumn(std::string_view utf8Line, std::size_t offset) {
     }
   }
   return -1;
+}
+
+int MisplacedMarkColumn(const CEditorText& text, std::string_view utf8Line, int index) {
+  if (index < 0 || index >= text.GetLineCount()) {
+    return -1;
+  }
+  std::string cut = text.Lines()[static_cast<std::size_t>(index)];
+  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
+  const std::size_t offset = FindMisplacedMark(cut);
+  return offset == std::string::npos ? -1 : MarkColumn(utf8Line, offset);
 }

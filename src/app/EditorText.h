@@ -51,3 +51,8 @@ class CEditorText : public CLineSource {
 // that stands at byte offset of the line as the core reads it (cp1251); -1
 // when no "*" stands there.
 int MarkColumn(std::string_view utf8Line, std::size_t offset);
+
+// The column, in UTF-16 code units, of the misplaced "*" that the check
+// refused in line index of the text (utf8Line: that line as the editor holds
+// it), as the line buffer cuts the line; -1 when there is none.
+int MisplacedMarkColumn(const CEditorText& text, std::string_view utf8Line, int index);

@@ -66,11 +66,8 @@ std::vector<CShownWord> ShownWords(std::string_view utf8) {
 
 bool IsYo(char c) { return CharToLower(c) == '\xB8'; }
 
-// A word whose stress is not given by its letters: two vowels or more, no ё.
-bool TakesMark(const std::string& word) {
-  const auto vowels = std::count_if(word.begin(), word.end(), [](char c) { return IsVowel(c) != 0; });
-  return vowels >= 2 && std::none_of(word.begin(), word.end(), IsYo);
-}
+// A word without its marks, in lower case: the same word wherever it stands.
+std::string PlainWord(std::string_view word) { return StringToLower(RemoveMarks(word)); }
 
 // The user's form wins over the stored one.
 class CUserFormWins : public CStressAsker {
@@ -96,7 +93,7 @@ std::vector<CWordSpan> GuessedWordSpans(std::string_view utf8Line, int line, std
         guessed.erase(it);
         reasons.erase(reason);
       }
-    } else if (TakesMark(word.text)) {
+    } else if (NeedsMark(word.text)) {
       spans.push_back({line, word.start, length, false});
     }
   }
@@ -129,7 +126,7 @@ std::optional<CMovedMark> MoveMark(std::string_view utf8Line, int position) {
       continue;
     }
     const char clicked = word.units[static_cast<std::size_t>(offset)];
-    if (IsVowel(clicked) == 0 || !TakesMark(word.text)) {
+    if (IsVowel(clicked) == 0 || !NeedsMark(word.text)) {
       return std::nullopt;
     }
     CMovedMark moved;
@@ -164,4 +161,42 @@ void TeachWord(CStressDatabase& dictionary, const std::string& word) {
   CUserFormWins asker;
   CStressQuestions questions{&asker};
   dictionary.AddWord(word, &questions);
+}
+
+bool NeedsMark(std::string_view word) {
+  const auto vowels = std::count_if(word.begin(), word.end(), [](char c) { return IsVowel(c) != 0; });
+  return vowels >= 2 && std::none_of(word.begin(), word.end(), IsYo);
+}
+
+std::vector<CMarkEdit> SameWordMarks(const std::vector<std::string>& words, std::string_view word, int vowel) {
+  std::vector<CMarkEdit> edits;
+  const std::string plain = PlainWord(Cp1251FromUtf8(word));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string other = Cp1251FromUtf8(words[i]);
+    if (PlainWord(other) == plain) {
+      edits.push_back({i, Utf8FromCp1251(WithMarkOn(other, vowel))});
+    }
+  }
+  return edits;
+}
+
+CWordShape ShapeOfWord(std::string_view utf8Word) {
+  const std::string word = Cp1251FromUtf8(utf8Word);
+  CWordShape shape;
+  std::string plain;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == kStressMark) {
+      if (i + 1 < word.size() && IsVowel(word[i + 1]) != 0 && shape.stressed < 0) {
+        shape.stressed = static_cast<int>(shape.vowels.size());
+      }
+      continue;
+    }
+    if (IsVowel(word[i]) != 0) {
+      shape.vowels.push_back(static_cast<int>(plain.size()));
+    }
+    plain += word[i];
+  }
+  shape.plain = Utf8FromCp1251(plain);
+  shape.movable = NeedsMark(plain);
+  return shape;
 }

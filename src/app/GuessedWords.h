@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,34 @@ struct CMovedMark {
 
 // Puts the mark of the word that has a vowel at position on that vowel, the
 // word's other marks removed. Nothing when position is not on a vowel of a
-// word that takes a mark the user may move: two vowels or more, none of them ё.
+// word that NeedsMark.
 std::optional<CMovedMark> MoveMark(std::string_view utf8Line, int position);
+
+// A word (cp1251, marks allowed) whose stress its letters do not give, so that
+// it needs a mark and the user may move it: two vowels or more, none of them ё.
+bool NeedsMark(std::string_view word);
+
+// A new text for one of the picked-out words.
+struct CMarkEdit {
+  std::size_t word = 0;  // its index among the words given
+  std::string text;      // UTF-8
+  bool operator==(const CMarkEdit&) const = default;
+};
+// The user put the mark of word (UTF-8, as it stands) on its vowel-th vowel:
+// every one of words (the words picked out, UTF-8) that is the same word (in
+// lower case, without marks) takes the mark on that vowel, in order.
+std::vector<CMarkEdit> SameWordMarks(const std::vector<std::string>& words, std::string_view word, int vowel);
+
+// A word as the page draws it: its letters without marks, which of them are
+// vowels (by index of the letters, one UTF-16 unit each), the stressed one
+// (-1: none) and whether it NeedsMark.
+struct CWordShape {
+  std::string plain;  // UTF-8
+  std::vector<int> vowels;
+  int stressed = -1;
+  bool movable = false;
+};
+CWordShape ShapeOfWord(std::string_view utf8Word);
 
 // The word (cp1251) with its marks removed and one mark before its vowel-th
 // vowel, counted from 0; without a mark when it has fewer vowels.

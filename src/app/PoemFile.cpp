@@ -1,5 +1,7 @@
 #include "app/PoemFile.h"
 
+#include <string>
+
 #include "common/TextEncoding.h"
 #include "common/TextFile.h"
 
@@ -86,3 +88,29 @@ std::string WithLineFeeds(std::string_view text) {
 }
 
 bool WritePoemFile(const std::filesystem::path& path, std::string_view utf8) { return WriteFileAtomically(path, utf8); }
+
+std::string ReadFailure(const std::string& shown, const std::error_code& error) {
+  return error == std::errc::file_too_large
+             ? shown + " is larger than " + std::to_string(kMaxPoemFileBytes >> 20) + " MB; not read"
+             : "cannot read " + shown + ": " + error.message();
+}
+
+std::string NotTextProblem(const std::string& shown, std::string_view bytes) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) {
+    return {};
+  }
+  return shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
+         "); a poem is read as UTF-8 or cp1251";
+}
+
+bool ReadPoemBytes(const std::filesystem::path& path, const std::string& shown, std::string& bytes,
+                   std::string& message) {
+  std::error_code error;
+  if (!ReadWholeFile(path, bytes, error, kMaxPoemFileBytes)) {
+    message = ReadFailure(shown, error);
+    return false;
+  }
+  message = NotTextProblem(shown, bytes);
+  return message.empty();
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The largest poem file the editor opens, as the tool reads at most.
 constexpr std::size_t kMaxPoemFileBytes = std::size_t{64} << 20;
@@ -21,3 +22,14 @@ std::string WithLineFeeds(std::string_view text);
 
 // Writes the editor's text (UTF-8) whole or not at all.
 bool WritePoemFile(const std::filesystem::path& path, std::string_view utf8);
+
+// Why a file could not be read, as the tool and the bindings say it; shown is
+// its name as the user gave it.
+std::string ReadFailure(const std::string& shown, const std::error_code& error);
+// Why bytes are not text (a NUL byte); empty when they are.
+std::string NotTextProblem(const std::string& shown, std::string_view bytes);
+
+// Reads a poem file of at most kMaxPoemFileBytes that is text; false with message
+// saying why it cannot be taken.
+bool ReadPoemBytes(const std::filesystem::path& path, const std::string& shown, std::string& bytes,
+                   std::string& message);

@@ -29,6 +29,12 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name) {
 
 }  // namespace
 
+std::filesystem::path CurrentFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::filesystem::path() : folder;
+}
+
 std::filesystem::path CurrentFolderFile(std::string_view name) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);

@@ -3,13 +3,17 @@
 #include <filesystem>
 #include <string_view>
 
-// The user's files: the dictionary, the options and the report live in the
-// current directory (the window makes its per-user folder current first); the
-// kept poem lives in the per-user folder.
+// The user's files: the dictionary, the options and the report live in one
+// folder that the front end passes in (the tool's is the current directory,
+// the window's the per-user folder or the one it was started in); the kept
+// poem lives in the per-user folder.
 inline constexpr std::string_view kDictionaryFileName = "StressData.txt";
 inline constexpr std::string_view kOptionsFileName = "Settings.dat";
 inline constexpr std::string_view kReportFileName = "Result.htm";
 inline constexpr std::string_view kKeptPoemFileName = "Poem.txt";
+
+// The current directory; empty when it is unknown.
+std::filesystem::path CurrentFolder();
 
 // name in the current directory; name alone when the current directory is unknown.
 std::filesystem::path CurrentFolderFile(std::string_view name);

@@ -1,15 +1,13 @@
 // ritmovid-cli check: the window's rhythm check, writing the report to a file.
-#include <iostream>
-
+#include "app/PoemScan.h"
 #include "app/RhythmCheck.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "common/LineSource.h"
 #include "common/Settings.h"
-#include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
+#include "stress/StressPlacement.h"
 
 namespace {
 
@@ -53,19 +51,12 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
   if (place) {
     CStressDatabase dictionary;
     LoadCheckDictionary(dictionary);
-    text = PlaceBeforeCheck(dictionary, text, nullptr);
+    text = PlaceWithoutQuestions(dictionary, text, nullptr);
   }
+  // Not asked here: the text is checked as it stands, and said of once it is read.
   const CTextLines lines(text);
-  // After placement with the lexicon the rhymes read the ё it restored.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const CYoReading* reading = place ? &yo : nullptr;
-  CRhythmCheck check = CheckRhythm(lines, settings, !place, reading);
-  int unmarked = 0;
-  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
-    // Not asked here: the text is checked as it stands, and said of once it is read.
-    unmarked = check.unmarkedLines;
-    check = CheckRhythm(lines, settings, false, reading);
-  }
+  const int unmarked = place ? 0 : CountUnmarkedLines(lines);
+  const CRhythmCheck check = CheckRhythm(lines, settings, false);
   if (check.result == CRhythmCheck::EResult::Refused) {
     PrintMessage(io.err, check.refusal.caption, check.refusal.text);
     PrintHint(io, check.refusal.hint);

@@ -5,13 +5,11 @@
 #include <ostream>
 #include <thread>
 
+#include "app/UserFiles.h"
 #include "common/Archive.h"
-#include "common/LineSource.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
-#include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
 
 int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOption>& options, std::string_view usage,
                  const std::string& operandError, CCliIo& io, CCommandLine& line, bool manyOperands) {
@@ -99,25 +97,7 @@ std::string UsageText(std::string_view synopsis, std::string_view description) {
 }
 
 void LoadCheckDictionary(CStressDatabase& dictionary) {
-  std::error_code error;
-  dictionary.Load(std::filesystem::current_path(error) / "StressData.txt", nullptr);
-}
-
-std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
-                             std::vector<std::vector<std::string>>* guessed,
-                             std::vector<std::vector<EStressDoubt>>* doubts) {
-  // What the text teaches stays in a dictionary of this text alone.
-  CStressDatabase own(&dictionary);
-  CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
-  const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed, doubts);
-  std::string placed;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) {
-      placed += "\r\n";
-    }
-    placed += lines[i];
-  }
-  return placed;
+  dictionary.Load(CurrentFolderFile(kDictionaryFileName), nullptr);
 }
 
 void WarnUnmarkedLines(int unmarked, CCliIo& io) {
@@ -132,20 +112,4 @@ void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
     io.err << "ritmovid-cli: lines without any stress mark: " << unmarked << " in " << poems
            << (poems == 1 ? " poem" : " poems") << ", read as unstressed; --place places the marks first\n";
   }
-}
-
-bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
-                         std::vector<std::vector<std::string>>* guessed,
-                         std::vector<std::vector<EStressDoubt>>* doubts) {
-  std::optional<CEditorText> poem;
-  if (!ReadPoemText(line.args.Positional()[0], line.encoding, io, poem)) {
-    return false;
-  }
-  text = poem->Cp1251();
-  if (line.args.Has("place")) {
-    CStressDatabase dictionary;
-    LoadCheckDictionary(dictionary);
-    text = PlaceBeforeCheck(dictionary, text, guessed, doubts);
-  }
-  return true;
 }

@@ -41,23 +41,8 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
 // --place, read once and never saved; a file that cannot be read leaves it empty.
 void LoadCheckDictionary(CStressDatabase& dictionary);
 
-// check --place and scan --place: places the marks in a cp1251 text without
-// questions, with the lexicon and the dictionary, which it does not change
-// (several threads may place with one); guessed, when given, receives the
-// words in doubt of each line, and doubts the reason of each.
-std::string PlaceBeforeCheck(const CStressDatabase& dictionary, const std::string& text,
-                             std::vector<std::vector<std::string>>* guessed,
-                             std::vector<std::vector<EStressDoubt>>* doubts = nullptr);
-
 // Without --place: says on standard error that unmarked lines of two or more
 // syllables hold no mark at all, when there are any.
 void WarnUnmarkedLines(int unmarked, CCliIo& io);
 // The same for a table of poems: the unmarked lines of all, in so many poems.
 void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io);
-
-// The poem of check and scan: read and decoded, then placed with --place
-// (PlaceBeforeCheck). False, with the error written, when it cannot be read.
-// Without --place the caller warns of unmarked lines once the poem is taken.
-bool ReadPoemForAnalysis(const CCommandLine& line, CCliIo& io, std::string& text,
-                         std::vector<std::vector<std::string>>* guessed,
-                         std::vector<std::vector<EStressDoubt>>* doubts = nullptr);

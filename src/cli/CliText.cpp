@@ -82,18 +82,11 @@ bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std:
   const std::string shown = name == "-" ? std::string("standard input") : name;
   std::error_code error;
   if (!ReadInput(name, in, bytes, error)) {
-    message = error == std::errc::file_too_large
-                  ? shown + " is larger than " + std::to_string(kMaxInputBytes >> 20) + " MB; not read"
-                  : "cannot read " + shown + ": " + error.message();
+    message = ReadFailure(shown, error);
     return false;
   }
-  const std::size_t nul = text ? bytes.find('\0') : std::string::npos;
-  if (nul != std::string::npos) {
-    message = shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
-              "); a poem is read as UTF-8 or cp1251";
-    return false;
-  }
-  return true;
+  message = text ? NotTextProblem(shown, bytes) : std::string();
+  return message.empty();
 }
 
 bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string& bytes) {
@@ -112,59 +105,6 @@ bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, s
   }
   text = CEditorText::FromFile(bytes, encoding);
   return true;
-}
-
-std::string EscapeForTerminal(std::string_view utf8) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(utf8.size());
-  const auto escape = [&out](unsigned char c) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        return;
-      case '\r':
-        out += "\\r";
-        return;
-      case '\t':
-        out += "\\t";
-        return;
-      default:
-        out += "\\x";
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-  };
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x20 || c == 0x7F) {
-      escape(c);
-      ++i;
-      continue;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    // One UTF-8 sequence, if it is one.
-    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (length != 0 && i + length <= utf8.size() && IsValidUtf8(utf8.substr(i, length))) {
-      // U+0080 to U+009F are control characters too.
-      if (c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
-        escape(c);
-        escape(static_cast<unsigned char>(utf8[i + 1]));
-      } else {
-        out.append(utf8.substr(i, length));
-      }
-      i += length;
-      continue;
-    }
-    escape(c);
-    ++i;
-  }
-  return out;
 }
 
 std::string ErrorLine(const std::string& message) { return "ritmovid-cli: " + EscapeForTerminal(message) + '\n'; }

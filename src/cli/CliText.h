@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "app/EditorText.h"
+#include "app/PoemFile.h"
 #include "common/TextEncoding.h"
+#include "common/TextEscape.h"
 
 // Exit statuses of ritmovid-cli.
 constexpr int kExitOk = 0;       // the command finished (an unrecognised rhythm is a result)
@@ -28,7 +30,7 @@ struct CCliIo {
 
 // The largest input the tool reads, far above any poem or word list; a larger
 // one (or a device without end) is refused.
-constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxInputBytes = kMaxPoemFileBytes;
 
 // Why the last read or write of a standard stream failed: the system's
 // reason (errno), which the stream does not keep, or an I/O error.
@@ -54,10 +56,6 @@ bool ReadNamedInput(const std::string& name, bool text, CCliIo& io, std::string&
 // Reads the poem of the file name (or "-") as ReadNamedInput does, keeping
 // what the core cannot hold so that it can be written back.
 bool ReadPoemText(const std::string& name, CTextEncoding encoding, CCliIo& io, std::optional<CEditorText>& text);
-
-// UTF-8 text made safe for a terminal: control characters (C0, DEL, C1) and
-// bytes that are not UTF-8 are shown as \n, \t, \r or \xNN.
-std::string EscapeForTerminal(std::string_view utf8);
 
 // One error line as the tool prints it: "ritmovid-cli: message", escaped for
 // the terminal, and a line break.

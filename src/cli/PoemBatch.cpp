@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "cli/CliCommand.h"
-#include "common/LineSource.h"
 #include "common/PathText.h"
 #include "common/TextEncoding.h"
 
@@ -94,27 +93,14 @@ CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& 
   return input;
 }
 
-CBatchPoem ReadBatchPoem(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
-                         const CStressDatabase* place) {
-  CBatchPoem result;
-  std::string bytes;
+bool ReadBatchBytes(const std::string& name, const CBatchInput& input, std::string& bytes, std::string& error) {
   if (name == "-") {
-    result.read = input.read;
-    result.error = input.error;
+    error = input.error;
     bytes = input.bytes;
-  } else {
-    std::istringstream none;
-    result.read = ReadCheckedInput(name, true, none, bytes, result.error);
+    return input.read;
   }
-  if (!result.read) {
-    return result;
-  }
-  result.text = DecodeText(bytes, encoding);
-  if (place != nullptr) {
-    result.text = PlaceBeforeCheck(*place, result.text, &result.guessed, &result.doubts);
-  }
-  result.refusal = result.poem.ReadText(CTextLines(result.text));
-  return result;
+  std::istringstream none;
+  return ReadCheckedInput(name, true, none, bytes, error);
 }
 
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,

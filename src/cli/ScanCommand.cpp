@@ -1,26 +1,15 @@
 // ritmovid-cli scan: the analysis of a poem as one line of JSON.
 #include <algorithm>
 #include <cerrno>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <thread>
 #include <vector>
 
+#include "app/PoemScan.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "cli/PoemBatch.h"
-#include "common/Cp1251.h"
-#include "common/LineSource.h"
-#include "common/TextFile.h"
-#include "meter/AnalysisDriver.h"
-#include "report/JsonReport.h"
-#include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 
 namespace {
 
@@ -69,25 +58,22 @@ struct CScanOutcome {
 CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
                       const CStressDatabase* place) {
   CScanOutcome outcome;
-  const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
-  if (!read.read) {
+  std::string bytes;
+  std::string error;
+  if (!ReadBatchBytes(name, input, bytes, error)) {
     outcome.status = kExitUsage;
-    outcome.error = ErrorLine(read.error);
+    outcome.error = ErrorLine(error);
     return outcome;
   }
-  if (read.refusal.IsRefused()) {
+  CPoemScan scan = ScanPoem(bytes, encoding, place);
+  if (scan.refusal.IsRefused()) {
     outcome.status = kExitRefused;
-    outcome.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text) + '\n';
-    outcome.errorLine = read.refusal.line;
+    outcome.error = RefusalText(scan.refusal) + '\n';
+    outcome.errorLine = scan.refusal.line;
     return outcome;
   }
-  if (place == nullptr) {
-    outcome.unmarkedLines = CountUnmarkedLines(CTextLines(read.text));
-  }
-  // After placement with the lexicon the rhymes read the ё it restored.
-  const CLexiconYoReading yo(CLexicon::Get());
-  outcome.json = BuildJsonReport(read.poem, AnalysePoem(read.poem, true, place != nullptr ? &yo : nullptr),
-                                 place != nullptr ? &read.guessed : nullptr, place != nullptr ? &read.doubts : nullptr);
+  outcome.unmarkedLines = scan.unmarkedLines;
+  outcome.json = std::move(scan.json);
   return outcome;
 }
 
@@ -213,25 +199,22 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
     return std::max(RunBatch(line, names, threads, io), incomplete ? kExitUsage : kExitOk);
   }
 
-  std::string text;
-  std::vector<std::vector<std::string>> guessed;
-  std::vector<std::vector<EStressDoubt>> doubts;
-  const bool place = line.args.Has("place");
-  if (!ReadPoemForAnalysis(line, io, text, &guessed, &doubts)) {
+  std::string bytes;
+  if (!ReadNamedInput(names[0], true, io, bytes)) {
     return kExitUsage;
   }
-  CPoem poem;
-  if (const CTextRefusal refusal = poem.ReadText(CTextLines(text)); refusal.IsRefused()) {
-    PrintMessage(io.err, refusal.caption, refusal.text);
+  CStressDatabase dictionary;
+  const bool place = line.args.Has("place");
+  if (place) {
+    LoadCheckDictionary(dictionary);
+  }
+  const CPoemScan scan = ScanPoem(bytes, line.encoding, place ? &dictionary : nullptr);
+  if (scan.refusal.IsRefused()) {
+    PrintMessage(io.err, scan.refusal.caption, scan.refusal.text);
     return kExitRefused;
   }
-  if (!place) {
-    WarnUnmarkedLines(CountUnmarkedLines(CTextLines(text)), io);
-  }
-  const CLexiconYoReading yo(CLexicon::Get());
-  io.out << BuildJsonReport(poem, AnalysePoem(poem, true, place ? &yo : nullptr), place ? &guessed : nullptr,
-                            place ? &doubts : nullptr)
-         << '\n';
+  WarnUnmarkedLines(scan.unmarkedLines, io);
+  io.out << scan.json << '\n';
   errno = 0;
   io.out.flush();
   if (!io.out) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Placement.h"
+#include "app/UserFiles.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
@@ -202,8 +203,7 @@ std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
   if (parsed.Has("dict")) {
     return PathFromUtf8(parsed.Value("dict"));
   }
-  std::error_code error;
-  return std::filesystem::current_path(error) / "StressData.txt";
+  return CurrentFolderFile(kDictionaryFileName);
 }
 
 // A wait as the message gives it: whole seconds from one second on.

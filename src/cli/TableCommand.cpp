@@ -2,26 +2,15 @@
 // of metres and rhyme schemes over a corpus.
 #include <algorithm>
 #include <cerrno>
-#include <map>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "app/PoemScan.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "cli/PoemBatch.h"
-#include "common/Cp1251.h"
-#include "common/LineSource.h"
-#include "meter/AnalysisDriver.h"
-#include "meter/LineEndings.h"
-#include "meter/MetreFormula.h"
-#include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 
 namespace {
 
@@ -57,111 +46,30 @@ constexpr std::string_view kDescription =
     "  --files-from LIST  read more file names from LIST\n"
     "Progress is shown on standard error when it is a terminal.\n";
 
-struct CRow {
-  int status = kExitOk;
-  int lines = 0;
-  std::string metre;
-  std::string scheme;
-  std::string endings;
-  std::string fit;
-  std::string guessed;
+CTableRow TableRow(const std::string& name, CTextEncoding encoding, const CBatchInput& input,
+                   const CStressDatabase* place) {
+  std::string bytes;
   std::string error;
-  int unmarked = 0;  // lines without a mark, of a poem checked without --place
-};
-
-// A value for one cell: no tab and no line break inside.
-// One cell: a backslash doubled, and a TAB, a line break, any other control
-// character or a byte that is not UTF-8 escaped (\t, \n, \xNN), so that a
-// name can neither break the table nor speak to the terminal.
-std::string Cell(const std::string& text) {
-  std::string doubled;
-  doubled.reserve(text.size());
-  for (const char c : text) {
-    doubled += c;
-    if (c == '\\') {
-      doubled += c;
-    }
-  }
-  return EscapeForTerminal(doubled);
-}
-
-void Analyse(const CPoem& poem, const std::vector<std::vector<std::string>>* guessed, CRow& row) {
-  // After placement with the lexicon the rhymes read the ё it restored.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const CPoemAnalysis analysis = AnalysePoem(poem, true, guessed != nullptr ? &yo : nullptr);
-  const CPoemFormula formula = FormulaOf(poem, analysis);
-  row.lines = static_cast<int>(analysis.m_lineResults.size());
-  row.metre = formula.metre.empty() ? "-" : Utf8FromCp1251(formula.metre);
-  if (analysis.m_recognised) {
-    int fitting = 0;
-    for (const CLineAnalysisRes& result : analysis.m_lineResults) {
-      fitting += result.m_corrected.empty() ? 1 : 0;
-    }
-    row.fit = std::to_string(row.lines > 0 ? (fitting * 100 + row.lines / 2) / row.lines : 0);
-  } else {
-    row.fit = "-";
-  }
-  row.scheme = formula.rhymes.scheme;
-  row.endings = Utf8FromCp1251(formula.rhymes.endings);
-  if (guessed != nullptr) {
-    for (const std::vector<std::string>& words : *guessed) {
-      for (const std::string& word : words) {
-        row.guessed += (row.guessed.empty() ? "" : " ") + Utf8FromCp1251(word);
-      }
-    }
-  }
-}
-
-CRow TableRow(const std::string& name, CTextEncoding encoding, const CBatchInput& input, const CStressDatabase* place) {
-  CRow row;
-  const CBatchPoem read = ReadBatchPoem(name, encoding, input, place);
-  if (!read.read) {
-    row.status = kExitUsage;
+  if (!ReadBatchBytes(name, input, bytes, error)) {
+    CTableRow row;
+    row.outcome = CTableRow::EOutcome::Unreadable;
     // As scan and every other command print it.
-    row.error = ErrorLine(read.error);
-  } else if (read.refusal.IsRefused()) {
-    row.status = kExitRefused;
-    row.error = Utf8FromCp1251(read.refusal.caption) + ": " + Utf8FromCp1251(read.refusal.text);
-  } else {
-    Analyse(read.poem, place != nullptr ? &read.guessed : nullptr, row);
-    if (place == nullptr) {
-      row.unmarked = CountUnmarkedLines(CTextLines(read.text));
-    }
+    row.error = ErrorLine(error);
+    return row;
   }
-  return row;
+  return TablePoem(bytes, encoding, place);
 }
 
-// The counts of --summary.
-struct CSummary {
-  std::size_t poems = 0;
-  std::size_t refused = 0;
-  std::map<std::string, int> metres;
-  std::map<std::string, int> schemes;
-
-  void Add(const CRow& row) {
-    ++poems;
-    if (row.status != kExitOk) {
-      ++refused;
-      return;
-    }
-    ++metres[row.metre];
-    ++schemes[row.scheme];
+int StatusOf(const CTableRow& row) {
+  switch (row.outcome) {
+    case CTableRow::EOutcome::Refused:
+      return kExitRefused;
+    case CTableRow::EOutcome::Unreadable:
+      return kExitUsage;
+    case CTableRow::EOutcome::Analysed:
+      break;
   }
-};
-
-void PrintSummary(const CSummary& summary, std::ostream& out) {
-  out << "what\tvalue\tpoems\n";
-  out << "poems\t\t" << summary.poems << '\n';
-  out << "refused\t\t" << summary.refused << '\n';
-  const auto print = [&out](const char* what, const std::map<std::string, int>& counts) {
-    std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    for (const auto& [value, count] : sorted) {
-      out << what << '\t' << Cell(value) << '\t' << count << '\n';
-    }
-  };
-  print("metre", summary.metres);
-  print("scheme", summary.schemes);
+  return kExitOk;
 }
 
 }  // namespace
@@ -197,32 +105,28 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
     LoadCheckDictionary(dictionary);
   }
   const bool summary = line.args.Has("summary");
-  CSummary counts;
+  CTableSummary counts;
   // A folder's unreadable part was said; the batch is incomplete.
   int status = incomplete ? kExitUsage : kExitOk;
   if (!summary) {
-    io.out << "file\tlines\tmetre\tscheme\tendings\tfit\tguessed\terror\n";
+    io.out << TsvHeader();
   }
   int unmarkedLines = 0;
   int unmarkedPoems = 0;
   CBatchProgress progress(io.err, io.progress, files.size(), io.rowsOnTerminal ? &io.out : nullptr);
   int failedWrite = 0;
-  RunInOrder<CRow>(
+  RunInOrder<CTableRow>(
       files.size(), threads,
       [&](std::size_t i) { return TableRow(files[i], line.encoding, standardInput, place ? &dictionary : nullptr); },
-      [&](std::size_t i, CRow& row) {
+      [&](std::size_t i, CTableRow& row) {
         progress.BeforeRow();
-        status = std::max(status, row.status);
-        unmarkedLines += row.unmarked;
-        unmarkedPoems += row.unmarked > 0 ? 1 : 0;
+        status = std::max(status, StatusOf(row));
+        unmarkedLines += row.unmarkedLines;
+        unmarkedPoems += row.unmarkedLines > 0 ? 1 : 0;
         if (summary) {
           counts.Add(row);
         } else {
-          io.out << Cell(files[i]) << '\t' << row.lines << '\t' << Cell(row.metre) << '\t' << Cell(row.scheme) << '\t'
-                 << Cell(row.endings) << '\t' << row.fit << '\t' << Cell(row.guessed) << '\t'
-                 << Cell(row.error.empty() || row.error.back() != '\n' ? row.error
-                                                                       : row.error.substr(0, row.error.size() - 1))
-                 << '\n';
+          io.out << TsvRow(files[i], row);
         }
         progress.Done(i + 1);
       },
@@ -234,7 +138,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
         return static_cast<bool>(io.out);
       });
   if (summary) {
-    PrintSummary(counts, io.out);
+    io.out << TsvSummary(counts);
   }
   WarnUnmarkedLines(unmarkedLines, unmarkedPoems, io);
   errno = failedWrite;

@@ -54,8 +54,15 @@ void CSettings::Load() {
   Load(ignored);
 }
 
-bool CSettings::Load(std::error_code& error) {
-  m_path = SettingsPath();
+void CSettings::Load(const std::filesystem::path& file) {
+  std::error_code ignored;
+  Load(file, ignored);
+}
+
+bool CSettings::Load(std::error_code& error) { return Load(PathFromUtf8(SettingsPath()), error); }
+
+bool CSettings::Load(const std::filesystem::path& file, std::error_code& error) {
+  m_path = Utf8FromPath(file);
   std::string bytes;
   if (!ReadRegularFile(PathFromUtf8(m_path), bytes, error, kMaxFileBytes)) {
     if (error == std::errc::no_such_file_or_directory) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <system_error>
@@ -33,12 +34,15 @@ class CSettings {
   // file is not read.
   static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-  // Reads the file if it is a regular file of at most kMaxFileBytes; keeps
-  // the current values otherwise (a pipe or a device is never waited on).
+  // Reads "Settings.dat" of the current directory, or file, if it is a
+  // regular file of at most kMaxFileBytes; keeps the current values otherwise
+  // (a pipe or a device is never waited on). Save writes where it read.
   void Load();
+  void Load(const std::filesystem::path& file);
   // The same; false, with error saying why, when a file is there and was not
   // read. A missing file is no failure.
   bool Load(std::error_code& error);
+  bool Load(const std::filesystem::path& file, std::error_code& error);
   // Writes the file whole or not at all; returns false when it could not be written.
   bool Save();
   void Serialize(CArchive& ar);

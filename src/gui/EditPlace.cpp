@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "app/EditorText.h"
-#include "common/Letters.h"
-#include "common/LineBuffer.h"
 #include "gui/PoemFile.h"
 
 void SelectMalformedMark(QPlainTextEdit* edit, const CEditorText& lines, int index) {
@@ -21,10 +19,7 @@ void SelectMalformedMark(QPlainTextEdit* edit, const CEditorText& lines, int ind
   for (int i = 0; i < index; ++i) {
     start += static_cast<int>(text[i].size()) + 1;
   }
-  std::string cut = lines.Lines()[static_cast<std::size_t>(index)];
-  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
-  const std::size_t offset = FindMisplacedMark(cut);
-  const int column = offset == std::string::npos ? -1 : MarkColumn(text[index].toStdString(), offset);
+  const int column = MisplacedMarkColumn(lines, text[index].toStdString(), index);
 
   QTextCursor cursor(edit->document());
   cursor.setPosition(start + std::max(column, 0));

@@ -62,9 +62,6 @@ QString Tooltip(bool guessed, EStressDoubt doubt) {
   return QStringLiteral("Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.");
 }
 
-// A word without its marks, in lower case: the same word wherever it stands.
-std::string PlainWord(const QString& word) { return StringToLower(RemoveMarks(Cp1251FromUtf8(word.toStdString()))); }
-
 }  // namespace
 
 CPickedWords::CPickedWords(QPlainTextEdit* edit, std::function<void(const std::string&)> learn)
@@ -219,20 +216,24 @@ bool CPickedWords::MoveMarkAt(int position) {
   QTextCursor target(m_edit->document());
   target.setPosition(block.position() + moved->start);
   target.setPosition(block.position() + moved->start + moved->length, QTextCursor::KeepAnchor);
-  const std::string plain = PlainWord(target.selectedText());
+  std::vector<std::string> texts;
+  texts.reserve(m_words.size());
+  for (const CPicked& word : m_words) {
+    texts.push_back(word.text.toStdString());
+  }
+  const std::vector<CMarkEdit> edits = SameWordMarks(texts, target.selectedText().toStdString(), moved->vowel);
   std::vector<std::pair<QTextCursor, QString>> changes;
   std::vector<CPicked> kept;
   if (clicked == nullptr) {
     changes.emplace_back(target, QString::fromStdString(moved->word));
   }
-  for (CPicked& word : m_words) {
-    if (&word == clicked) {
-      changes.emplace_back(word.cursor, QString::fromStdString(moved->word));
-    } else if (PlainWord(word.text) == plain) {
-      const std::string marked = WithMarkOn(Cp1251FromUtf8(word.text.toStdString()), moved->vowel);
-      changes.emplace_back(word.cursor, QString::fromStdString(Utf8FromCp1251(marked)));
+  auto edit = edits.begin();
+  for (std::size_t i = 0; i < m_words.size(); ++i) {
+    if (edit != edits.end() && edit->word == i) {
+      changes.emplace_back(m_words[i].cursor, QString::fromStdString(edit->text));
+      ++edit;
     } else {
-      kept.push_back(std::move(word));
+      kept.push_back(std::move(m_words[i]));
     }
   }
   // The words changed here are settled; the others stay as they are.

@@ -5,11 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "app/RhymeReading.h"
 #include "common/Cp1251.h"
-#include "meter/Clausula.h"
-#include "meter/LineEndings.h"
-#include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 
 namespace {
 
@@ -93,25 +90,10 @@ void CRhymeMargin::Recompute() {
     m_stale = false;
   }
   const std::vector<std::string>& lines = m_lines;
-  std::vector<int> verse;
-  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const CLineEndings endings = FindLineEndings(lines, verse, &yo, m_cache);
   m_labels.clear();
   m_labels.reserve(static_cast<qsizetype>(lines.size()));
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (verse[i] == 0) {
-      m_labels.append(QString());
-      continue;
-    }
-    QString label(QLatin1Char(endings.m_rhymeScheme[k]));
-    const std::string& name = GetClausulaName(endings.m_clausulae[k]);
-    if (!name.empty()) {
-      label += QLatin1Char(' ') + QString::fromStdString(Utf8FromCp1251(name));
-    }
-    m_labels.append(label);
-    ++k;
+  for (const std::string& label : RhymeMarginLabels(lines, &m_cache)) {
+    m_labels.append(QString::fromStdString(label));
   }
   update();
 }

@@ -15,20 +15,19 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <optional>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
 #include "common/Accents.h"
 #include "common/Cp1251.h"
-#include "common/Letters.h"
+#include "common/PathText.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
 #include "gui/AboutDlg.h"
@@ -43,31 +42,50 @@
 #include "gui/PoemKeeper.h"
 #include "gui/RhymeMargin.h"
 #include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 
 namespace {
 
-const std::string kReportName(kReportFileName);
-
 std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
-// The keys of the commands, shown in the menu and named in the tooltips.
-constexpr Qt::Key kKeyCheckRhythm = Qt::Key_F5;
-constexpr Qt::Key kKeyPlaceStresses = Qt::Key_F6;
-constexpr Qt::Key kKeyRemoveStresses = Qt::Key_F7;
-constexpr Qt::Key kKeySettings = Qt::Key_F8;
-const QKeySequence kKeyClear(Qt::CTRL | Qt::Key_N);
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QList<QKeySequence> KeysOf(const CWindowCommand& command) {
+  QList<QKeySequence> keys;
+  for (const std::string_view key : command.keys) {
+    if (!key.empty()) {
+      keys.append(QKeySequence(Text(key), QKeySequence::PortableText));
+    }
+  }
+  return keys;
+}
+
+// The check's one question in a box of this window.
+class CPlaceFirstBox : public CCheckQuestion {
+ public:
+  explicit CPlaceFirstBox(CRitmovidDlg* window) : m_window(window) {}
+  bool AskPlaceFirst(int) override {
+    QMessageBox question(QMessageBox::Question, Text(kCheckCaption), Text(kPlaceFirstQuestion),
+                         QMessageBox::Yes | QMessageBox::No, m_window);
+    question.setObjectName(QStringLiteral("placeFirstQuestion"));
+    question.button(QMessageBox::Yes)->setText(Text(kYes));
+    question.button(QMessageBox::No)->setText(Text(kNo));
+    question.setDefaultButton(QMessageBox::Yes);
+    return question.exec() == QMessageBox::Yes;
+  }
+  std::string PlaceFirst() override {
+    m_window->OnPlaceStresses();
+    return m_window->PoemText();
+  }
+
+ private:
+  CRitmovidDlg* m_window;
+};
 
 const QString kPoemFilter = QStringLiteral("Тексты (*.txt);;Все файлы (*)");
 // "Сохранить как…" may also write the marks as dictionaries print them.
 const QString kAcuteFilter = QStringLiteral("Текст с ударениями как в словарях (*.txt)");
 const QString kSaveFilter = QStringLiteral("Тексты (*.txt);;%1;;Все файлы (*)").arg(kAcuteFilter);
-
-// "Проверка ритма (F5)".
-QString TipWithKey(const QString& tip, const QKeySequence& key) {
-  return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
-}
 
 QFont PoemFont() {
   QFont font(QStringLiteral("Times New Roman"), 12);
@@ -77,13 +95,14 @@ QFont PoemFont() {
 
 }  // namespace
 
-CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener)
+CRitmovidDlg::CRitmovidDlg(QWidget* parent, CDocumentOpener* opener, std::filesystem::path folder)
     : QDialog(parent),
+      m_folder(folder.empty() ? CurrentFolder() : std::move(folder)),
       m_messageSink(this),
       m_asker(this),
       m_desktopOpener(this,
                       [this](const std::string& path) {
-                        if (path == kReportName) {
+                        if (path == Utf8FromPath(ReportPath())) {
                           ShowReportNotOpened();
                         }
                       }),
@@ -137,8 +156,8 @@ CRitmovidDlg::~CRitmovidDlg() = default;
 void CRitmovidDlg::OnInitDialog() {
   m_bCloseRequested = 0;
   CStressQuestions questions{&m_asker};
-  m_dictionary.Load(CurrentFolderFile(kDictionaryFileName), Questions(questions));
-  g_Settings.Load();
+  m_dictionary.Load(m_folder / kDictionaryFileName, Questions(questions));
+  g_Settings.Load(m_folder / kOptionsFileName);
   if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
     QTimer::singleShot(0, this, [this] { ShowDictionaryProblem(); });
@@ -146,33 +165,40 @@ void CRitmovidDlg::OnInitDialog() {
 }
 
 void CRitmovidDlg::ShowDictionaryProblem() {
-  const QString path = QDir::toNativeSeparators(QString::fromStdString(m_dictionary.m_path));
-  QString text;
-  switch (m_dictionary.GetFileProblem()) {
-    case CStressDatabase::EFileProblem::NotRegular:
-      text = QStringLiteral(
-                 "\"%1\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не "
-                 "будет записано.")
-                 .arg(path);
+  CMessageBoxSink::Show(this, Text(kErrorCaption), Text(DictionaryProblemMessage(m_dictionary)));
+}
+
+std::filesystem::path CRitmovidDlg::ReportPath() const { return m_folder / kReportFileName; }
+
+std::string CRitmovidDlg::PoemText() const { return PoemUtf8(m_edit); }
+
+void CRitmovidDlg::OnCommand(EWindowCommand command) {
+  switch (command) {
+    case EWindowCommand::Open:
+      OnOpen();
       break;
-    case CStressDatabase::EFileProblem::Unreadable:
-      text = QStringLiteral(
-                 "Не удалось прочитать словарь ударений \"%1\" (%2). В этот файл ничего не будет "
-                 "записано.")
-                 .arg(path, QString::fromStdString(m_dictionary.GetFileError().message()));
+    case EWindowCommand::SaveAs:
+      OnSaveAs();
       break;
-    case CStressDatabase::EFileProblem::Busy:
-      text = QStringLiteral(
-                 "Словарь ударений \"%1\" занят другой программой. Новые слова остаются в памяти и "
-                 "будут записаны при следующей расстановке ударений.")
-                 .arg(path);
+    case EWindowCommand::CheckRhythm:
+      OnCheckRhythm();
       break;
-    case CStressDatabase::EFileProblem::WriteFailed:
-    case CStressDatabase::EFileProblem::None:
-      ShowWriteError(QString::fromStdString(m_dictionary.m_path));
-      return;
+    case EWindowCommand::PlaceStresses:
+      OnPlaceStresses();
+      break;
+    case EWindowCommand::RemoveStresses:
+      OnRemoveStresses();
+      break;
+    case EWindowCommand::Clear:
+      OnClear();
+      break;
+    case EWindowCommand::Settings:
+      OnSettings();
+      break;
+    case EWindowCommand::Exit:
+      OnExit();
+      break;
   }
-  CMessageBoxSink::Show(this, QStringLiteral("Ошибка"), text);
 }
 
 void CRitmovidDlg::CreateMenu() {
@@ -184,29 +210,17 @@ void CRitmovidDlg::CreateMenu() {
   // Alt+F opens it; so do Alt alone and F10 (CMenuKeys).
   QMenu* file = m_menuBar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
-  const auto add = [this, file](const char* name, const QString& text, void (CRitmovidDlg::*handler)(),
-                                const QList<QKeySequence>& keys) {
-    QAction* action = file->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
+  for (const CWindowCommand& command : WindowCommands()) {
+    if (command.separatorBefore) {
+      file->addSeparator();
+    }
+    QAction* action = file->addAction(Text(command.text));
+    action->setObjectName(QStringLiteral("menu") + Text(command.name));
+    action->setShortcuts(KeysOf(command));
     // The keys work wherever the focus is in the window.
     addAction(action);
-    connect(action, &QAction::triggered, this, handler);
-  };
-  add("menuOpen", QStringLiteral("Открыть…"), &CRitmovidDlg::OnOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  add("menuSaveAs", QStringLiteral("Сохранить как…"), &CRitmovidDlg::OnSaveAs,
-      {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  file->addSeparator();
-  add("menuCheckRhythm", QStringLiteral("Проверка ритма"), &CRitmovidDlg::OnCheckRhythm, {kKeyCheckRhythm});
-  file->addSeparator();
-  add("menuPlaceStresses", QStringLiteral("Расставить ударения"), &CRitmovidDlg::OnPlaceStresses, {kKeyPlaceStresses});
-  add("menuRemoveStresses", QStringLiteral("Убрать ударения"), &CRitmovidDlg::OnRemoveStresses, {kKeyRemoveStresses});
-  file->addSeparator();
-  add("menuClear", QStringLiteral("Очистить окно "), &CRitmovidDlg::OnClear, {kKeyClear});
-  file->addSeparator();
-  add("menuSettings", QStringLiteral("Настройки"), &CRitmovidDlg::OnSettings, {kKeySettings});
-  file->addSeparator();
-  add("menuExit", QStringLiteral("Выход"), &CRitmovidDlg::OnExit, {});
+    connect(action, &QAction::triggered, this, [this, id = command.command] { OnCommand(id); });
+  }
 
   // No portable system menu here: the About item gets a menu of its own.
   QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
@@ -225,28 +239,17 @@ void CRitmovidDlg::CreateToolbar() {
   m_toolbar->setIconSize(CPaintedIcon::DesignSize(CPaintedIcon::kCheckRhythm));
   m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-  const struct {
-    const char* name;
-    CPaintedIcon::EImage image;
-    QString tip;
-    QKeySequence key;
-    void (CRitmovidDlg::*handler)();
-  } buttons[] = {
-      {"buttonCheckRhythm", CPaintedIcon::kCheckRhythm, QStringLiteral("Проверка ритма"), kKeyCheckRhythm,
-       &CRitmovidDlg::OnCheckRhythm},
-      {"buttonPlaceStresses", CPaintedIcon::kPlaceStresses, QStringLiteral("Расставить ударения"), kKeyPlaceStresses,
-       &CRitmovidDlg::OnPlaceStresses},
-      {"buttonSettings", CPaintedIcon::kSettings, QStringLiteral("Настройки"), kKeySettings, &CRitmovidDlg::OnSettings},
-      {"buttonClear", CPaintedIcon::kClear, QStringLiteral("Очистить окно"), kKeyClear, &CRitmovidDlg::OnClear},
-      {"buttonRemoveStresses", CPaintedIcon::kRemoveStresses, QStringLiteral("Убрать ударения"), kKeyRemoveStresses,
-       &CRitmovidDlg::OnRemoveStresses},
-  };
-  for (const auto& b : buttons) {
-    QAction* action = m_toolbar->addAction(CPaintedIcon::Make(b.image), b.tip);
-    action->setToolTip(TipWithKey(b.tip, b.key));
-    connect(action, &QAction::triggered, this, b.handler);
+  // The painted images stand in the order of the buttons.
+  constexpr CPaintedIcon::EImage kImages[] = {CPaintedIcon::kCheckRhythm, CPaintedIcon::kPlaceStresses,
+                                              CPaintedIcon::kSettings, CPaintedIcon::kClear,
+                                              CPaintedIcon::kRemoveStresses};
+  std::size_t image = 0;
+  for (const CWindowCommand* command : ToolbarCommands()) {
+    QAction* action = m_toolbar->addAction(CPaintedIcon::Make(kImages[image++]), Text(command->tip));
+    action->setToolTip(Text(ToolTipOf(*command)));
+    connect(action, &QAction::triggered, this, [this, id = command->command] { OnCommand(id); });
     QWidget* button = m_toolbar->widgetForAction(action);
-    button->setObjectName(QLatin1String(b.name));
+    button->setObjectName(QStringLiteral("button") + Text(command->name));
     // Ctrl+Tab leaves the edit field for the buttons; Space presses one.
     button->setFocusPolicy(Qt::TabFocus);
   }
@@ -259,61 +262,42 @@ CStressQuestions* CRitmovidDlg::Questions(CStressQuestions& questions) {
 }
 
 void CRitmovidDlg::OnCheckRhythm() {
-  std::optional<CEditorText> lines(std::in_place, PoemUtf8(m_edit));
-  // The window places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  CRhythmCheck check = CheckRhythm(*lines, g_Settings, true, &yo);
-  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Проверка ритма"),
-                         QStringLiteral("В некоторых строках не стоит ни одного ударения. "
-                                        "Расставить ударения перед проверкой?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setObjectName(QStringLiteral("placeFirstQuestion"));
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    question.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() == QMessageBox::Yes) {
-      OnPlaceStresses();
-      lines.emplace(PoemUtf8(m_edit));
-    }
-    check = CheckRhythm(*lines, g_Settings, false, &yo);
-  }
+  CPlaceFirstBox question(this);
+  const CCheckCommand command = RunCheckCommand(PoemText(), g_Settings, &question);
+  const CRhythmCheck& check = command.check;
   if (check.result == CRhythmCheck::EResult::Refused) {
     m_messageSink.ShowMessage(check.refusal.caption, check.refusal.hint.empty()
                                                          ? check.refusal.text
                                                          : check.refusal.text + "\n\n" + check.refusal.hint);
     // Then the place it meant.
     if (check.refusal.line >= 0) {
-      SelectMalformedMark(m_edit, *lines, check.refusal.line);
+      SelectMalformedMark(m_edit, CEditorText(command.text), check.refusal.line);
     }
     return;
   }
-  if (WriteTextFile(kReportName, check.report) == 0) {
-    ShowWriteError(QString::fromStdString(kReportName));
+  const std::string report = Utf8FromPath(ReportPath());
+  if (WriteTextFile(report, check.report) == 0) {
+    ShowWriteError(ReportPath());
     return;
   }
-  if (!m_opener->OpenDocument(kReportName)) {
+  if (!m_opener->OpenDocument(report)) {
     ShowReportNotOpened();
   }
 }
 
 void CRitmovidDlg::ShowReportNotOpened() {
-  const QString path = QDir::current().absoluteFilePath(QString::fromStdString(kReportName));
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Проверка ритма"),
-                  QStringLiteral("Отчёт записан в файл\n%1\n\nОткрыть его не удалось: не нашлось программы для "
-                                 "просмотра HTML, или она отказалась его открыть.")
-                      .arg(QDir::toNativeSeparators(path)),
+  QMessageBox box(QMessageBox::Warning, Text(kCheckCaption), Text(ReportNotOpenedMessage(ReportPath())),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("reportNotOpened"));
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  QPushButton* folder = box.addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+  QPushButton* folder = box.addButton(Text(kOpenFolder), QMessageBox::ActionRole);
   folder->setObjectName(QStringLiteral("openFolder"));
   CMessageBoxSink::FitCaption(box);
   box.exec();
   if (box.clickedButton() == folder) {
-    m_opener->OpenDocument(QFileInfo(path).absolutePath().toStdString());
+    m_opener->OpenDocument(Utf8FromPath(m_folder));
   }
 }
 
@@ -329,8 +313,7 @@ void CRitmovidDlg::OnOpen() {
   m_poemFolder = QFileInfo(path).absolutePath();
   std::string text;
   if (!ReadPoemFile(PathOf(path), text)) {
-    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось прочитать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+    CMessageBoxSink::Show(this, Text(kErrorCaption), Text(ReadFailedMessage(PathOf(path))));
     return;
   }
   // One step of undo takes the old poem back.
@@ -349,10 +332,9 @@ void CRitmovidDlg::OnSaveAs() {
   }
   const QString path = dlg.selectedFiles().first();
   m_poemFolder = QFileInfo(path).absolutePath();
-  const std::string text = PoemUtf8(m_edit);
+  const std::string text = PoemText();
   if (!WritePoemFile(PathOf(path), dlg.selectedNameFilter() == kAcuteFilter ? AcutesFromStars(text) : text)) {
-    CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+    ShowWriteError(PathOf(path));
   }
 }
 
@@ -417,14 +399,12 @@ void CRitmovidDlg::OnSettings() {
     g_Settings.SetOn(field, dlg.m_options.IsOn(field));
   }
   if (!g_Settings.Save()) {
-    ShowWriteError(QString::fromStdString(g_Settings.m_path));
+    ShowWriteError(PathFromUtf8(g_Settings.m_path));
   }
 }
 
-void CRitmovidDlg::ShowWriteError(const QString& path) {
-  CMessageBoxSink::Show(this, QStringLiteral("Ошибка"),
-                        QStringLiteral("Не удалось записать файл \"%1\".")
-                            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(path))));
+void CRitmovidDlg::ShowWriteError(const std::filesystem::path& path) {
+  CMessageBoxSink::Show(this, Text(kErrorCaption), Text(WriteFailedMessage(path)));
 }
 
 void CRitmovidDlg::OnClear() { ReplaceText(QString()); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/MarkLessons.h"
+#include "app/WindowCommands.h"
 #include "gui/DesktopOpener.h"
 #include "gui/DialogStressAsker.h"
 #include "gui/MessageBoxSink.h"
@@ -27,7 +29,10 @@ class CRitmovidDlg : public QDialog {
  public:
   // opener shows the report; the desktop's viewer when none is given. The
   // poem is kept between sessions in CPoemKeeper::DefaultFile.
-  explicit CRitmovidDlg(QWidget* parent = nullptr, CDocumentOpener* opener = nullptr);
+  // folder holds "StressData.txt", "Settings.dat" and "Result.htm"; the
+  // current directory when empty.
+  explicit CRitmovidDlg(QWidget* parent = nullptr, CDocumentOpener* opener = nullptr,
+                        std::filesystem::path folder = {});
   ~CRitmovidDlg() override;
 
   void OnCheckRhythm();
@@ -44,6 +49,11 @@ class CRitmovidDlg : public QDialog {
   void OnMarkMoved(const std::string& word);
   // The poem changed: an undo or a redo of a moved mark takes back or teaches again what it taught.
   void FollowMarkLessons();
+
+  // A command of the menu or the toolbar.
+  void OnCommand(EWindowCommand command);
+  // The poem of the edit field (UTF-8).
+  std::string PoemText() const;
 
   // The user's stress dictionary as the window holds it.
   CStressDatabase& Dictionary() { return m_dictionary; }
@@ -66,13 +76,15 @@ class CRitmovidDlg : public QDialog {
   void CreateToolbar();
   // Replaces the whole text of the field as one step that undo takes back.
   void ReplaceText(const QString& text);
-  // An error box naming the file (relative to the current directory) that could not be written.
-  void ShowWriteError(const QString& path);
+  // An error box naming the file that could not be written.
+  void ShowWriteError(const std::filesystem::path& path);
+  std::filesystem::path ReportPath() const;
   // Says where the report was written when no viewer took it, with a way to open its folder.
   void ShowReportNotOpened();
   // Why the stress dictionary could not be read or saved.
   void ShowDictionaryProblem();
 
+  std::filesystem::path m_folder;  // the user's files
   QPlainTextEdit* m_edit = nullptr;
   QMenuBar* m_menuBar = nullptr;
   QToolBar* m_toolbar = nullptr;

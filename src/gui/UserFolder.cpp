@@ -13,13 +13,3 @@ QString FromPath(const std::filesystem::path& path) { return QString::fromStdU16
 QString UserDataFolderPath() { return FromPath(UserFolderPath()); }
 
 QString UserDataFolder() { return FromPath(MakeUserFolder()); }
-
-bool EnterUserDataFolder() {
-  const std::filesystem::path folder = MakeUserFolder();
-  std::error_code error;
-  if (folder.empty()) {
-    return false;
-  }
-  std::filesystem::current_path(folder, error);
-  return !error;
-}

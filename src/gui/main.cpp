@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include "app/Messages.h"
+#include "app/UserFiles.h"
 #include "common/TextFile.h"
 #include "common/Version.h"
 #include "gui/PaintedIcon.h"
@@ -94,16 +97,20 @@ int main(int argc, char* argv[]) {
     }
   }
   // Started from the menu: the files live in the per-user folder, not wherever the desktop started us.
-  if (userFolder && !EnterUserDataFolder()) {
-    const QString folder = QDir::toNativeSeparators(UserDataFolderPath());
-    std::fprintf(stderr, "ritmovid: cannot create or enter the folder %s\n", qPrintable(folder));
-    QMessageBox::critical(nullptr, QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось открыть папку \"%1\".").arg(folder));
-    return 1;
+  std::filesystem::path folder;
+  if (userFolder) {
+    folder = MakeUserFolder();
+    if (folder.empty()) {
+      const QString shown = QDir::toNativeSeparators(UserDataFolderPath());
+      std::fprintf(stderr, "ritmovid: cannot create the folder %s\n", qPrintable(shown));
+      QMessageBox::critical(nullptr, QString::fromUtf8(kErrorCaption.data(), kErrorCaption.size()),
+                            QString::fromStdString(FolderFailedMessage(shown.toStdString())));
+      return 1;
+    }
   }
 
   // The main window's modal run is the program's only loop; closing it ends the program.
-  CRitmovidDlg dlg;
+  CRitmovidDlg dlg(nullptr, nullptr, folder);
   dlg.exec();
   return 0;
 }

@@ -34,15 +34,18 @@ bool IsUsable(const CStressEntry& entry) {
          ClassifyDictionaryWord(entry.m_marked.substr(1)) == EDictionaryWord::Accepted;
 }
 
-// The text of a dictionary file as cp1251 bytes: a UTF-8 file (one that is
-// valid UTF-8 and not plain ASCII) is converted, and utf8 says so. False when
-// it holds characters that cp1251 lacks: it would lose them when written.
+// The text of a dictionary file as cp1251 bytes: a UTF-8 file (valid UTF-8
+// that holds a Cyrillic letter, after a byte-order mark or not) is converted,
+// and utf8 says so. The lower-case cp1251 that Save writes never holds the
+// bytes 0xD0 and 0xD1 that begin a Cyrillic letter in UTF-8, so it is never
+// taken for UTF-8. False when the file holds characters that cp1251 lacks: it
+// would lose them when written.
 bool DecodeDictionary(std::string& bytes, bool& utf8, bool& byteOrderMark) {
   std::string_view text = bytes;
   byteOrderMark = SkipByteOrderMark(text);
-  utf8 = byteOrderMark ||
-         (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }) && IsValidUtf8(text));
+  utf8 = text.find_first_of("\xD0\xD1") != std::string_view::npos && IsValidUtf8(text);
   if (!utf8) {
+    byteOrderMark = false;
     return true;
   }
   CLosslessText converted = Cp1251FromUtf8Lossless(text);

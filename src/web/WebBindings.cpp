@@ -2,10 +2,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <string>
+#include <vector>
+
+#include "app/GuessedWords.h"
+#include "app/TextApi.h"
 #include "common/Accents.h"
+#include "common/Settings.h"
 #include "stress/StressDatabase.h"
 #include "verse/PoemLimits.h"
-#include "web/WebCore.h"
 
 using emscripten::val;
 
@@ -49,22 +54,24 @@ val Check(const std::string& poem, const val& options, bool offer) {
       settings.SetOn(option, value.as<bool>());
     }
   }
-  const CWebCheck check = WebCheck(poem, settings, offer);
+  const CTextCheck check = CheckText(poem, settings, offer);
   val result = val::object();
   result.set("ok", val(check.ok));
   result.set("unmarked", val(check.unmarkedLines));
   result.set("report", val(check.report));
   result.set("caption", val(check.caption));
   result.set("message", val(check.message));
+  result.set("line", val(check.line));
+  result.set("column", val(check.column));
   return result;
 }
 
 val Place(const std::string& poem, const val& dictionary) {
-  const CWebPlacement placement = WebPlace(poem, FromBytes(dictionary));
+  const CTextPlacement placement = PlaceText(poem, FromBytes(dictionary));
   val lines = val::array();
   for (const auto& line : placement.lines) {
     val segments = val::array();
-    for (const CWebSegment& segment : line) {
+    for (const CTextSegment& segment : line) {
       val item = val::array();
       item.call<void>("push", val(segment.text));
       item.call<void>("push", val(static_cast<int>(segment.kind)));
@@ -83,10 +90,10 @@ val Place(const std::string& poem, const val& dictionary) {
   return result;
 }
 
-val Teach(const std::string& word, const val& dictionary) { return Bytes(WebTeach(word, FromBytes(dictionary))); }
+val Teach(const std::string& word, const val& dictionary) { return Bytes(TeachText(word, FromBytes(dictionary))); }
 
 val ReadDictionary(const val& file, const val& current) {
-  const CWebDictionary dictionary = WebReadDictionary(FromBytes(file), FromBytes(current));
+  const CTextDictionary dictionary = ReadDictionaryText(FromBytes(file), FromBytes(current));
   val result = val::object();
   result.set("bytes", Bytes(dictionary.bytes));
   result.set("words", val(static_cast<double>(dictionary.words)));
@@ -103,7 +110,45 @@ val Limits() {
   return limits;
 }
 
-val Strip(const std::string& poem) { return val(WebStrip(poem)); }
+val Strip(const std::string& poem) { return val(StripText(poem)); }
+
+// A word as the page draws it: its letters, which are vowels, the stressed one
+// and whether the user may set its mark.
+val Word(const std::string& word) {
+  const CWordShape shape = ShapeOfWord(word);
+  val vowels = val::array();
+  for (const int vowel : shape.vowels) {
+    vowels.call<void>("push", val(vowel));
+  }
+  val result = val::object();
+  result.set("plain", val(shape.plain));
+  result.set("vowels", vowels);
+  result.set("stressed", val(shape.stressed));
+  result.set("movable", val(shape.movable));
+  return result;
+}
+
+// The user put the mark of words[clicked] on its vowel-th vowel: [index, text]
+// for it and for every other of the words that is the same word.
+val SameWord(const val& words, int clicked, int vowel) {
+  const auto count = words["length"].as<std::size_t>();
+  std::vector<std::string> texts;
+  texts.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    texts.push_back(words[i].as<std::string>());
+  }
+  val edits = val::array();
+  if (clicked < 0 || static_cast<std::size_t>(clicked) >= count) {
+    return edits;
+  }
+  for (const CMarkEdit& edit : SameWordMarks(texts, texts[static_cast<std::size_t>(clicked)], vowel)) {
+    val item = val::array();
+    item.call<void>("push", val(static_cast<int>(edit.word)));
+    item.call<void>("push", val(edit.text));
+    edits.call<void>("push", item);
+  }
+  return edits;
+}
 
 // The marks as books print them: an acute accent after the vowel.
 val Acutes(const std::string& poem) { return val(AcutesFromStars(poem)); }
@@ -118,6 +163,8 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("readDictionary", &ReadDictionary);
   emscripten::function("strip", &Strip);
   emscripten::function("acutes", &Acutes);
-  emscripten::function("prepare", &WebPrepare);
+  emscripten::function("prepare", &PrepareLexicon);
+  emscripten::function("word", &Word);
+  emscripten::function("sameWord", &SameWord);
   emscripten::function("limits", &Limits);
 }

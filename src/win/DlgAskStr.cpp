@@ -34,7 +34,7 @@ std::wstring Elide(HDC dc, std::wstring text, int width, bool fromLeft) {
     } else {
       text.pop_back();
     }
-    const std::wstring shown = fromLeft ? L"\u2026" + text : text + L"\u2026";
+    std::wstring shown = fromLeft ? L"\u2026" + text : text + L"\u2026";
     if (TextWidth(dc, shown) <= width) {
       return shown;
     }
@@ -92,7 +92,7 @@ BOOL CDlgAskStr::OnInitDialog() {
       ShowWindow(cell, SW_SHOW);
       ShowWindow(box, IsVowel(letter) != 0 ? SW_SHOW : SW_HIDE);
       if (IsVowel(letter) != 0) {
-        SetWindowSubclass(cell, &CDlgAskStr::CellProc, static_cast<UINT_PTR>(i + 1), reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(cell, &CDlgAskStr::CellProc, static_cast<UINT_PTR>(i) + 1, reinterpret_cast<DWORD_PTR>(this));
       }
       if (offered && i + 1 == m_preset) {
         CheckDlgButton(m_hWnd, BoxId(i), BST_CHECKED);

@@ -52,9 +52,6 @@ constexpr DWORD kHighlighter = 0x00A000C9;
 // The tip's word is to be found again.
 constexpr int kTipStale = -2;
 
-// A word without its marks, in lower case: the same word wherever it stands.
-std::string PlainWord(const std::wstring& word) { return StringToLower(RemoveMarks(Cp1251FromWide(word))); }
-
 bool IsLineEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
 // The start of the line of the text that holds position.
@@ -291,19 +288,24 @@ bool CPickedWords::MoveMarkAt(int position) {
   m_beforeText = Utf8FromWide(m_text);
   m_beforeSpans = Spans();
   // The same word wherever else it is picked out takes the mark on the same vowel.
-  const std::string plain = PlainWord(target.text);
+  std::vector<std::string> texts;
+  texts.reserve(m_words.size());
+  for (const CPickedSpan& word : m_words) {
+    texts.push_back(Utf8FromWide(word.text));
+  }
+  const std::vector<CMarkEdit> edits = SameWordMarks(texts, Utf8FromWide(target.text), moved->vowel);
   std::vector<std::pair<CPickedSpan, std::wstring>> changes;
   std::vector<CPickedSpan> kept;
   if (clicked == nullptr) {
     changes.emplace_back(target, WideFromUtf8(moved->word));
   }
-  for (CPickedSpan& word : m_words) {
-    if (&word == clicked) {
-      changes.emplace_back(word, WideFromUtf8(moved->word));
-    } else if (PlainWord(word.text) == plain) {
-      changes.emplace_back(word, WideFromCp1251(WithMarkOn(Cp1251FromWide(word.text), moved->vowel)));
+  auto edit = edits.begin();
+  for (std::size_t i = 0; i < m_words.size(); ++i) {
+    if (edit != edits.end() && edit->word == i) {
+      changes.emplace_back(m_words[i], WideFromUtf8(edit->text));
+      ++edit;
     } else {
-      kept.push_back(std::move(word));
+      kept.push_back(std::move(m_words[i]));
     }
   }
   std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first.start < b.first.start; });

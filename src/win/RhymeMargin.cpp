@@ -3,10 +3,9 @@
 #include <commctrl.h>
 
 #include "app/EditorText.h"
+#include "app/RhymeReading.h"
 #include "common/Cp1251.h"
 #include "common/WinError.h"
-#include "meter/Clausula.h"
-#include "meter/LineEndings.h"
 #include "win/WinText.h"
 
 namespace {
@@ -44,23 +43,10 @@ std::wstring CRhymeMargin::GetLabel(int line) const {
 void CRhymeMargin::Recompute() {
   const CEditorText edit(Utf8FromWide(GetText(m_edit)));
   const std::vector<std::string>& lines = edit.Lines();
-  std::vector<int> verse;
-  const CLineEndings endings = FindLineEndings(lines, verse);
   m_labels.clear();
   m_labels.reserve(lines.size());
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (verse[i] == 0) {
-      m_labels.emplace_back();
-      continue;
-    }
-    std::wstring label(1, static_cast<wchar_t>(static_cast<unsigned char>(endings.m_rhymeScheme[k])));
-    const std::string& name = GetClausulaName(endings.m_clausulae[k]);
-    if (!name.empty()) {
-      label += L' ' + WideFromCp1251(name);
-    }
-    m_labels.push_back(label);
-    ++k;
+  for (const std::string& label : RhymeMarginLabels(lines)) {
+    m_labels.push_back(WideFromUtf8(label));
   }
   InvalidateRect(m_edit, nullptr, FALSE);
 }

@@ -9,28 +9,28 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/RhythmCheck.h"
 #include "app/UserFiles.h"
+#include "app/WindowCommands.h"
 #include "common/Cp1251.h"
-#include "common/Letters.h"
-#include "common/LineBuffer.h"
 #include "common/PathText.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
 #include "common/WinError.h"
-#include "meter/PoemSize.h"
-#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
 #include "stress/StressDatabase.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 #include "win/AboutDlg.h"
 #include "win/DlgReadme.h"
 #include "win/DlgSetting.h"
@@ -42,7 +42,6 @@
 
 namespace {
 
-const std::string kReportName(kReportFileName);
 constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
 // The second type writes the marks as dictionaries print them.
 constexpr wchar_t kSaveFilter[] =
@@ -56,28 +55,89 @@ constexpr UINT kOpenPoemAtStart = WM_APP + 1;
 // After an undo or a redo of a moved mark: its picked-out words and the dictionary saved.
 constexpr UINT kShowLessonWords = WM_APP + 2;
 
-struct CButton {
-  int command;
-  const wchar_t* tip;  // with the command's key, as the menu shows it
+// The check's one question in a message box of the window.
+class CPlaceFirstBox : public CCheckQuestion {
+ public:
+  CPlaceFirstBox(HWND window, std::function<std::string()> place) : m_window(window), m_place(std::move(place)) {}
+  bool AskPlaceFirst(int) override {
+    return MessageBoxW(m_window, WideFromUtf8(kPlaceFirstQuestion).c_str(), WideFromUtf8(kCheckCaption).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+  }
+  std::string PlaceFirst() override { return m_place(); }
+
+ private:
+  HWND m_window;
+  std::function<std::string()> m_place;
 };
 
-constexpr CButton kButtons[] = {
-    {ID_CHECK_RHYTHM, L"Проверка ритма (F5)"},
-    {ID_PLACE_STRESSES, L"Расставить ударения (F6)"},
-    {ID_SETTINGS, L"Настройки (F8)"},
-    {ID_CLEAR, L"Очистить окно (Ctrl+N)"},
-    {ID_REMOVE_STRESSES, L"Убрать ударения (F7)"},
-};
+// "Ctrl+Shift+S" as an accelerator of the command id; false for a key it does not know.
+bool AcceleratorOf(std::string_view key, int id, ACCEL& accel) {
+  accel = ACCEL{FVIRTKEY, 0, static_cast<WORD>(id)};
+  for (;;) {
+    if (key.starts_with("Ctrl+")) {
+      accel.fVirt |= FCONTROL;
+      key.remove_prefix(5);
+    } else if (key.starts_with("Shift+")) {
+      accel.fVirt |= FSHIFT;
+      key.remove_prefix(6);
+    } else if (key.starts_with("Alt+")) {
+      accel.fVirt |= FALT;
+      key.remove_prefix(4);
+    } else {
+      break;
+    }
+  }
+  if (key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'))) {
+    accel.key = static_cast<unsigned char>(key[0]);
+    return true;
+  }
+  if (key.size() >= 2 && key[0] == 'F') {
+    const int n = std::atoi(std::string(key.substr(1)).c_str());
+    if (n >= 1 && n <= 24) {
+      accel.key = static_cast<WORD>(VK_F1 + n - 1);
+      return true;
+    }
+  }
+  return false;
+}
 
-std::wstring CurrentFolder() {
-  std::error_code error;
-  return std::filesystem::current_path(error).wstring();
+// The "File" menu, with each command's first key after a tab.
+HMENU CreateCommandMenu() {
+  HMENU file = CreatePopupMenu();
+  for (const CWindowCommand& command : WindowCommands()) {
+    if (command.separatorBefore) {
+      AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    }
+    std::string text(command.text);
+    if (!command.keys[0].empty()) {
+      text += '\t';
+      text += command.keys[0];
+    }
+    AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(command.id), WideFromUtf8(text).c_str());
+  }
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+  return bar;
+}
+
+HACCEL CreateCommandKeys() {
+  std::vector<ACCEL> keys;
+  for (const CWindowCommand& command : WindowCommands()) {
+    for (const std::string_view key : command.keys) {
+      ACCEL accel{};
+      if (!key.empty() && AcceleratorOf(key, command.id, accel)) {
+        keys.push_back(accel);
+      }
+    }
+  }
+  return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 }  // namespace
 
-CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem, std::filesystem::path poem)
+CRitmovidDlg::CRitmovidDlg(std::filesystem::path folder, std::filesystem::path keptPoem, std::filesystem::path poem)
     : CWinDialog(IDD_RITMOVID_DIALOG),
+      m_folder(folder.empty() ? CurrentFolder() : std::move(folder)),
       m_keptPoem(std::move(keptPoem)),
       m_poemAtStart(std::move(poem)),
       m_messageSink(m_hWnd),
@@ -89,7 +149,7 @@ CRitmovidDlg::CRitmovidDlg(std::filesystem::path keptPoem, std::filesystem::path
                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   m_hSmallIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  m_accelerators = CreateCommandKeys();
   wchar_t* documents = nullptr;
   if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents))) {
     m_poemFolder = documents;
@@ -103,6 +163,7 @@ CRitmovidDlg::~CRitmovidDlg() {
   }
   DestroyIcon(m_hIcon);
   DestroyIcon(m_hSmallIcon);
+  DestroyAcceleratorTable(m_accelerators);
 }
 
 int CRitmovidDlg::Run() {
@@ -145,6 +206,7 @@ BOOL CRitmovidDlg::OnInitDialog() {
   SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
   m_bCloseRequested = 0;
   m_bLayoutReady = 1;
+  CreateCommands();
   CreateToolbar();
   Layout();
 
@@ -157,9 +219,9 @@ BOOL CRitmovidDlg::OnInitDialog() {
 
   {
     CStressQuestions questions{&m_asker};
-    m_dictionary.Load(CurrentFolderFile(kDictionaryFileName), PlacementOptions().ask ? &questions : nullptr);
+    m_dictionary.Load(m_folder / kDictionaryFileName, PlacementOptions().ask ? &questions : nullptr);
   }
-  g_Settings.Load();
+  g_Settings.Load(m_folder / kOptionsFileName);
   if (m_dictionary.GetFileProblem() != CStressDatabase::EFileProblem::None) {
     // Said once, when the window is up; the file is then left alone.
     PostMessageW(m_hWnd, kShowDictionaryProblem, 0, 0);
@@ -173,6 +235,18 @@ BOOL CRitmovidDlg::OnInitDialog() {
   return FALSE;
 }
 
+void CRitmovidDlg::CreateCommands() {
+  // The template's client area stays the poem's: the window grows by the menu bar.
+  RECT client{};
+  GetClientRect(m_hWnd, &client);
+  SetMenu(m_hWnd, CreateCommandMenu());
+  RECT frame = client;
+  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_STYLE)), TRUE,
+                           static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)), GetDpiForWindow(m_hWnd));
+  SetWindowPos(m_hWnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CRitmovidDlg::CreateToolbar() {
   m_toolbar = CreateWindowExW(
       0, TOOLBARCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_TOP, 0,
@@ -183,10 +257,11 @@ void CRitmovidDlg::CreateToolbar() {
   SendMessageW(m_toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(size.cx, size.cy));
   SendMessageW(m_toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
   std::vector<TBBUTTON> buttons;
-  for (int i = 0; i < static_cast<int>(std::size(kButtons)); ++i) {
+  const std::span<const CWindowCommand* const> commands = ToolbarCommands();
+  for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
     TBBUTTON button{};
     button.iBitmap = i;
-    button.idCommand = kButtons[i].command;
+    button.idCommand = commands[static_cast<std::size_t>(i)]->id;
     button.fsState = TBSTATE_ENABLED;
     button.fsStyle = BTNS_BUTTON;
     buttons.push_back(button);
@@ -213,36 +288,13 @@ INT_PTR CRitmovidDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (lParam == 0 || reinterpret_cast<HWND>(lParam) == m_toolbar) {
-        switch (LOWORD(wParam)) {
-          case ID_CHECK_RHYTHM:
-            OnCheckRhythm();
-            return TRUE;
-          case ID_PLACE_STRESSES:
-            OnPlaceStresses();
-            return TRUE;
-          case ID_REMOVE_STRESSES:
-            OnRemoveStresses();
-            return TRUE;
-          case ID_SETTINGS:
-            OnSettings();
-            return TRUE;
-          case ID_CLEAR:
-            OnClear();
-            return TRUE;
-          case ID_EXIT:
-            OnExit();
-            return TRUE;
-          case ID_README:
-            OnReadme();
-            return TRUE;
-          case ID_OPEN:
-            OnOpen();
-            return TRUE;
-          case ID_SAVE_AS:
-            OnSaveAs();
-            return TRUE;
-          default:
-            break;
+        if (const CWindowCommand* command = WindowCommandOf(LOWORD(wParam))) {
+          OnCommand(command->command);
+          return TRUE;
+        }
+        if (LOWORD(wParam) == ID_README) {
+          OnReadme();
+          return TRUE;
         }
       }
       if (LOWORD(wParam) == IDC_EDIT && HIWORD(wParam) == EN_CHANGE && m_keeper) {
@@ -321,9 +373,10 @@ bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
     return false;
   }
   auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
-  for (const CButton& button : kButtons) {
-    if (static_cast<UINT_PTR>(button.command) == header->idFrom) {
-      info->lpszText = const_cast<wchar_t*>(button.tip);
+  for (const CWindowCommand* command : ToolbarCommands()) {
+    if (static_cast<UINT_PTR>(command->id) == header->idFrom) {
+      m_tip = WideFromUtf8(ToolTipOf(*command));
+      info->lpszText = m_tip.data();
       info->hinst = nullptr;
       return true;
     }
@@ -331,17 +384,44 @@ bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
   return false;
 }
 
+void CRitmovidDlg::OnCommand(EWindowCommand command) {
+  switch (command) {
+    case EWindowCommand::Open:
+      OnOpen();
+      break;
+    case EWindowCommand::SaveAs:
+      OnSaveAs();
+      break;
+    case EWindowCommand::CheckRhythm:
+      OnCheckRhythm();
+      break;
+    case EWindowCommand::PlaceStresses:
+      OnPlaceStresses();
+      break;
+    case EWindowCommand::RemoveStresses:
+      OnRemoveStresses();
+      break;
+    case EWindowCommand::Clear:
+      OnClear();
+      break;
+    case EWindowCommand::Settings:
+      OnSettings();
+      break;
+    case EWindowCommand::Exit:
+      OnExit();
+      break;
+  }
+}
+
 CStressOptions CRitmovidDlg::PlacementOptions() { return CStressOptions{g_Settings.m_askStresses != 0, true}; }
 
 void CRitmovidDlg::OnCheckRhythm() {
-  CRhythmCheck check = CheckRhythm(CEditorText(Utf8FromWide(GetText(m_edit))), g_Settings, true);
-  if (check.result == CRhythmCheck::EResult::PlaceFirst) {
-    if (MessageBoxW(m_hWnd, L"В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?",
-                    L"Проверка ритма", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      OnPlaceStresses();
-    }
-    check = CheckRhythm(CEditorText(Utf8FromWide(GetText(m_edit))), g_Settings, false);
-  }
+  CPlaceFirstBox question(m_hWnd, [this] {
+    OnPlaceStresses();
+    return Utf8FromWide(GetText(m_edit));
+  });
+  const CCheckCommand command = RunCheckCommand(Utf8FromWide(GetText(m_edit)), g_Settings, &question);
+  const CRhythmCheck& check = command.check;
   if (check.result == CRhythmCheck::EResult::Refused) {
     m_messageSink.ShowMessage(check.refusal.caption, check.refusal.hint.empty()
                                                          ? check.refusal.text
@@ -352,12 +432,12 @@ void CRitmovidDlg::OnCheckRhythm() {
     }
     return;
   }
-  if (WriteTextFile(kReportName, check.report) == 0) {
-    ShowWriteError(kReportName);
+  const std::filesystem::path report = m_folder / kReportFileName;
+  if (WriteTextFile(Utf8FromPath(report), check.report) == 0) {
+    ShowWriteError(report);
     return;
   }
   // By its full name: the shell resolves a bare name against its own folder.
-  const std::wstring report = (std::filesystem::path(CurrentFolder()) / L"Result.htm").wstring();
   const auto opened =
       reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", report.c_str(), nullptr, L"", SW_SHOWNORMAL));
   if (opened <= 32) {
@@ -366,15 +446,12 @@ void CRitmovidDlg::OnCheckRhythm() {
 }
 
 void CRitmovidDlg::ShowReportNotOpened() {
-  const std::wstring path = (std::filesystem::path(CurrentFolder()) / L"Result.htm").wstring();
-  const int answer = MessageBoxW(m_hWnd,
-                                 (L"Отчёт записан в файл\n" + path +
-                                  L"\n\nОткрыть его не удалось: не нашлось программы для просмотра HTML, или она "
-                                  L"отказалась его открыть.\n\nОткрыть папку?")
-                                     .c_str(),
-                                 L"Проверка ритма", MB_YESNO | MB_ICONWARNING);
+  const std::string text =
+      ReportNotOpenedMessage(m_folder / kReportFileName) + "\n\n" + std::string(kOpenFolderQuestion);
+  const int answer =
+      MessageBoxW(m_hWnd, WideFromUtf8(text).c_str(), WideFromUtf8(kCheckCaption).c_str(), MB_YESNO | MB_ICONWARNING);
   if (answer == IDYES) {
-    ShellExecuteW(m_hWnd, L"open", CurrentFolder().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(m_hWnd, L"open", m_folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   }
 }
 
@@ -387,14 +464,10 @@ void CRitmovidDlg::SelectMalformedMark(int lineIndex) {
   const auto index = static_cast<std::size_t>(lineIndex);
   const auto start = static_cast<int>(SendMessageW(m_edit, EM_LINEINDEX, index, 0));
   const auto length = static_cast<int>(SendMessageW(m_edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
-  std::string cut = lines.Lines()[index];
-  cut.resize(std::min<std::size_t>(cut.size(), g_LineBufferSize));
-  const std::size_t offset = FindMisplacedMark(cut);
-  const int column = offset == std::string::npos
-                         ? -1
-                         : MarkColumn(Utf8FromWide(std::wstring_view(text).substr(static_cast<std::size_t>(start),
-                                                                                  static_cast<std::size_t>(length))),
-                                      offset);
+  const int column = MisplacedMarkColumn(
+      lines,
+      Utf8FromWide(std::wstring_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length))),
+      lineIndex);
   const int from = start + std::max(column, 0);
   SendMessageW(m_edit, EM_SETSEL, from, column >= 0 ? from + 1 : from);
   SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
@@ -464,38 +537,11 @@ void CRitmovidDlg::OnSettings() {
 }
 
 void CRitmovidDlg::ShowDictionaryProblem() {
-  const std::wstring path = PathFromUtf8(m_dictionary.m_path).wstring();
-  std::wstring text;
-  switch (m_dictionary.GetFileProblem()) {
-    case CStressDatabase::EFileProblem::NotRegular:
-      text = L"\"" + path +
-             L"\" — не обычный файл. Словарь ударений не прочитан, и в этот файл ничего не будет "
-             L"записано.";
-      break;
-    case CStressDatabase::EFileProblem::Unreadable:
-      text = L"Не удалось прочитать словарь ударений \"" + path + L"\" (" +
-             WideFromUtf8(m_dictionary.GetFileError().message()) + L"). В этот файл ничего не будет записано.";
-      break;
-    case CStressDatabase::EFileProblem::Busy:
-      text = L"Словарь ударений \"" + path +
-             L"\" занят другой программой. Новые слова остаются в памяти и будут "
-             L"записаны при следующей расстановке ударений.";
-      break;
-    case CStressDatabase::EFileProblem::WriteFailed:
-    case CStressDatabase::EFileProblem::None:
-      ShowWriteError(PathFromUtf8(m_dictionary.m_path));
-      return;
-  }
-  ShowError(m_hWnd, L"Ошибка", text);
+  ShowError(m_hWnd, WideFromUtf8(kErrorCaption), WideFromUtf8(DictionaryProblemMessage(m_dictionary)));
 }
 
 void CRitmovidDlg::ShowWriteError(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path shown = std::filesystem::absolute(path, error);
-  if (error) {
-    shown = path;
-  }
-  ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + shown.make_preferred().wstring() + L"\".");
+  ShowError(m_hWnd, WideFromUtf8(kErrorCaption), WideFromUtf8(WriteFailedMessage(path)));
 }
 
 void CRitmovidDlg::OnClear() {
@@ -553,7 +599,7 @@ void CRitmovidDlg::OpenPoem(const std::filesystem::path& path) {
   m_poemFolder = path.parent_path().wstring();
   std::wstring text;
   if (!ReadPoemFile(path, text)) {
-    ShowError(m_hWnd, L"Ошибка", L"Не удалось прочитать файл \"" + path.wstring() + L"\".");
+    ShowError(m_hWnd, WideFromUtf8(kErrorCaption), WideFromUtf8(ReadFailedMessage(path)));
     return;
   }
   // One step of undo takes the old poem back.
@@ -583,7 +629,7 @@ void CRitmovidDlg::OnSaveAs() {
   m_poemFolder = path.parent_path().wstring();
   const EPoemMarks marks = ofn.nFilterIndex == kAcuteFilterIndex ? EPoemMarks::Acutes : EPoemMarks::Stars;
   if (!WritePoemFile(path, GetText(m_edit), marks)) {
-    ShowError(m_hWnd, L"Ошибка", L"Не удалось записать файл \"" + path.wstring() + L"\".");
+    ShowWriteError(path);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MarkLessons.h"
+#include "app/WindowCommands.h"
 #include "common/MessageSink.h"
 #include "common/StressAsker.h"
 #include "stress/StressDatabase.h"
@@ -23,10 +24,11 @@
 // field. Its run is the program's only loop; closing it ends the program.
 class CRitmovidDlg : public CWinDialog {
  public:
-  // keptPoem: where the poem of the field is kept between runs (empty: nowhere);
-  // the window's size and place are kept beside it. poem: a file to open once
-  // the window is up (empty: none).
-  explicit CRitmovidDlg(std::filesystem::path keptPoem, std::filesystem::path poem = {});
+  // folder holds "StressData.txt", "Settings.dat" and "Result.htm" (the
+  // current directory when empty); keptPoem: where the poem of the field is
+  // kept between runs (empty: nowhere); the window's size and place are kept
+  // beside it. poem: a file to open once the window is up (empty: none).
+  CRitmovidDlg(std::filesystem::path folder, std::filesystem::path keptPoem, std::filesystem::path poem = {});
   ~CRitmovidDlg() override;
   // Shows the window and runs its loop until it closes.
   int Run();
@@ -42,7 +44,10 @@ class CRitmovidDlg : public CWinDialog {
   void OnCancel() override;
 
  private:
+  // The menu and the keys from the table of commands.
+  void CreateCommands();
   void CreateToolbar();
+  void OnCommand(EWindowCommand command);
   void Layout();
   void OnCheckRhythm();
   void OnPlaceStresses();
@@ -67,6 +72,7 @@ class CRitmovidDlg : public CWinDialog {
   void ShowReportNotOpened();
   static CStressOptions PlacementOptions();
 
+  std::filesystem::path m_folder;  // the user's files
   HWND m_edit = nullptr;
   HWND m_toolbar = nullptr;
   HICON m_hIcon = nullptr;
@@ -79,6 +85,7 @@ class CRitmovidDlg : public CWinDialog {
   std::unique_ptr<CRhymeMargin> m_rhymeMargin;
   std::unique_ptr<CPickedWords> m_pickedWords;
   std::wstring m_poemFolder;
+  std::wstring m_tip;  // the tooltip text asked for last
   CWinMessageSink m_messageSink;
   CWinStressAsker m_asker;
   // The user's stress dictionary, loaded when the window opens.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -15,10 +16,10 @@ constexpr COLORREF kSteel = RGB(120, 130, 150);
 class CPainter {
  public:
   CPainter(HDC dc, int left, double scale) : m_dc(dc), m_left(left), m_scale(scale) {}
-  int X(double x) const { return m_left + static_cast<int>(x * m_scale + 0.5); }
-  int Y(double y) const { return static_cast<int>(y * m_scale + 0.5); }
+  int X(double x) const { return m_left + static_cast<int>(std::lround(x * m_scale)); }
+  int Y(double y) const { return static_cast<int>(std::lround(y * m_scale)); }
   void Line(double x1, double y1, double x2, double y2, COLORREF colour, double width) const {
-    HPEN pen = CreatePen(PS_SOLID, std::max(1, static_cast<int>(width * m_scale + 0.5)), colour);
+    HPEN pen = CreatePen(PS_SOLID, std::max(1, static_cast<int>(std::lround(width * m_scale))), colour);
     const HGDIOBJ old = SelectObject(m_dc, pen);
     MoveToEx(m_dc, X(x1), Y(y1), nullptr);
     LineTo(m_dc, X(x2), Y(y2));
@@ -26,7 +27,7 @@ class CPainter {
     DeleteObject(pen);
   }
   void Ellipse(double cx, double cy, double rx, double ry, COLORREF pen, COLORREF fill, bool filled) const {
-    HPEN p = CreatePen(PS_SOLID, std::max(1, static_cast<int>(1.4 * m_scale + 0.5)), pen);
+    HPEN p = CreatePen(PS_SOLID, std::max(1, static_cast<int>(std::lround(1.4 * m_scale))), pen);
     HBRUSH b = filled ? CreateSolidBrush(fill) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     const HGDIOBJ oldPen = SelectObject(m_dc, p);
     const HGDIOBJ oldBrush = SelectObject(m_dc, b);
@@ -39,7 +40,7 @@ class CPainter {
     }
   }
   void Polygon(const POINT* points, int count, COLORREF pen, COLORREF fill) const {
-    HPEN p = CreatePen(PS_SOLID, std::max(1, static_cast<int>(m_scale + 0.5)), pen);
+    HPEN p = CreatePen(PS_SOLID, std::max(1, static_cast<int>(std::lround(m_scale))), pen);
     HBRUSH b = CreateSolidBrush(fill);
     const HGDIOBJ oldPen = SelectObject(m_dc, p);
     const HGDIOBJ oldBrush = SelectObject(m_dc, b);
@@ -100,8 +101,8 @@ void DrawCrossedMark(const CPainter& p) {
 
 HIMAGELIST CreateToolbarImages(UINT dpi, SIZE& size) {
   const double scale = dpi / 96.0;
-  size.cx = static_cast<LONG>(16 * scale + 0.5);
-  size.cy = static_cast<LONG>(15 * scale + 0.5);
+  size.cx = static_cast<LONG>(std::lround(16 * scale));
+  size.cy = static_cast<LONG>(std::lround(15 * scale));
   constexpr int kImages = 5;
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "app/UserFiles.h"
 #include "common/Version.h"
 #include "common/WinError.h"
@@ -78,10 +79,13 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     }
     if (arg == L"--user-folder") {
       userFolder = true;
-    } else if (!arg.empty() && arg[0] != L'-' && poem.empty()) {
-      // Explorer's "Open with" and a file dropped on the program.
-      std::error_code error;
-      poem = std::filesystem::absolute(arg, error);
+    } else if (!arg.empty() && arg[0] != L'-') {
+      // Explorer's "Open with" and a file dropped on the program: the first
+      // of several files dropped at once.
+      if (poem.empty()) {
+        std::error_code error;
+        poem = std::filesystem::absolute(arg, error);
+      }
     } else {
       Print(STD_ERROR_HANDLE, "ritmovid: unknown option " + Utf8FromWide(arg) + "\n" + kUsage);
       return 2;
@@ -95,18 +99,16 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   // The kept poem lives in the per-user folder whichever way the window starts;
   // started from the Start menu, the other files live there too.
   const std::filesystem::path folder = UserDataFolder();
-  if (userFolder || !StartedFromConsole()) {
-    std::error_code error;
-    if (folder.empty() || (std::filesystem::current_path(folder, error), error)) {
-      const std::wstring shown = folder.empty() ? std::wstring(L"%APPDATA%\\Ritmovid") : folder.wstring();
-      ShowError(nullptr, L"Ошибка", L"Не удалось открыть папку \"" + shown + L"\".");
-      return 1;
-    }
+  const bool inUserFolder = userFolder || !StartedFromConsole();
+  if (inUserFolder && folder.empty()) {
+    ShowError(nullptr, WideFromUtf8(kErrorCaption), WideFromUtf8(FolderFailedMessage("%APPDATA%\\Ritmovid")));
+    return 1;
   }
   // The installer and the uninstaller wait while a window holds it.
   HANDLE running = CreateMutexW(nullptr, FALSE, L"Ritmovid.Running");
   // The main window's run is the program's only loop; closing it ends the program.
-  CRitmovidDlg dlg(folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName, poem);
+  CRitmovidDlg dlg(inUserFolder ? folder : std::filesystem::path(),
+                   folder.empty() ? std::filesystem::path() : folder / kKeptPoemFileName, poem);
   const int status = dlg.Run();
   if (running != nullptr) {
     CloseHandle(running);

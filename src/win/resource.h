@@ -5,13 +5,11 @@
 #define IDS_ABOUTBOX 101
 #define IDD_RITMOVID_DIALOG 102
 #define IDR_MAINFRAME 128
-#define IDR_MENU 129
 #define IDD_SETTINGS 130
 #define IDD_ASKSTR 131
 #define IDC_TOOLBAR 132
 #define IDD_ASKTRUESTRESS 134
 #define IDD_README 135
-#define IDR_ACCELERATORS 136
 #define IDC_ABOUT_ICON 137
 #define IDC_ABOUT_SECOND 138
 
@@ -38,12 +36,5 @@
 #define IDC_WORD_LINE 1155
 #define IDC_KEYS 1156
 
-#define ID_EXIT 32771
-#define ID_CHECK_RHYTHM 32774
-#define ID_SETTINGS 32775
-#define ID_PLACE_STRESSES 32776
-#define ID_REMOVE_STRESSES 32784
-#define ID_CLEAR 32785
+// The menu's and the toolbar's commands and their ids: app/WindowCommands.h.
 #define ID_README 32787
-#define ID_OPEN 32790
-#define ID_SAVE_AS 32791

@@ -167,12 +167,19 @@ TEST_F(CliTest, PlacedRhymesReadTheRestoredYo) {
   EXPECT_EQ(json["rhymePairs"][0]["lines"], nlohmann::json::parse("[0,2]"));
   EXPECT_EQ(json["rhymePairs"][0]["kind"], "exact");
 
-  // The same marks typed by hand, without placement: the printed е stays е.
-  const CRun typed = Invoke(RunScan, {"-"},
-                            "Над м*орем т*ихим вст*ал восх*од,\nИ в*етер п*ел сред*и ветв*ей,\n"
-                            "И в п*оле т*ихо р*ожь раст*ет,\nИ вс*ё светл*ей, и вс*ё тепл*ей.\n");
+  // The same marks typed by hand, without placement: the rhyme reads the same ё.
+  const std::string marked =
+      "Над м*орем т*ихим вст*ал восх*од,\nИ в*етер п*ел сред*и ветв*ей,\n"
+      "И в п*оле т*ихо р*ожь раст*ет,\nИ вс*ё светл*ей, и вс*ё тепл*ей.\n";
+  const CRun typed = Invoke(RunScan, {"-"}, marked);
   ASSERT_EQ(typed.status, kExitOk);
-  EXPECT_EQ(nlohmann::json::parse(typed.out)["rhymePairs"][0]["kind"], "approximate");
+  const auto typedJson = nlohmann::json::parse(typed.out);
+  EXPECT_EQ(typedJson["rhymeScheme"], "ABAB");
+  EXPECT_EQ(typedJson["rhymePairs"][0]["kind"], "exact");
+  // And so does every other command: the table's scheme and the report's.
+  const CRun table = Invoke(RunTable, {"-"}, marked);
+  ASSERT_EQ(table.status, kExitOk);
+  EXPECT_NE(table.out.find("\tabab\t"), std::string::npos) << table.out;
 }
 
 TEST(DecodeText, Cases) {

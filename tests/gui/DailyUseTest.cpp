@@ -243,7 +243,8 @@ void CDailyUseTest::CommandKeys() {
 
   // F5: the check.
   QTest::keyClick(edit, Qt::Key_F5);
-  QCOMPARE(m_opener.m_paths, std::vector<std::string>{"Result.htm"});
+  QCOMPARE(m_opener.m_paths,
+           std::vector<std::string>{QDir::current().absoluteFilePath(QStringLiteral("Result.htm")).toStdString()});
   QVERIFY(QFile::exists(QStringLiteral("Result.htm")));
 
   // F7 removes the marks, F6 places them (every word here is known by rule).

@@ -5,7 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "common/Settings.h"
@@ -48,16 +51,17 @@ void CUserFolderTest::WindowKeepsItsFilesInTheFolder() {
   QCOMPARE(UserDataFolderPath(), folder);
   QVERIFY(!QDir(folder).exists());
 
-  // First start: the folder is made and becomes the current one.
-  QVERIFY(EnterUserDataFolder());
-  QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
+  // First start: the folder is made and handed to the window; the current one stays.
+  const QString made = UserDataFolder();
+  QCOMPARE(made, folder);
+  QCOMPARE(QDir::currentPath(), QDir(m_start->FilePath(QString())).canonicalPath());
 
   // A dictionary moved there is what the window loads.
   WriteFileBytes(QDir(folder).filePath(QStringLiteral("StressData.txt")), QByteArray("\xEC*\xEE\xF0\xE5\r\n"));
   CRecordingOpener opener;
-  CRitmovidDlg window(nullptr, &opener);
+  CRitmovidDlg window(nullptr, &opener, std::filesystem::path(made.toStdU16String()));
   QCOMPARE(window.Dictionary().GetEntries().size(), std::size_t{1});
-  QCOMPARE(QFileInfo(QString::fromStdString(g_Settings.m_path)).absolutePath(), QDir(folder).canonicalPath());
+  QCOMPARE(QFileInfo(QString::fromStdString(g_Settings.m_path)).absolutePath(), QDir(folder).absolutePath());
 
   // The report lands there too, and nothing in the folder we were started in.
   const QByteArray poem = ReadFileBytes(QStringLiteral(RITMOVID_TEST_DATA "/gui/poem.txt"));
@@ -68,10 +72,11 @@ void CUserFolderTest::WindowKeepsItsFilesInTheFolder() {
   QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("Result.htm"))));
   QVERIFY(!QFile::exists(m_start->FilePath(QStringLiteral("Result.htm"))));
 
+  QCOMPARE(opener.m_paths, std::vector<std::string>{QDir(folder).filePath(QStringLiteral("Result.htm")).toStdString()});
+
   // A second start finds the folder as it was left.
-  QVERIFY(QDir::setCurrent(m_start->FilePath(QString())));
-  QVERIFY(EnterUserDataFolder());
-  QVERIFY(QFile::exists(QStringLiteral("StressData.txt")));
+  QCOMPARE(UserDataFolder(), folder);
+  QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("StressData.txt"))));
 }
 
 void CUserFolderTest::FolderThatCannotBeMadeLeavesTheCurrentOne() {
@@ -79,7 +84,6 @@ void CUserFolderTest::FolderThatCannotBeMadeLeavesTheCurrentOne() {
   WriteFileBytes(m_home->filePath(QStringLiteral("data")), QByteArray("not a folder"));
   const QString before = QDir::currentPath();
   QVERIFY(UserDataFolder().isEmpty());
-  QVERIFY(!EnterUserDataFolder());
   QCOMPARE(QDir::currentPath(), before);
 }
 

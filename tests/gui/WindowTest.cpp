@@ -302,7 +302,8 @@ void CWindowTest::CheckWritesTheReportOfTheTool() {
   QCOMPARE(script.Unexpected(), 0);
   const QByteArray report = ReadFileBytes(QStringLiteral("Result.htm"));
   QVERIFY(report.startsWith("<"));
-  QCOMPARE(m_opener.m_paths, std::vector<std::string>{"Result.htm"});
+  QCOMPARE(m_opener.m_paths,
+           std::vector<std::string>{QDir::current().absoluteFilePath(QStringLiteral("Result.htm")).toStdString()});
 
   // A second check overwrites the file with the same bytes.
   Child<QAction>(m_window.get(), QStringLiteral("menuCheckRhythm"))->trigger();

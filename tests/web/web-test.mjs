@@ -45,6 +45,9 @@ const kShared = [
   'И зв*ёзды г*аснут в кам*ыши.',
 ].join('\n');
 
+// Marked by hand; its rhyme needs the ё that print leaves out (раст*ет).
+const kYoRhyme = 'Над р*екой заж*ёгся св*ет,\nИ тр*ава в пол*ях раст*ет,\nЗолот*ой гор*ит восх*од,\n' +
+    'И з*аря да*ёт отв*ет.\n';
 const kTyped = [
   'Сн*ег лет*ит над т*ихим п*олем,',
   'Н*очь ид*ёт за н*ами сл*едом,',
@@ -330,6 +333,14 @@ async function main() {
       expectEqual(await reportCells(page), rhymes.cells, 'typed poem: as many cells as Result.htm with rhymes on');
       expect(rhymes.text.includes('Жирным — сильные места размера'), 'with rhymes on the report says it itself');
       expectEqual(await legend(), false, 'typed poem: and the page does not say it twice');
+      // A rhyme that needs the ё the lexicon knows (раст*ет : восх*од): the page and the tool read it alike.
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kYoRhyme);
+      await page.click('#check');
+      const yo = await pageText(page, cliCheck(kYoRhyme, settingsFile({m_scheme: false, m_rhyme: true})).report);
+      expect(yo.text.includes('abba'), 'the tool reads раст*ет as растёт: abba');
+      expectEqual(await reportText(page), yo.text, 'ё in a rhyme: report text equals Result.htm');
+      expectEqual(await reportCells(page), yo.cells, 'ё in a rhyme: as many cells as Result.htm');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kTyped);
       await page.reload();
       await page.waitForSelector('body[data-ready]');
       expectEqual(await page.$eval('#option-m_scheme', (box) => box.checked), false, 'options kept across a reload');

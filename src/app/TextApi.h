@@ -7,46 +7,49 @@
 
 #include "common/Settings.h"
 
-// What the web page asks of the core. Texts are UTF-8 on both sides; the
-// dictionary is the bytes of "StressData.txt" (cp1251, CR LF).
+// The commands on strings, for the web page and any binding: texts are UTF-8
+// on both sides, the dictionary is the bytes of "StressData.txt" (cp1251, CR
+// LF) or an object, and no file or folder is read behind the caller's back.
 
-struct CWebCheck {
+struct CTextCheck {
   bool ok = false;
   int unmarkedLines = 0;  // with offerPlacement: lines without a mark, not checked
   std::string report;     // the page "Result.htm" holds, in UTF-8
-  std::string caption;    // why the poem was refused, when not ok
+  std::string caption;    // why the poem was refused, when not ok; or the question to place first
   std::string message;
+  int line = -1;    // the line the refusal names, from 0; -1 for none
+  int column = -1;  // the misplaced "*" in it, in UTF-16 code units; -1 for none
 };
 // With offerPlacement a poem with unmarked lines is not checked: unmarkedLines
-// says how many, so that the page can offer to place the marks first.
-CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement = false);
+// says how many, and caption and message the question to place the marks first.
+CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offerPlacement = false);
 
 // A piece of a placed line: a word or the text between words.
-enum class CWebWordKind {
+enum class CTextWordKind {
   Gap = 0,      // not a word
   Settled = 1,  // marked by rule, by the dictionary or by the user, or needs no mark
   Guessed = 2,  // marked by a guess or by the metre
   Unknown = 3,  // needs a mark and has none
 };
-struct CWebSegment {
+struct CTextSegment {
   std::string text;
-  CWebWordKind kind = CWebWordKind::Gap;
+  CTextWordKind kind = CTextWordKind::Gap;
   std::string doubt;  // a guessed word: why it is in doubt ("unknown", "homograph", "against the metre")
 };
-struct CWebPlacement {
-  std::vector<std::vector<CWebSegment>> lines;
+struct CTextPlacement {
+  std::vector<std::vector<CTextSegment>> lines;
   std::string dictionary;
 };
 // Places the marks as the window does with asking off (the rules, the
 // dictionary, the lexicon with its guesses and the metre), learning from the
 // marks the text holds.
-CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary);
+CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary);
 
 // The dictionary after the user put the mark of word where it stands now;
 // this form wins over a stored one.
-std::string WebTeach(std::string_view word, std::string_view dictionary);
+std::string TeachText(std::string_view word, std::string_view dictionary);
 
-struct CWebDictionary {
+struct CTextDictionary {
   std::string bytes;  // as Save writes it
   std::size_t words = 0;
   std::size_t skipped = 0;  // lines of the file that hold no word the dictionary takes
@@ -55,10 +58,20 @@ struct CWebDictionary {
 // taken too) to a dictionary; a word of the file wins over the stored form.
 // Lines that are not one marked word the rhythm check accepts (characters
 // outside cp1251 included) are skipped and counted.
-CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary);
+CTextDictionary ReadDictionaryText(std::string_view file, std::string_view dictionary);
 
 // Makes the built-in lexicon ready, so that the first placement does not wait for it.
-void WebPrepare();
+void PrepareLexicon();
 
 // Removes every stress mark.
-std::string WebStrip(std::string_view poem);
+std::string StripText(std::string_view poem);
+
+class CStressDatabase;
+
+// The text with the marks placed as "ritmovid-cli place --no-ask" writes a
+// poem file of these bytes; the dictionary learns the marks the text holds
+// (saving it is the caller's).
+std::string PlaceTextMarks(std::string_view poem, CStressDatabase& dictionary);
+
+// The text without marks, as "ritmovid-cli strip" writes a poem file of these bytes.
+std::string StripTextMarks(std::string_view poem);

@@ -3,24 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
+#include "app/TextApi.h"
 #include "common/Cp1251.h"
 #include "common/Settings.h"
 #include "support/SettingsGuard.h"
 #include "support/TempDir.h"
-#include "web/WebCore.h"
 
 namespace {
 
-class WebCoreTest : public testing::Test {
+class TextApiTest : public testing::Test {
  protected:
   // The placed text as the page joins it, and its picked-out words.
-  static std::string Joined(const CWebPlacement& placement, std::string* pickedOut = nullptr) {
+  static std::string Joined(const CTextPlacement& placement, std::string* pickedOut = nullptr) {
     std::string text;
     for (std::size_t i = 0; i < placement.lines.size(); ++i) {
       text += i > 0 ? "\n" : "";
-      for (const CWebSegment& segment : placement.lines[i]) {
+      for (const CTextSegment& segment : placement.lines[i]) {
         text += segment.text;
-        if (pickedOut != nullptr && segment.kind == CWebWordKind::Unknown) {
+        if (pickedOut != nullptr && segment.kind == CTextWordKind::Unknown) {
           *pickedOut += (pickedOut->empty() ? "" : " ") + segment.text;
         }
       }
@@ -31,77 +32,77 @@ class WebCoreTest : public testing::Test {
   CSettingsGuard m_guard;
 };
 
-TEST_F(WebCoreTest, CheckGivesTheReportOrTheMessage) {
+TEST_F(TextApiTest, CheckGivesTheReportOrTheMessage) {
   const std::string poem =
       "Лес*а молч*ат в ночн*ой тиш*и,\nЛун*а плыв*ёт над с*онной мгл*ой,\n"
       "И в*етер сп*ит в густ*ой трав*е,\nЗвезд*а гор*ит в мо*ей рук*е.";
   CSettings options;
-  const CWebCheck all = WebCheck(poem, options);
+  const CTextCheck all = CheckText(poem, options);
   ASSERT_TRUE(all.ok);
   EXPECT_NE(all.report.find("<title>HTML</title>"), std::string::npos);
   EXPECT_NE(all.report.find("Схема"), std::string::npos);
   EXPECT_NE(all.report.find("4-стопный ямб"), std::string::npos);
 
   options.m_drawScheme = 0;
-  EXPECT_EQ(WebCheck(poem, options).report.find("Схема"), std::string::npos);
+  EXPECT_EQ(CheckText(poem, options).report.find("Схема"), std::string::npos);
   // The rhyme table only when asked for.
-  const std::string withoutRhymes = WebCheck(poem, options).report;
+  const std::string withoutRhymes = CheckText(poem, options).report;
   options.m_showRhymes = 1;
-  const std::string withRhymes = WebCheck(poem, options).report;
+  const std::string withRhymes = CheckText(poem, options).report;
   EXPECT_GT(withRhymes.size(), withoutRhymes.size());
   EXPECT_EQ(withRhymes.compare(0, 200, withoutRhymes, 0, 200), 0);
   // The options of the process stay as they were.
   EXPECT_EQ(g_Settings.m_drawScheme, 1);
 
-  const CWebCheck refused = WebCheck("Одна строка\nи вторая", options);
+  const CTextCheck refused = CheckText("Одна строка\nи вторая", options);
   EXPECT_FALSE(refused.ok);
   EXPECT_TRUE(refused.report.empty());
   EXPECT_FALSE(refused.caption.empty());
   EXPECT_FALSE(refused.message.empty());
 }
 
-TEST_F(WebCoreTest, PlaceCutsLinesIntoWordsAndKeepsForeignCharacters) {
-  const CWebPlacement placed = WebPlace("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rи кудрымбара", "");
+TEST_F(TextApiTest, PlaceCutsLinesIntoWordsAndKeepsForeignCharacters) {
+  const CTextPlacement placed = PlaceText("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rи кудрымбара", "");
   const std::string joined = Joined(placed);
-  EXPECT_EQ(WebStrip(joined), "Сосна 🌙 шумит,\nя жду столицу — ö\nи кудрымбара");
+  EXPECT_EQ(StripText(joined), "Сосна 🌙 шумит,\nя жду столицу — ö\nи кудрымбара");
   ASSERT_EQ(placed.lines.size(), 3U);
   ASSERT_EQ(placed.lines[0].size(), 4U);
   EXPECT_EQ(placed.lines[0][1].text, " 🌙 ");
-  EXPECT_EQ(placed.lines[0][1].kind, CWebWordKind::Gap);
+  EXPECT_EQ(placed.lines[0][1].kind, CTextWordKind::Gap);
   // The user's own mark stays as written.
   ASSERT_EQ(placed.lines[1].size(), 6U);
   EXPECT_EQ(placed.lines[1][4].text, "стол*ицу");
-  EXPECT_EQ(placed.lines[1][4].kind, CWebWordKind::Settled);
+  EXPECT_EQ(placed.lines[1][4].kind, CTextWordKind::Settled);
   // A word the lexicon lacks gets a guess; the metre agrees with it, so it is not in doubt.
   ASSERT_EQ(placed.lines[2].size(), 3U);
   EXPECT_NE(placed.lines[2][2].text.find('*'), std::string::npos);
-  EXPECT_EQ(placed.lines[2][2].kind, CWebWordKind::Settled);
+  EXPECT_EQ(placed.lines[2][2].kind, CTextWordKind::Settled);
   // Where the metre contradicts the guess, the word says it is in doubt.
-  const CWebPlacement doubtful = WebPlace("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rкудрымбара", "");
+  const CTextPlacement doubtful = PlaceText("Сосна 🌙 шумит,\r\nя жду стол*ицу — ö\rкудрымбара", "");
   ASSERT_EQ(doubtful.lines[2].size(), 1U);
-  EXPECT_EQ(doubtful.lines[2][0].kind, CWebWordKind::Guessed);
+  EXPECT_EQ(doubtful.lines[2][0].kind, CTextWordKind::Guessed);
 }
 
-TEST_F(WebCoreTest, PlaceMarksFromTheDictionaryAndAsksNothing) {
+TEST_F(TextApiTest, PlaceMarksFromTheDictionaryAndAsksNothing) {
   const std::string dictionary = Cp1251FromUtf8("с*осна\r\nшум*ит\r\n");
-  const CWebPlacement placed = WebPlace("Сосна шумит, сосн*а шумит", dictionary);
+  const CTextPlacement placed = PlaceText("Сосна шумит, сосн*а шумит", dictionary);
   // A mark in the text that differs from the stored one leaves the stored one.
   EXPECT_EQ(Joined(placed), "С*осна шум*ит, сосн*а шум*ит");
   EXPECT_EQ(placed.dictionary, dictionary);
 }
 
-TEST_F(WebCoreTest, TeachPutsTheUsersFormOverTheStoredOne) {
-  std::string dictionary = WebTeach("Сосн*а", "");
+TEST_F(TextApiTest, TeachPutsTheUsersFormOverTheStoredOne) {
+  std::string dictionary = TeachText("Сосн*а", "");
   EXPECT_EQ(dictionary, Cp1251FromUtf8("сосн*а\r\n"));
-  dictionary = WebTeach("с*осна", dictionary);
+  dictionary = TeachText("с*осна", dictionary);
   EXPECT_EQ(dictionary, Cp1251FromUtf8("с*осна\r\n"));
-  dictionary = WebTeach("л*уга", dictionary);
+  dictionary = TeachText("л*уга", dictionary);
   EXPECT_EQ(dictionary, Cp1251FromUtf8("л*уга\r\nс*осна\r\n"));
   // A word without a mark teaches nothing.
-  EXPECT_EQ(WebTeach("луга", dictionary), dictionary);
+  EXPECT_EQ(TeachText("луга", dictionary), dictionary);
 }
 
-TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
+TEST_F(TextApiTest, ReadDictionaryAddsTheFilesWordsFirst) {
   const std::string current = Cp1251FromUtf8("л*уга\r\nс*осна\r\n");
   struct CCase {
     const char* what;
@@ -130,14 +131,14 @@ TEST_F(WebCoreTest, ReadDictionaryAddsTheFilesWordsFirst) {
       {"UTF-16", utf16, current, 2, 3},
   };
   for (const CCase& c : cases) {
-    const CWebDictionary read = WebReadDictionary(c.file, current);
+    const CTextDictionary read = ReadDictionaryText(c.file, current);
     EXPECT_EQ(read.bytes, c.result) << c.what;
     EXPECT_EQ(read.words, c.words) << c.what;
     EXPECT_EQ(read.skipped, c.skipped) << c.what;
   }
 }
 
-TEST_F(WebCoreTest, OfferStopsAtLinesOfTwoSyllablesWithoutAMark) {
+TEST_F(TextApiTest, OfferStopsAtLinesOfTwoSyllablesWithoutAMark) {
   const struct {
     const char* poem;
     int unmarked;
@@ -149,21 +150,40 @@ TEST_F(WebCoreTest, OfferStopsAtLinesOfTwoSyllablesWithoutAMark) {
   };
   const CSettings options;
   for (const auto& c : cases) {
-    const CWebCheck offered = WebCheck(c.poem, options, true);
+    const CTextCheck offered = CheckText(c.poem, options, true);
     EXPECT_EQ(offered.unmarkedLines, c.unmarked) << c.poem;
     if (c.unmarked > 0) {
-      // Stopped before the check: neither a report nor a refusal.
+      // Stopped before the check: neither a report nor a refusal, but the question to ask.
       EXPECT_FALSE(offered.ok) << c.poem;
       EXPECT_TRUE(offered.report.empty()) << c.poem;
-      EXPECT_TRUE(offered.caption.empty()) << c.poem;
+      EXPECT_EQ(offered.caption, kCheckCaption) << c.poem;
+      EXPECT_EQ(offered.message, kPlaceFirstQuestion) << c.poem;
     }
     // Without the offer the poem is checked as it stands.
-    const CWebCheck plain = WebCheck(c.poem, options);
+    const CTextCheck plain = CheckText(c.poem, options);
     EXPECT_EQ(plain.unmarkedLines, 0) << c.poem;
     EXPECT_TRUE(plain.ok || !plain.caption.empty()) << c.poem;
   }
 }
 
-TEST_F(WebCoreTest, StripRemovesEveryMark) { EXPECT_EQ(WebStrip("М*оре 🌙 шум*ит, мо́ре\n*"), "Море 🌙 шумит, море\n"); }
+TEST_F(TextApiTest, StripRemovesEveryMark) { EXPECT_EQ(StripText("М*оре 🌙 шум*ит, мо́ре\n*"), "Море 🌙 шумит, море\n"); }
 
 }  // namespace
+
+TEST_F(TextApiTest, RefusalNamesTheLineAndTheMarksColumn) {
+  const struct {
+    const char* poem;
+    int line;
+    int column;  // UTF-16 code units, as the page's text area counts them
+  } cases[] = {
+      {"Л*ес\nв*ода\nм*оре\nт*уча *\n", 3, 6},
+      {"Л*ес\nв*ода\n🌙 м*оре к*\nт*уча\n", 2, 10},  // the moon is two code units
+      {"Л*ес\nв*ода\n", -1, -1},                    // too few lines: no place
+  };
+  for (const auto& c : cases) {
+    const CTextCheck check = CheckText(c.poem, CSettings());
+    EXPECT_FALSE(check.ok) << c.poem;
+    EXPECT_EQ(check.line, c.line) << c.poem;
+    EXPECT_EQ(check.column, c.column) << c.poem;
+  }
+}

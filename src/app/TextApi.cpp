@@ -1,23 +1,21 @@
-#include "web/WebCore.h"
+#include "app/TextApi.h"
 
 #include <algorithm>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
+#include "common/StressDoubt.h"
 #include "common/TextEncoding.h"
-#include "report/HtmlReport.h"
 #include "stress/Lexicon.h"
-#include "stress/LexiconYoReading.h"
 #include "stress/StressDatabase.h"
 #include "stress/StressOptions.h"
-#include "stress/StressPlacement.h"
-#include "verse/Poem.h"
 
 namespace {
 
@@ -26,30 +24,29 @@ constexpr CStressOptions kPlaceOptions{false, true};
 
 // guessed: the words of the line in doubt, each taken once, and doubts their
 // reasons; doubt receives the reason of the word.
-CWebWordKind KindOf(const std::string& word, std::vector<std::string>& guessed, std::vector<EStressDoubt>& doubts,
-                    std::string& doubt) {
+CTextWordKind KindOf(const std::string& word, std::vector<std::string>& guessed, std::vector<EStressDoubt>& doubts,
+                     std::string& doubt) {
   if (HasStressMark(word) != 0) {
     const auto it = std::find(guessed.begin(), guessed.end(), word);
     if (it == guessed.end()) {
-      return CWebWordKind::Settled;
+      return CTextWordKind::Settled;
     }
     const auto reason = doubts.begin() + (it - guessed.begin());
     doubt = StressDoubtName(*reason);
     guessed.erase(it);
     doubts.erase(reason);
-    return CWebWordKind::Guessed;
+    return CTextWordKind::Guessed;
   }
-  int position = 0;
-  return CountVowels(word, position) >= 2 ? CWebWordKind::Unknown : CWebWordKind::Settled;
+  return NeedsMark(word) ? CTextWordKind::Unknown : CTextWordKind::Settled;
 }
 
 // Cuts a placed line into words and gaps; a "?" of the text that stood for a
 // character without a cp1251 code gets that character back. ordinal counts the
 // bytes of the text before the line, stress marks not counted.
-std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::string> guessed,
-                                  std::vector<EStressDoubt> doubts, std::size_t& ordinal,
-                                  const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
-  std::vector<CWebSegment> segments;
+std::vector<CTextSegment> Segments(const std::string& line, std::vector<std::string> guessed,
+                                   std::vector<EStressDoubt> doubts, std::size_t& ordinal,
+                                   const std::vector<CUnmappedChar>& unmapped, std::size_t& next) {
+  std::vector<CTextSegment> segments;
   doubts.resize(guessed.size(), EStressDoubt::kNone);
   std::size_t i = 0;
   while (i < line.size()) {
@@ -59,7 +56,7 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
       ++end;
     }
     const std::string piece = line.substr(i, end - i);
-    CWebSegment segment;
+    CTextSegment segment;
     if (word) {
       segment.kind = KindOf(piece, guessed, doubts, segment.doubt);
       segment.text = Utf8FromCp1251(piece);
@@ -82,19 +79,33 @@ std::vector<CWebSegment> Segments(const std::string& line, std::vector<std::stri
 
 }  // namespace
 
-CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPlacement) {
-  CWebCheck result;
-  // The page places with the lexicon: its rhymes read the ё the lexicon knows.
-  const CLexiconYoReading yo(CLexicon::Get());
-  const CRhythmCheck check =
-      CheckRhythm(CEditorText::FromFile(poem, CTextEncoding::Utf8), options, offerPlacement, &yo);
+CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offerPlacement) {
+  CTextCheck result;
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Utf8);
+  const CRhythmCheck check = CheckRhythm(text, options, offerPlacement);
   switch (check.result) {
     case CRhythmCheck::EResult::PlaceFirst:
       result.unmarkedLines = check.unmarkedLines;
+      result.caption = std::string(kCheckCaption);
+      result.message = std::string(kPlaceFirstQuestion);
       break;
     case CRhythmCheck::EResult::Refused:
       result.caption = Utf8FromCp1251(check.refusal.caption);
       result.message = Utf8FromCp1251(check.refusal.text);
+      result.line = check.refusal.line;
+      if (result.line >= 0) {
+        const std::string lines = WithLineFeeds(poem);
+        std::size_t begin = 0;
+        for (int i = 0; i < result.line && begin != std::string::npos; ++i) {
+          begin = lines.find('\n', begin);
+          begin = begin == std::string::npos ? begin : begin + 1;
+        }
+        if (begin != std::string::npos) {
+          const std::size_t end = lines.find('\n', begin);
+          result.column = MisplacedMarkColumn(
+              text, std::string_view(lines).substr(begin, end == std::string::npos ? end : end - begin), result.line);
+        }
+      }
       break;
     case CRhythmCheck::EResult::Report:
       result.report = Utf8FromCp1251(check.report);
@@ -104,7 +115,7 @@ CWebCheck WebCheck(std::string_view poem, const CSettings& options, bool offerPl
   return result;
 }
 
-CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
+CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary) {
   // One byte per line break, so that the ordinals below count them as one.
   const std::string oneBreak = WithLineFeeds(poem);
   const CLosslessText text = Cp1251FromUtf8Lossless(oneBreak);
@@ -113,7 +124,7 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   CPlacementContext context{words, CLexicon::Get(), kPlaceOptions, {}};
   // The page keeps the dictionary itself.
   CPlacement placement = PlaceStresses(CTextLines(text.text), context, false);
-  CWebPlacement result;
+  CTextPlacement result;
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
@@ -126,14 +137,14 @@ CWebPlacement WebPlace(std::string_view poem, std::string_view dictionary) {
   return result;
 }
 
-std::string WebTeach(std::string_view word, std::string_view dictionary) {
+std::string TeachText(std::string_view word, std::string_view dictionary) {
   CStressDatabase words;
   words.LoadBytes(dictionary, nullptr);
   TeachWord(words, Cp1251FromUtf8(word));
   return words.GetFileBytes();
 }
 
-CWebDictionary WebReadDictionary(std::string_view file, std::string_view dictionary) {
+CTextDictionary ReadDictionaryText(std::string_view file, std::string_view dictionary) {
   const bool utf8 = ReadsAsUtf8(file, CTextEncoding::Auto);
   if (utf8) {
     SkipByteOrderMark(file);
@@ -169,16 +180,27 @@ CWebDictionary WebReadDictionary(std::string_view file, std::string_view diction
   both += dictionary;
   CStressDatabase words;
   words.LoadBytes(both, nullptr);
-  CWebDictionary result;
+  CTextDictionary result;
   result.skipped = skipped;
   result.words = words.GetEntries().size();
   result.bytes = words.GetFileBytes();
   return result;
 }
 
-void WebPrepare() { CLexicon::Get(); }
+void PrepareLexicon() { CLexicon::Get(); }
 
-std::string WebStrip(std::string_view poem) {
+std::string StripText(std::string_view poem) {
   const CEditorText text(poem);
   return text.Restore(StripStresses(text));
+}
+
+std::string PlaceTextMarks(std::string_view poem, CStressDatabase& dictionary) {
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Auto);
+  CPlacementContext context{dictionary, CLexicon::Get(), kPlaceOptions, {}};
+  return text.Encode(PlaceStresses(text, context, false).lines);
+}
+
+std::string StripTextMarks(std::string_view poem) {
+  const CEditorText text = CEditorText::FromFile(poem, CTextEncoding::Auto);
+  return text.Encode(StripStresses(text));
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class CStressDatabase;
+
+// What the windows and the page say to the user, in UTF-8, written once.
+
+inline constexpr std::string_view kErrorCaption = "Ошибка";
+inline constexpr std::string_view kCheckCaption = "Проверка ритма";
+inline constexpr std::string_view kPlaceFirstQuestion =
+    "В некоторых строках не стоит ни одного ударения. Расставить ударения перед проверкой?";
+inline constexpr std::string_view kYes = "Да";
+inline constexpr std::string_view kNo = "Нет";
+inline constexpr std::string_view kOpenFolder = "Открыть папку";
+// Where a dialog has no button of its own for it.
+inline constexpr std::string_view kOpenFolderQuestion = "Открыть папку?";
+
+// The file as the user reads its name: absolute, with the system's separators.
+std::string ShownPath(const std::filesystem::path& path);
+
+// "Не удалось прочитать файл …" and "Не удалось записать файл …".
+std::string ReadFailedMessage(const std::filesystem::path& path);
+std::string WriteFailedMessage(const std::filesystem::path& path);
+
+// Why the stress dictionary could not be read or written, as its GetFileProblem says.
+std::string DictionaryProblemMessage(const CStressDatabase& dictionary);
+
+// The user's folder could not be made (shown: its name as the user reads it).
+std::string FolderFailedMessage(const std::string& shown);
+
+// The report was written but no viewer took it.
+std::string ReportNotOpenedMessage(const std::filesystem::path& report);
