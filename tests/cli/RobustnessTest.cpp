@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "ToolProcess.h"
+#include "app/TextApi.h"
+#include "common/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +104,7 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   };
   const Case cases[] = {
       {kTool + " --help >/dev/full", "cannot write standard output: No space left on device"},
+      {kTool + " place --help >/dev/full", "cannot write standard output: No space left on device"},
       {kTool + " strip poem.txt >/dev/full", "cannot write standard output: No space left on device"},
       {kTool + " check - -o - 0<&-", "cannot read standard input: Bad file descriptor"},
       {kTool + " check - <folder", "cannot read standard input: Is a directory"},
@@ -140,6 +144,45 @@ TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
       << ReadBytes(dir / "stderr");
   EXPECT_TRUE(ReadBytes(dir / "stdout").ends_with("\nf/a.txt\t4\tЯ2\taaaa\tмммм\t100\t\t\n"))
       << ReadBytes(dir / "stdout");
+}
+
+// The page's import takes and skips the lines dict import takes and skips.
+TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("voda\r\nm*ore\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  std::mt19937 random(32);
+  std::string noise;
+  for (int i = 0; i < (1 << 20); ++i) {
+    noise += static_cast<char>(random() % 256);
+  }
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"UTF-16", utf16},
+      {"random bytes", noise},
+      {"junk lines", Cp1251FromUtf8("  в*ода \n*з*амок\nб*\nдв*а сл*ова\nводы\n**\n\x98*а\nмо'ре\nлу^га\n")},
+      {"UTF-8", "сосн*а\r\nm\xC4\x81*ja\nрек*а\n"},
+  };
+  for (const Case& c : cases) {
+    const CTempDir dir;
+    WriteBytes(dir / "words.txt", c.file);
+    const CProcess imported = RunTool(dir, "dict import words.txt");
+    const CTextDictionary page = ReadDictionaryText(c.file, "");
+    if (imported.status == 2) {
+      // Not text to the tool (a NUL byte): the page takes no word of it.
+      EXPECT_EQ(page.words, 0U) << c.what << ": " << imported.err;
+      continue;
+    }
+    ASSERT_EQ(imported.status, 0) << c.what << ": " << imported.err;
+    const std::size_t skipped = std::stoul(imported.out.substr(imported.out.find("skipped ") + 8));
+    EXPECT_EQ(page.skipped, skipped) << c.what << ": " << imported.out;
+    EXPECT_EQ(page.bytes, ReadBytes(dir / "StressData.txt")) << c.what;
+  }
 }
 
 // An empty file name is refused before any work.
