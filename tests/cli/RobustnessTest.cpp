@@ -165,7 +165,7 @@ TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
   const Case cases[] = {
       {"UTF-16", utf16},
       {"random bytes", noise},
-      {"junk lines", Cp1251FromUtf8("  в*ода \n*з*амок\nб*\nдв*а сл*ова\nводы\n**\n\x98*а\nмо'ре\nлу^га\n")},
+      {"junk lines", Cp1251FromUtf8("  в*ода \nб*\nдв*а сл*ова\nводы\n**\nмо'ре\nлу^га\n") + "\x98*\xE0\n"},
       {"UTF-8", "сосн*а\r\nm\xC4\x81*ja\nрек*а\n"},
   };
   for (const Case& c : cases) {
@@ -183,6 +183,9 @@ TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
     EXPECT_EQ(page.skipped, skipped) << c.what << ": " << imported.out;
     EXPECT_EQ(page.bytes, ReadBytes(dir / "StressData.txt")) << c.what;
   }
+  // The one line the page takes beyond them: the ambiguous form of its own
+  // saved dictionary.
+  EXPECT_EQ(ReadDictionaryText(Cp1251FromUtf8("*з*амок\n"), "").bytes, Cp1251FromUtf8("*з*амок\r\n"));
 }
 
 // An empty file name is refused before any work.
