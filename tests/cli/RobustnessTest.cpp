@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +145,31 @@ TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
       << ReadBytes(dir / "stderr");
   EXPECT_TRUE(ReadBytes(dir / "stdout").ends_with("\nf/a.txt\t4\tЯ2\taaaa\tмммм\t100\t\t\n"))
       << ReadBytes(dir / "stdout");
+}
+
+// A folder that may not be read is said, beside the poems read, or alone.
+TEST(CliRobustness, AnUnreadableFolderIsSaid) {
+  // Root reads every folder: the tool then runs as nobody.
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (!as.empty() && std::system("setpriv --version >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "running as root without setpriv";
+  }
+  const CTempDir dir;
+  fs::create_directories(dir / "f" / "locked");
+  WriteBytes(dir / "f" / "a.txt", kPoem);
+  WriteBytes(dir / "f" / "locked" / "b.txt", kPoem);
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(dir / "f", fs::perms::all);
+  fs::permissions(dir / "f" / "a.txt", fs::perms::all);
+  fs::permissions(dir / "f" / "locked", fs::perms::none);
+  EXPECT_EQ(Shell(dir, as + kTool + " table f -j 1 >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+  EXPECT_NE(ReadBytes(dir / "stdout").find("\nf/a.txt\t4\t"), std::string::npos) << ReadBytes(dir / "stdout");
+  EXPECT_EQ(Shell(dir, as + kTool + " scan f/locked >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+  fs::permissions(dir / "f" / "locked", fs::perms::owner_all);
 }
 
 // The page's import takes and skips the lines dict import takes and skips.
