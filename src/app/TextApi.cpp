@@ -93,6 +93,7 @@ CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offer
     case CRhythmCheck::EResult::Refused:
       result.caption = Utf8FromCp1251(check.refusal.caption);
       result.message = Utf8FromCp1251(check.refusal.text);
+      result.hint = Utf8FromCp1251(check.refusal.hint);
       result.line = check.refusal.line;
       if (result.line >= 0) {
         const std::string lines = WithLineFeeds(poem);
@@ -129,6 +130,7 @@ CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary) {
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
+    result.verseLines += HasVowel(placement.lines[i]) != 0 ? 1 : 0;
     result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]),
                                     i < placement.doubts.size() ? placement.doubts[i] : std::vector<EStressDoubt>(),
                                     ordinal, text.unmapped, next));

@@ -147,6 +147,26 @@ int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& f
   return cost;
 }
 
+bool EveryStrongPlaceStressed(const std::vector<CMetreSyllable>& syllables, int foot) {
+  int period = 0;
+  int offset = 0;
+  FootShape(foot, period, offset);
+  const int last = LastStress(syllables);
+  if (period != 3 || last < offset + 2 * period || (last - offset) % period != 0) {
+    return false;
+  }
+  int extra = 0;
+  for (int i = 0; i <= last; ++i) {
+    const CMetreSyllable& syllable = syllables[static_cast<std::size_t>(i)];
+    const bool strong = i >= offset && (i - offset) % period == 0;
+    if (strong && !syllable.stressed) {
+      return false;
+    }
+    extra += !strong && syllable.stressed && !syllable.light ? 1 : 0;
+  }
+  return extra <= 2;
+}
+
 int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot) {
   for (std::size_t split = 1; split + 1 < syllables.size(); ++split) {
     if (!syllables[split].wordStart) {

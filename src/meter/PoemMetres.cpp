@@ -18,11 +18,12 @@ struct CLineCosts {
   std::vector<CMetreSyllable> syllables;
   std::array<int, kFeet> cost{};
   std::array<int, kFeet> feet{};
-  bool everyIctus = false;  // one unstressed syllable between each two ictuses
+  std::array<bool, kFeet> full{};  // a ternary foot with extra stresses beside its ictuses
+  bool everyIctus = false;         // one unstressed syllable between each two ictuses
 };
 
-bool EveryIctusStressed(const std::vector<CMetreSyllable>& syllables) {
-  const std::vector<int> intervals = NonClassicalMetre(syllables).m_intervals;
+bool EveryIctusStressed(const CLineMetre& ictuses) {
+  const std::vector<int>& intervals = ictuses.m_intervals;
   return intervals.size() >= 3 &&
          std::all_of(intervals.begin() + 1, intervals.end() - 1, [](int gap) { return gap == 1; });
 }
@@ -285,10 +286,16 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
     CLineCosts entry;
     entry.syllables = MetreSyllables(*line);
-    entry.everyIctus = EveryIctusStressed(entry.syllables);
+    const CLineMetre ictuses = NonClassicalMetre(entry.syllables);
+    entry.everyIctus = EveryIctusStressed(ictuses);
+    // A hexameter's first foot of two syllables is no extra stress of an anapaest.
+    const bool hexameter =
+        ictuses.m_family == EMetreFamily::kHexameter || ictuses.m_family == EMetreFamily::kPentameter;
     for (int foot = 0; foot < kFeet; ++foot) {
       entry.cost[static_cast<std::size_t>(foot)] =
           ClassicalCost(entry.syllables, foot, entry.feet[static_cast<std::size_t>(foot)]);
+      entry.full[static_cast<std::size_t>(foot)] = !hexameter && entry.cost[static_cast<std::size_t>(foot)] > 0 &&
+                                                   EveryStrongPlaceStressed(entry.syllables, foot);
     }
     costs.push_back(std::move(entry));
   }
@@ -301,7 +308,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   for (const CLineCosts& line : costs) {
     bool any = false;
     for (int foot = 0; foot < kFeet; ++foot) {
-      if (line.cost[static_cast<std::size_t>(foot)] == 0) {
+      if (line.cost[static_cast<std::size_t>(foot)] == 0 || line.full[static_cast<std::size_t>(foot)]) {
         ++poemStrict[static_cast<std::size_t>(foot)];
         any = true;
       }
@@ -322,7 +329,8 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     std::array<int, kFeet> strict{};
     for (std::size_t i = begin; i < end; ++i) {
       for (int foot = 0; foot < kFeet; ++foot) {
-        strict[static_cast<std::size_t>(foot)] += costs[i].cost[static_cast<std::size_t>(foot)] == 0 ? 1 : 0;
+        strict[static_cast<std::size_t>(foot)] +=
+            costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)] ? 1 : 0;
       }
     }
     int dominant = -1;
@@ -361,6 +369,12 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
         const int cost = line.cost[static_cast<std::size_t>(dominant)];
         if (cost == 1 || (classicalPoem && cost != 0 && cost <= 2)) {
           chosen = dominant;
+        }
+      }
+      // A ternary line with extra stresses beside its ictuses.
+      for (int foot = 0; foot < kFeet && chosen < 0; ++foot) {
+        if (line.full[static_cast<std::size_t>(foot)]) {
+          chosen = foot;
         }
       }
       metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
