@@ -117,7 +117,7 @@ chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 # The module is built for the Python of this system, whose version its name carries.
 python=$(/usr/bin/python3 -c 'import sys; print(f"{sys.version_info[0]}.{sys.version_info[1]}")')
 pynext=$(/usr/bin/python3 -c 'import sys; print(f"{sys.version_info[0]}.{sys.version_info[1] + 1}")')
-pydepends=$(cd "$meta" && dpkg-shlibdeps -O -ppython3-ritmovid debian/python3-ritmovid/usr/lib/python3/dist-packages/*.so |
+pydepends=$(cd "$meta" && dpkg-shlibdeps -O debian/python3-ritmovid/usr/lib/python3/dist-packages/*.so |
   sed -n 's/^shlibs:Depends=//p')
 mkdir -p "$pyroot/DEBIAN"
 cat >"$pyroot/DEBIAN/control" <<CONTROL

@@ -57,6 +57,10 @@ int GapCost(int gap) {
   }
 }
 
+// Cost of the unstressed syllables before the first ictus, in tenths: two at
+// most are usual, a third is rare, a fourth is no anacrusis at all.
+int AnacrusisCost(int syllables) { return syllables <= 2 ? 0 : syllables == 3 ? 5 : 15 + 10 * (syllables - 4); }
+
 }  // namespace
 
 std::string MetreFamilyName(EMetreFamily family) {
@@ -147,6 +151,26 @@ int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& f
   return cost;
 }
 
+bool EveryStrongPlaceStressed(const std::vector<CMetreSyllable>& syllables, int foot) {
+  int period = 0;
+  int offset = 0;
+  FootShape(foot, period, offset);
+  const int last = LastStress(syllables);
+  if (period != 3 || last < offset + 2 * period || (last - offset) % period != 0) {
+    return false;
+  }
+  int extra = 0;
+  for (int i = 0; i <= last; ++i) {
+    const CMetreSyllable& syllable = syllables[static_cast<std::size_t>(i)];
+    const bool strong = i >= offset && (i - offset) % period == 0;
+    if (strong && !syllable.stressed) {
+      return false;
+    }
+    extra += !strong && syllable.stressed && !syllable.light ? 1 : 0;
+  }
+  return extra <= 2;
+}
+
 int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot) {
   for (std::size_t split = 1; split + 1 < syllables.size(); ++split) {
     if (!syllables[split].wordStart) {
@@ -212,7 +236,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
       firstAllowed = firstAllowed && optional[j];
     }
     if (firstAllowed) {
-      best[i] = own + (stresses[i] > 2 ? 5 * (stresses[i] - 2) : 0);
+      best[i] = own + AnacrusisCost(stresses[i]);
     }
     for (std::size_t j = i; j-- > 0;) {
       if (best[j] != kUnreached) {

@@ -59,6 +59,11 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line);
 // feet up to the last stress.
 int ClassicalCost(const std::vector<CMetreSyllable>& syllables, int foot, int& feet);
 
+// A ternary foot whose every strong place, three or more, carries a stress,
+// with one or two stresses of longer words beside them: the extra stresses
+// that ternary metres bear.
+bool EveryStrongPlaceStressed(const std::vector<CMetreSyllable>& syllables, int foot);
+
 // The feet of a line of two halves, each of which keeps the foot on its own
 // (a caesura that drops or adds a syllable: /--/--/ /--/--/), the halves of two
 // feet or more; 0 when it has none.

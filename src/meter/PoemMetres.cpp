@@ -18,11 +18,12 @@ struct CLineCosts {
   std::vector<CMetreSyllable> syllables;
   std::array<int, kFeet> cost{};
   std::array<int, kFeet> feet{};
-  bool everyIctus = false;  // one unstressed syllable between each two ictuses
+  std::array<bool, kFeet> full{};  // a ternary foot with extra stresses beside its ictuses
+  bool everyIctus = false;         // one unstressed syllable between each two ictuses
 };
 
-bool EveryIctusStressed(const std::vector<CMetreSyllable>& syllables) {
-  const std::vector<int> intervals = NonClassicalMetre(syllables).m_intervals;
+bool EveryIctusStressed(const CLineMetre& ictuses) {
+  const std::vector<int>& intervals = ictuses.m_intervals;
   return intervals.size() >= 3 &&
          std::all_of(intervals.begin() + 1, intervals.end() - 1, [](int gap) { return gap == 1; });
 }
@@ -192,6 +193,33 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
   }
 }
 
+// A dolnik line's interval of four holds an ictus left without its stress
+// only where that gives the line the poem's usual number of ictuses; else the
+// line is accentual verse and counts its stresses.
+void WeighLongIntervals(std::vector<CLineMetre>& lines) {
+  std::vector<int> feet;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      feet.push_back(line.m_feet);
+    }
+  }
+  if (feet.empty()) {
+    return;
+  }
+  const int usual = Mode(feet);
+  for (CLineMetre& line : lines) {
+    const std::vector<int>& v = line.m_intervals;
+    if (line.m_family != EMetreFamily::kDolnik || v.size() < 3) {
+      continue;
+    }
+    const int fours = static_cast<int>(std::count(v.begin() + 1, v.end() - 1, 4));
+    if (fours > 0 && line.m_feet != usual) {
+      line.m_family = EMetreFamily::kAccentual;
+      line.m_feet -= fours;
+    }
+  }
+}
+
 }  // namespace
 
 std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
@@ -285,10 +313,16 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
     CLineCosts entry;
     entry.syllables = MetreSyllables(*line);
-    entry.everyIctus = EveryIctusStressed(entry.syllables);
+    const CLineMetre ictuses = NonClassicalMetre(entry.syllables);
+    entry.everyIctus = EveryIctusStressed(ictuses);
+    // A hexameter's first foot of two syllables is no extra stress of an anapaest.
+    const bool hexameter =
+        ictuses.m_family == EMetreFamily::kHexameter || ictuses.m_family == EMetreFamily::kPentameter;
     for (int foot = 0; foot < kFeet; ++foot) {
       entry.cost[static_cast<std::size_t>(foot)] =
           ClassicalCost(entry.syllables, foot, entry.feet[static_cast<std::size_t>(foot)]);
+      entry.full[static_cast<std::size_t>(foot)] = !hexameter && entry.cost[static_cast<std::size_t>(foot)] > 0 &&
+                                                   EveryStrongPlaceStressed(entry.syllables, foot);
     }
     costs.push_back(std::move(entry));
   }
@@ -301,7 +335,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   for (const CLineCosts& line : costs) {
     bool any = false;
     for (int foot = 0; foot < kFeet; ++foot) {
-      if (line.cost[static_cast<std::size_t>(foot)] == 0) {
+      if (line.cost[static_cast<std::size_t>(foot)] == 0 || line.full[static_cast<std::size_t>(foot)]) {
         ++poemStrict[static_cast<std::size_t>(foot)];
         any = true;
       }
@@ -322,7 +356,8 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     std::array<int, kFeet> strict{};
     for (std::size_t i = begin; i < end; ++i) {
       for (int foot = 0; foot < kFeet; ++foot) {
-        strict[static_cast<std::size_t>(foot)] += costs[i].cost[static_cast<std::size_t>(foot)] == 0 ? 1 : 0;
+        strict[static_cast<std::size_t>(foot)] +=
+            costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)] ? 1 : 0;
       }
     }
     int dominant = -1;
@@ -363,6 +398,12 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
           chosen = dominant;
         }
       }
+      // A ternary line with extra stresses beside its ictuses.
+      for (int foot = 0; foot < kFeet && chosen < 0; ++foot) {
+        if (line.full[static_cast<std::size_t>(foot)]) {
+          chosen = foot;
+        }
+      }
       metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
       if (halves > 0) {
         metres.m_lines[i].m_feet = halves;
@@ -372,6 +413,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
   }
   DropStressedStarts(metres.m_lines);
+  WeighLongIntervals(metres.m_lines);
   FindLogaoed(metres.m_lines);
   // A pentameter lives only beside hexameters: alone it is a line of dolnik.
   const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(),

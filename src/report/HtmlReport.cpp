@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/Cp1251.h"
 #include "common/Settings.h"
@@ -103,8 +104,38 @@ struct CReportPage {
   const CPoemAnalysis& analysis;
   const CSettings& options;
   const CReportTexts& texts;
-  int most;  // syllables of the longest line
-  std::string page;
+  int most;          // syllables of the longest line
+  std::string page;  // the piece being written
+  // The pieces written before it. A long page is built in pieces and joined
+  // once, so that it is never copied whole while it grows.
+  std::vector<std::string> pieces;
+  std::size_t piecesSize = 0;
+
+  // Called between rows: sets a full piece aside.
+  void Spill() {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    if (page.size() < kPiece) {
+      return;
+    }
+    piecesSize += page.size();
+    pieces.push_back(std::move(page));
+    page = std::string();
+    page.reserve(kPiece + kPiece / 8);
+  }
+  // The whole page, each piece freed once it is copied.
+  std::string Join() {
+    if (pieces.empty()) {
+      return std::move(page);
+    }
+    std::string whole;
+    whole.reserve(piecesSize + page.size());
+    for (std::string& piece : pieces) {
+      whole += piece;
+      std::string().swap(piece);
+    }
+    whole += page;
+    return whole;
+  }
 
   void Cell(const std::string& text, const std::string& colour, int perChar) {
     AppendCell(page, text, colour, perChar != 0);
@@ -248,6 +279,7 @@ void WriteLinesTable(CReportPage& r) {
       WriteVerseRow(r, *line, ResultAt(r.analysis, k));
     }
     CloseRow(r.page);
+    r.Spill();
   }
   r.Row(" ", kWhite);
   CloseTable(r.page);
@@ -283,6 +315,7 @@ void WriteMetreTable(CReportPage& r) {
       r.Cell(s.m_footName, kBlue, 0);
     }
     CloseRow(r.page);
+    r.Spill();
   }
   CloseTable(r.page);
 }
@@ -367,6 +400,7 @@ void WriteErrorTable(CReportPage& r) {
     if (!result.m_corrected.empty()) {
       noErrors = false;
       WriteLineError(r, *line, result);
+      r.Spill();
     }
   }
   r.Row(" ", kWhite);
@@ -411,6 +445,7 @@ void WriteRhymeTable(CReportPage& r) {
       ++k;
     }
     CloseRow(r.page);
+    r.Spill();
   }
   r.Row(" ", kWhite);
   CloseTable(r.page);
@@ -433,6 +468,7 @@ void WriteRhymeTable(CReportPage& r) {
     r.Cell("...", kWhite, 0);
     AppendProfileChart(r.page, endings.m_profiles[j]);
     CloseRow(r.page);
+    r.Spill();
   }
   r.Row(" ", kWhite);
   CloseTable(r.page);
@@ -441,14 +477,14 @@ void WriteRhymeTable(CReportPage& r) {
 }  // namespace
 
 std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, const CSettings& options) {
-  CReportPage r{poem, analysis, options, Texts(), 0, std::string()};
+  CReportPage r{poem, analysis, options, Texts(), 0, std::string(), {}, 0};
   WriteHead(r.page);
   if (poem.m_verseCount < 2) {
     OpenTable(r.page);
     r.Row(r.texts.nothingToCheck, kRed);
     CloseTable(r.page);
     WriteFoot(r.page);
-    return std::move(r.page);
+    return r.Join();
   }
   r.most = poem.GetMaxSyllableCount();
   WriteLinesTable(r);
@@ -466,7 +502,7 @@ std::string BuildHtmlReport(const CPoem& poem, const CPoemAnalysis& analysis, co
     WriteRhymeTable(r);
   }
   WriteFoot(r.page);
-  return std::move(r.page);
+  return r.Join();
 }
 
 std::string CheckPoem(const CPoem& poem, const CSettings& options, const CYoReading* yo) {

@@ -206,12 +206,14 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
 
 // Settles what the word itself, the dictionary and the lexicon say.
 // Endings whose last vowel no word stresses: -ся, the instrumental -ами,
-// -ою, the adjective's -ая, -ого, -ыми and the like.
+// -ою, the adjective's -ая, -ого, -ыми and the like, the present's -ивает,
+// -еет, -яет (not -ает or -ует: узнаёт, пожуёт).
 bool HasUnstressedEnding(const std::string& lower) {
   static const std::vector<std::string> endings = [] {
     std::vector<std::string> made;
-    for (const char* ending : {"ся", "ами", "ями", "ыми", "ими", "ою", "ею", "ого", "его", "ому", "ему", "ая", "яя",
-                               "ое", "ее", "ые", "ие", "ую", "юю"}) {
+    for (const char* ending : {"ся",    "ами",   "ями",   "ыми",    "ими",    "ою",  "ею",  "ого", "его", "ому",
+                               "ему",   "ая",    "яя",    "ое",     "ее",     "ые",  "ие",  "ую",  "юю",  "ивает",
+                               "ывает", "ивают", "ывают", "иваешь", "ываешь", "еет", "еют", "яет", "яют"}) {
       made.push_back(Cp1251FromUtf8(ending));
     }
     return made;

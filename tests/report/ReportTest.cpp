@@ -63,6 +63,37 @@ TEST_F(ReportTest, AllOptionsOffShowsOnlyTheLineTable) {
   EXPECT_EQ(U(Report(m_poem, m_analysis, g_Settings)), U(expected));
 }
 
+// A page of several megabytes is written in pieces and joined: every row once,
+// in order (numbered separators between the couplets show a lost, doubled or
+// swapped piece).
+TEST_F(ReportTest, LongPageHasEveryRowInOrder) {
+  SetOptions(0, 0, 0, 0, 0);
+  constexpr int kCouplets = 6000;
+  std::string poem;
+  std::vector<std::string> rows = {Row({Cell(" ", B), Cell("...", Wh), Cell("Слогов", Bl)})};
+  const auto verse = [&](const std::string& text) {
+    poem += text + "\n";
+    rows.push_back(Row({Cell(text, B), Cell(" ", B), PerChar("4", B)}));
+  };
+  for (int i = 0; i < kCouplets; ++i) {
+    const std::string separator = "* " + std::to_string(i) + " *";
+    poem += separator + "\n";
+    rows.push_back(Row({Cell(separator, B), Cell("...", Wh)}));
+    verse("Вода бежит");
+    verse("Луна горит");
+  }
+  poem.pop_back();
+  rows.push_back(Row({Cell(" ", Wh)}));
+  FillPoem(m_poem, m_analysis, poem, std::vector<CFakeResult>(2 * kCouplets, kRegular), 2, 2, "ямб", 1, 1);
+  const std::string page = Report(m_poem, m_analysis, g_Settings);
+  const std::string expected = Page({Table(rows)});
+  ASSERT_GT(expected.size(), std::size_t{3} << 20);
+  const auto [at, _] = std::mismatch(page.begin(), page.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(page == expected)
+      << "differs at byte " << at - page.begin() << ": "
+      << U(page.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(at - page.begin() - 200, 0)), 400));
+}
+
 // Each option on its own: what it adds to the page with every other option on.
 TEST_F(ReportTest, EachOptionSwitchesItsPart) {
   const std::string metre = Cell("2-стопный ямб", Bl);

@@ -50,6 +50,13 @@ TEST_F(LineEndingPlacementTest, AnEndingThatNeverCarriesTheStress) {
       Place("Над рекой туманы стелются,\nЗа горой горит заря,\nИ над полем кружевалами\nЛьётся песня втихаря.");
   ASSERT_EQ(lines.size(), 4U);
   EXPECT_EQ(lines[2].find("кружевалам*и"), std::string::npos) << lines[2];
+  // The present of a verb in -ывать, -еть, -ять: пушмыгивает and зелобеет are made up.
+  const std::vector<std::string> verbs = Place(
+      "Над речкой ветер прошумел,\nИ день над лесом догорал,\nА кот на лавке пушмыгивает,\nИ сад в тумане "
+      "зелобеет.");
+  ASSERT_EQ(verbs.size(), 4U);
+  EXPECT_EQ(verbs[2].find("пушмыгива*ет"), std::string::npos) << verbs[2];
+  EXPECT_EQ(verbs[3].find("зелобе*ет"), std::string::npos) << verbs[3];
 }
 
 }  // namespace
