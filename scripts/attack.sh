@@ -97,8 +97,10 @@ echo "     temporary files of killed runs: $leftovers (removed by the next save 
 #    written; none may stay, and the target stays as it was.
 echo "== interrupted writes: $((rounds / 10)) of SIGINT and SIGTERM"
 python3 -c "import sys; sys.stdout.write('м*оре в*ода\n' * 2000000)" >big.txt
+"$tool" strip big.txt -o whole.txt
 printf 'old\n' >out.txt
 hits=0
+late=0
 for ((round = 0; round < rounds / 10; ++round)); do
   signal=$([[ $((round % 2)) == 0 ]] && echo TERM || echo INT)
   # A background job ignores SIGINT unless it asks for it: set -m gives it its own group.
@@ -111,12 +113,16 @@ for ((round = 0; round < rounds / 10; ++round)); do
   done
   kill -s "$signal" "$pid" 2>/dev/null && hits=$((hits + 1)) || true
   wait "$pid" 2>/dev/null || true
-  [[ $(cat out.txt 2>/dev/null) == old || $(stat -c %s out.txt) == $(stat -c %s big.txt) ]] ||
+  # A signal that came only after the rename finds the new file whole.
+  if cmp -s out.txt whole.txt; then
+    late=$((late + 1))
+  elif [[ $(cat out.txt 2>/dev/null) != old ]]; then
     fail "interrupted write: out.txt is neither old nor whole"
+  fi
   printf 'old\n' >out.txt
 done
 left=$(find . -maxdepth 1 -name 'out.txt.ritmovid-*.tmp' | wc -l)
-((left == 0)) && echo "ok   $hits signals during the write, no temporary file left" ||
+((left == 0)) && echo "ok   $hits signals ($late of them after the rename), no temporary file left, no file torn" ||
   fail "$left temporary files left by $hits interrupted writes"
 
 # 3. Kept files that are not files: nothing may wait or abort.

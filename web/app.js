@@ -469,7 +469,7 @@
       reportShown = null;
       $('report').replaceChildren();
       $('report-legend').hidden = true;
-      say(result.caption + ': ' + result.message + refusalHint(), true);
+      say(result.caption + ': ' + result.message + (result.hint === '' ? '' : ' ' + result.hint), true);
       selectMisplacedMark(result);
       return false;
     }
@@ -483,19 +483,6 @@
       revealReport();
     }
     return true;
-  }
-
-  const hasRussianVowel = (text) => /[аеёиоуыэюя]/i.test(text);
-
-  // What the four-line message leaves unsaid: only lines with a Russian vowel count.
-  function refusalHint() {
-    const lines = poemText().split('\n');
-    const verse = lines.filter(hasRussianVowel).length;
-    if (lines.length < 4 || verse >= 4) {
-      return '';
-    }
-    return verse === 0 ? ' Ни в одной строке нет русской гласной: считаются только строки с ними.'
-                       : ' Строк с русскими гласными — ' + verse + ': считаются только они.';
   }
 
   // After the message of a misplaced "*", the mark is selected in the poem, as
@@ -548,14 +535,14 @@
     if (!fits(poemText())) {
       return;
     }
-    if (!hasRussianVowel(poemText())) {
-      say(poemText().trim() === '' ? 'Нечего расставлять: поле пусто.'
-                                   : 'Нечего расставлять: в тексте нет русских гласных.', true);
-      return;
-    }
     const before = poemText();
     const result = callCore(() => core.place(poemText(), loadDictionary()));
     if (result === null) {
+      return;
+    }
+    if (result.verseLines === 0) {
+      say(before.trim() === '' ? 'Нечего расставлять: поле пусто.'
+                               : 'Нечего расставлять: в тексте нет русских гласных.', true);
       return;
     }
     placed = result.lines;

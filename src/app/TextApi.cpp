@@ -8,6 +8,7 @@
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/RhythmCheck.h"
+#include "app/WordList.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/LineSource.h"
@@ -92,6 +93,7 @@ CTextCheck CheckText(std::string_view poem, const CSettings& options, bool offer
     case CRhythmCheck::EResult::Refused:
       result.caption = Utf8FromCp1251(check.refusal.caption);
       result.message = Utf8FromCp1251(check.refusal.text);
+      result.hint = Utf8FromCp1251(check.refusal.hint);
       result.line = check.refusal.line;
       if (result.line >= 0) {
         const std::string lines = WithLineFeeds(poem);
@@ -128,6 +130,7 @@ CTextPlacement PlaceText(std::string_view poem, std::string_view dictionary) {
   std::size_t ordinal = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < placement.lines.size(); ++i) {
+    result.verseLines += HasVowel(placement.lines[i]) != 0 ? 1 : 0;
     result.lines.push_back(Segments(placement.lines[i], std::move(placement.guessed[i]),
                                     i < placement.doubts.size() ? placement.doubts[i] : std::vector<EStressDoubt>(),
                                     ordinal, text.unmapped, next));
@@ -145,43 +148,20 @@ std::string TeachText(std::string_view word, std::string_view dictionary) {
 }
 
 CTextDictionary ReadDictionaryText(std::string_view file, std::string_view dictionary) {
-  const bool utf8 = ReadsAsUtf8(file, CTextEncoding::Auto);
-  if (utf8) {
-    SkipByteOrderMark(file);
-  }
-  // Read as one file, the first form of a word stays.
+  // The lines dict import takes, and the dictionary's own ambiguous form, so
+  // that a saved dictionary reads back whole. Read as one file, the first form
+  // of a word stays.
+  const CWordList list = ReadWordList(file, CTextEncoding::Auto, true);
   std::string both;
-  std::size_t skipped = 0;
-  for (std::string& line : SplitLines(file)) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-      continue;
-    }
-    line = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
-    if (utf8) {
-      CLosslessText converted = Cp1251FromUtf8Lossless(line);
-      if (!converted.unmapped.empty()) {
-        ++skipped;
-        continue;
-      }
-      line = std::move(converted.text);
-    }
-    // The dictionary's own ambiguous form ("*з*амок") is taken as it stands.
-    const bool ambiguous = line.size() > 1 && line[0] == kStressMark && line[1] != kStressMark &&
-                           ClassifyDictionaryWord(line.substr(1)) == EDictionaryWord::Accepted;
-    if (line.find('\x98') != std::string::npos ||
-        (!ambiguous && ClassifyDictionaryWord(line) != EDictionaryWord::Accepted)) {
-      ++skipped;
-      continue;
-    }
-    both += line;
+  for (const std::string& word : list.words) {
+    both += word;
     both += "\r\n";
   }
   both += dictionary;
   CStressDatabase words;
   words.LoadBytes(both, nullptr);
   CTextDictionary result;
-  result.skipped = skipped;
+  result.skipped = list.Skipped();
   result.words = words.GetEntries().size();
   result.bytes = words.GetFileBytes();
   return result;

@@ -17,8 +17,9 @@ struct CTextCheck {
   std::string report;     // the page "Result.htm" holds, in UTF-8
   std::string caption;    // why the poem was refused, when not ok; or the question to place first
   std::string message;
-  int line = -1;    // the line the refusal names, from 0; -1 for none
-  int column = -1;  // the misplaced "*" in it, in UTF-16 code units; -1 for none
+  std::string hint;  // what the refusal's message leaves unsaid, to show after it; often empty
+  int line = -1;     // the line the refusal names, from 0; -1 for none
+  int column = -1;   // the misplaced "*" in it, in UTF-16 code units; -1 for none
 };
 // With offerPlacement a poem with unmarked lines is not checked: unmarkedLines
 // says how many, and caption and message the question to place the marks first.
@@ -39,6 +40,7 @@ struct CTextSegment {
 struct CTextPlacement {
   std::vector<std::vector<CTextSegment>> lines;
   std::string dictionary;
+  int verseLines = 0;  // lines that hold a Russian vowel: none, nothing was there to place
 };
 // Places the marks as the window does with asking off (the rules, the
 // dictionary, the lexicon with its guesses and the metre), learning from the

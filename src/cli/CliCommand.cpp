@@ -64,7 +64,7 @@ bool ParseJobs(const CCliArgs& args, CCliIo& io, unsigned& threads) {
 bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   if (!args.Has("settings")) {
     std::error_code error;
-    if (!settings.Load(error)) {
+    if (!settings.Load(CurrentFolderFile(kOptionsFileName), error)) {
       PrintError(io, "cannot read " + settings.m_path + ": " + error.message() + "; the default options are used");
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "app/Placement.h"
 #include "app/UserFiles.h"
+#include "app/WordList.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
@@ -245,30 +246,6 @@ bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, CStressDatabase& diction
   return false;
 }
 
-// A word of a word list in the dictionary's form, or empty when it has no mark.
-std::string DictionaryForm(std::string word) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!word.empty() && blank(word.back())) {
-    word.pop_back();
-  }
-  std::size_t start = 0;
-  while (start < word.size() && blank(word[start])) {
-    ++start;
-  }
-  word.erase(0, start);
-  // An apostrophe or "^" right after a vowel becomes "*" before it.
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    const char c = word[i];
-    if ((c == '\'' || c == '^' || c == '\x92') && IsVowel(word[i - 1]) != 0) {
-      word.erase(i, 1);
-      if (i < 2 || word[i - 2] != kStressMark) {
-        word.insert(i - 1, 1, kStressMark);
-      }
-    }
-  }
-  return HasStressMark(word) != 0 ? word : std::string();
-}
-
 int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
@@ -284,67 +261,21 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   if (!ReadNamedInput(name, true, io, bytes)) {
     return kExitUsage;
   }
-  const bool utf8 = ReadsAsUtf8(bytes, encoding);
-  std::size_t read = 0;
-  std::size_t withoutMark = 0;
-  std::size_t outsideCp1251 = 0;
-  std::size_t notOneWord = 0;
-  std::size_t misplaced = 0;
-  std::vector<std::string> words;
-  std::string_view rest = bytes;
-  if (utf8) {
-    SkipByteOrderMark(rest);
-  }
-  for (std::string& line : SplitLines(rest)) {
-    if (line.find_first_not_of(" \t") == std::string::npos) {
-      continue;
-    }
-    ++read;
-    std::string word;
-    if (utf8) {
-      CLosslessText converted = Cp1251FromUtf8Lossless(line);
-      if (!converted.unmapped.empty()) {
-        ++outsideCp1251;
-        continue;
-      }
-      word = std::move(converted.text);
-    } else {
-      if (line.find('\x98') != std::string::npos) {
-        ++outsideCp1251;
-        continue;
-      }
-      word = std::move(line);
-    }
-    word = DictionaryForm(std::move(word));
-    switch (ClassifyDictionaryWord(word)) {
-      case EDictionaryWord::Accepted:
-        words.push_back(std::move(word));
-        break;
-      case EDictionaryWord::NoMark:
-        ++withoutMark;
-        break;
-      case EDictionaryWord::NotOneWord:
-        ++notOneWord;
-        break;
-      case EDictionaryWord::MisplacedMark:
-        ++misplaced;
-        break;
-    }
-  }
+  CWordList list = ReadWordList(bytes, encoding);
 
   // No questions: a conflict keeps the stored form.
   CStressDatabase dictionary;
   if (!LoadDictionary(parsed, io, dictionary, nullptr)) {
     return kExitUsage;
   }
-  const CStressDatabase::CAddCounts counts = dictionary.AddWords(std::move(words), nullptr);
+  const CStressDatabase::CAddCounts counts = dictionary.AddWords(std::move(list.words), nullptr);
   if (!dictionary.Save()) {
     PrintError(io, DictionaryProblem(dictionary));
     return kExitUsage;
   }
-  io.out << "read " << read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
-         << withoutMark + outsideCp1251 + notOneWord + misplaced << " (" << withoutMark << " without a stress mark, "
-         << outsideCp1251 << " outside cp1251, " << notOneWord << " not one word, " << misplaced
+  io.out << "read " << list.read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
+         << list.Skipped() << " (" << list.withoutMark << " without a stress mark, " << list.outsideCp1251
+         << " outside cp1251, " << list.notOneWord << " not one word, " << list.misplaced
          << " with a mark not before a vowel)\n";
   return kExitOk;
 }

@@ -72,8 +72,11 @@ int main(int argc, char** argv) {
     PrintError(io, "out of memory; nothing more was done");
     return kExitUsage;
   }
-  errno = 0;
-  std::cout.flush();
+  // A write that failed before (a long help) left its reason in errno.
+  if (std::cout) {
+    errno = 0;
+    std::cout.flush();
+  }
   if (!std::cout && status != kExitUsage) {
     // What a command wrote last, or the usage, never reached standard output.
     PrintError(io, "cannot write standard output: " + LastStreamError().message());

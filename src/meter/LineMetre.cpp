@@ -57,6 +57,10 @@ int GapCost(int gap) {
   }
 }
 
+// Cost of the unstressed syllables before the first ictus, in tenths: two at
+// most are usual, a third is rare, a fourth is no anacrusis at all.
+int AnacrusisCost(int syllables) { return syllables <= 2 ? 0 : syllables == 3 ? 5 : 15 + 10 * (syllables - 4); }
+
 }  // namespace
 
 std::string MetreFamilyName(EMetreFamily family) {
@@ -232,7 +236,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
       firstAllowed = firstAllowed && optional[j];
     }
     if (firstAllowed) {
-      best[i] = own + (stresses[i] > 2 ? 5 * (stresses[i] - 2) : 0);
+      best[i] = own + AnacrusisCost(stresses[i]);
     }
     for (std::size_t j = i; j-- > 0;) {
       if (best[j] != kUnreached) {

@@ -61,6 +61,7 @@ val Check(const std::string& poem, const val& options, bool offer) {
   result.set("report", val(check.report));
   result.set("caption", val(check.caption));
   result.set("message", val(check.message));
+  result.set("hint", val(check.hint));
   result.set("line", val(check.line));
   result.set("column", val(check.column));
   return result;
@@ -87,6 +88,7 @@ val Place(const std::string& poem, const val& dictionary) {
   val result = val::object();
   result.set("lines", lines);
   result.set("dictionary", Bytes(placement.dictionary));
+  result.set("verseLines", val(placement.verseLines));
   return result;
 }
 

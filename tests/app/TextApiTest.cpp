@@ -187,3 +187,25 @@ TEST_F(TextApiTest, RefusalNamesTheLineAndTheMarksColumn) {
     EXPECT_EQ(check.column, c.column) << c.poem;
   }
 }
+
+// What the page says beyond the refusal, and whether a placement had anything
+// to place, come from the core: the page keeps no vowel rules.
+TEST_F(TextApiTest, HintOfTooFewVerseLinesAndLinesWithoutVowels) {
+  const struct {
+    const char* poem;
+    const char* hint;
+    int verseLines;
+  } cases[] = {
+      {"Snow falls\non the hill\nand the wind\nis still",
+       "Ни в одной строке нет русской гласной: считаются только строки с ними.", 0},
+      {"Снег идёт\non the hill\nand the wind\nгде-то там", "Строк с русскими гласными — 2: считаются только они.", 2},
+      {"Снег идёт\nи вьюга\n", "", 2},  // too few lines at all: nothing more to say
+      {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    const CTextCheck check = CheckText(c.poem, CSettings());
+    EXPECT_FALSE(check.ok) << c.poem;
+    EXPECT_EQ(check.hint, c.hint) << c.poem;
+    EXPECT_EQ(PlaceText(c.poem, "").verseLines, c.verseLines) << c.poem;
+  }
+}

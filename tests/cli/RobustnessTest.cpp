@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "ToolProcess.h"
+#include "app/TextApi.h"
+#include "common/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +105,7 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   };
   const Case cases[] = {
       {kTool + " --help >/dev/full", "cannot write standard output: No space left on device"},
+      {kTool + " place --help >/dev/full", "cannot write standard output: No space left on device"},
       {kTool + " strip poem.txt >/dev/full", "cannot write standard output: No space left on device"},
       {kTool + " check - -o - 0<&-", "cannot read standard input: Bad file descriptor"},
       {kTool + " check - <folder", "cannot read standard input: Is a directory"},
@@ -140,6 +145,73 @@ TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
       << ReadBytes(dir / "stderr");
   EXPECT_TRUE(ReadBytes(dir / "stdout").ends_with("\nf/a.txt\t4\tЯ2\taaaa\tмммм\t100\t\t\n"))
       << ReadBytes(dir / "stdout");
+}
+
+// A folder that may not be read is said, beside the poems read, or alone.
+TEST(CliRobustness, AnUnreadableFolderIsSaid) {
+  // Root reads every folder: the tool then runs as nobody.
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (!as.empty() && std::system("setpriv --version >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "running as root without setpriv";
+  }
+  const CTempDir dir;
+  fs::create_directories(dir / "f" / "locked");
+  WriteBytes(dir / "f" / "a.txt", kPoem);
+  WriteBytes(dir / "f" / "locked" / "b.txt", kPoem);
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(dir / "f", fs::perms::all);
+  fs::permissions(dir / "f" / "a.txt", fs::perms::all);
+  fs::permissions(dir / "f" / "locked", fs::perms::none);
+  EXPECT_EQ(Shell(dir, as + kTool + " table f -j 1 >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+  EXPECT_NE(ReadBytes(dir / "stdout").find("\nf/a.txt\t4\t"), std::string::npos) << ReadBytes(dir / "stdout");
+  EXPECT_EQ(Shell(dir, as + kTool + " scan f/locked >stdout 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+  fs::permissions(dir / "f" / "locked", fs::perms::owner_all);
+}
+
+// The page's import takes and skips the lines dict import takes and skips.
+TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("voda\r\nm*ore\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  std::mt19937 random(32);
+  std::string noise;
+  for (int i = 0; i < (1 << 20); ++i) {
+    noise += static_cast<char>(random() % 256);
+  }
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"UTF-16", utf16},
+      {"random bytes", noise},
+      {"junk lines", Cp1251FromUtf8("  в*ода \nб*\nдв*а сл*ова\nводы\n**\nмо'ре\nлу^га\n") + "\x98*\xE0\n"},
+      {"UTF-8", "сосн*а\r\nm\xC4\x81*ja\nрек*а\n"},
+  };
+  for (const Case& c : cases) {
+    const CTempDir dir;
+    WriteBytes(dir / "words.txt", c.file);
+    const CProcess imported = RunTool(dir, "dict import words.txt");
+    const CTextDictionary page = ReadDictionaryText(c.file, "");
+    if (imported.status == 2) {
+      // Not text to the tool (a NUL byte): the page takes no word of it.
+      EXPECT_EQ(page.words, 0U) << c.what << ": " << imported.err;
+      continue;
+    }
+    ASSERT_EQ(imported.status, 0) << c.what << ": " << imported.err;
+    const std::size_t skipped = std::stoul(imported.out.substr(imported.out.find("skipped ") + 8));
+    EXPECT_EQ(page.skipped, skipped) << c.what << ": " << imported.out;
+    EXPECT_EQ(page.bytes, ReadBytes(dir / "StressData.txt")) << c.what;
+  }
+  // The one line the page takes beyond them: the ambiguous form of its own
+  // saved dictionary.
+  EXPECT_EQ(ReadDictionaryText(Cp1251FromUtf8("*з*амок\n"), "").bytes, Cp1251FromUtf8("*з*амок\r\n"));
 }
 
 // An empty file name is refused before any work.

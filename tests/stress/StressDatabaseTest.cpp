@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
 #include "StressTestSupport.h"
 #include "common/Alphabet.h"
+#include "common/FileLock.h"
 #include "common/Letters.h"
 #include "common/Settings.h"
 #include "common/StopAsking.h"
@@ -178,9 +180,21 @@ TEST_F(StressDatabaseTest, TheLockWaitGrowsWithTheFile) {
   db.m_lockTimeout = std::chrono::milliseconds(100);
   db.Load(path, nullptr);
   db.AddWord(W("в*ода"), nullptr);
-  ASSERT_TRUE(db.Save());
+  // Another program's save holds the lock longer than the bare timeout: it is
+  // waited for, and the word is kept.
+  CFileLock other;
+  std::error_code error;
+  ASSERT_TRUE(other.Acquire(db.GetLockPath(), std::chrono::milliseconds(0), error)) << error.message();
+  std::thread saving([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    other.Release();
+  });
+  const bool saved = db.Save();
+  saving.join();
+  ASSERT_TRUE(saved) << db.GetFileError().message();
   EXPECT_GE(db.GetLockWait(), std::chrono::milliseconds(3100));
   EXPECT_LE(db.GetLockWait(), std::chrono::milliseconds(3200));
+  EXPECT_TRUE(ReadBytes(path).starts_with(W("в*ода\r\n")));
 }
 
 // ---- learning ----

@@ -608,6 +608,11 @@ async function main() {
       await page.click('#check');
       expect((await page.$eval('#status', (st) => st.textContent)).endsWith('Ни в одной строке нет русской гласной: считаются только строки с ними.'),
              'four lines without a Russian vowel: the message says why they do not count');
+      await page.$eval('#poem', (poem) => { poem.value = 'Сн*ег ид*ёт\non the hill\nand the wind\nгд*е-то т*ам'; });
+      await page.click('#check');
+      expect((await page.$eval('#status', (st) => st.textContent)).endsWith('Строк с русскими гласными — 2: считаются только они.'),
+             'four lines, two with a Russian vowel: the message says how many count',
+             await page.$eval('#status', (st) => st.textContent));
 
       // A misplaced mark: named and selected.
       const misplaced = 'Сн*ег лет*ит над т*ихим п*олем,\nН*очь ид*ёт за н*ами сл*едом,\nР*ощи сп*ят под б*елой д*олей,\nМ*ы молч*им, заб*ыв обед*.';
