@@ -266,6 +266,18 @@ TEST(CliRobustness, OutOfMemoryIsAnError) {
   EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: out of memory; nothing more was done\n");
   EXPECT_EQ(dir.Listing(), "poem.txt stderr");
 }
+
+// An answer is read in bounded memory: a line of 80 MB is a wrong answer like
+// any other, and the question is asked again.
+TEST(CliRobustness, AHugeAnswerIsAWrongAnswer) {
+  const CTempDir dir;
+  WriteBytes(dir / "poem.txt", "Река бежит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
+  EXPECT_EQ(Shell(dir, "ulimit -v 60000; { head -c 80000000 /dev/zero | tr '\\0' 2; printf '\\n2\\n'; } | " + kTool +
+                           " place poem.txt --ask --no-lexicon --dict d.txt >stdout 2>stderr"),
+            0)
+      << ReadBytes(dir / "stderr");
+  EXPECT_TRUE(ReadBytes(dir / "stdout").starts_with("Рек*а бежит\n")) << ReadBytes(dir / "stdout");
+}
 #endif
 
 }  // namespace
