@@ -69,6 +69,13 @@ TEST(CliRobustness, LinksAreWrittenThroughAndReadOnlyFilesKept) {
   EXPECT_TRUE(fs::is_symlink(dir / "out.txt"));
   EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
   EXPECT_EQ(ReadBytes(dir / "kept" / "out.txt"), "Вода бежит\nЛуна горит\nТуман лежит\nРека молчит\n");
+  // A link into a folder that does not exist: the write fails and says where it points.
+  fs::create_symlink("gone/Result.htm", dir / "Result.htm");
+  EXPECT_EQ(Shell(dir, kTool + " check poem.txt 2>stderr"), 2);
+  EXPECT_EQ(
+      ReadBytes(dir / "stderr"),
+      "ritmovid-cli: cannot write Result.htm: it is a link to gone/Result.htm, in a folder that does not exist\n");
+  fs::remove(dir / "Result.htm");
 
   WriteBytes(dir / "words.txt", "в*ода\n");
   fs::permissions(dir / "kept" / "StressData.txt", fs::perms::owner_read);
