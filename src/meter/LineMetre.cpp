@@ -103,7 +103,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     // A word without a vowel ("ж", "б" for же, бы) is no syllable to the ear.
     bool voiced = false;
     for (const auto& syllable : word->m_syllables) {
-      voiced = voiced || HasVowel(syllable->GetText()) != 0;
+      voiced = voiced || HasVowel(syllable.GetText()) != 0;
     }
     if (!voiced) {
       continue;
@@ -111,8 +111,8 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWordStart = syllables.size();
     lastWord.clear();
     for (const auto& syllable : word->m_syllables) {
-      syllables.push_back({syllable->IsStressed() != 0, syllables.size() == lastWordStart, false});
-      for (const char c : syllable->GetText()) {
+      syllables.push_back({syllable.IsStressed() != 0, syllables.size() == lastWordStart, false});
+      for (const char c : syllable.GetText()) {
         if (IsLetter(c, 1, 0) != 0) {
           lastWord += CharToLower(c);
         }

@@ -136,9 +136,11 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
     }
     answer.kind = CAnswer::kYo;
     answer.stresses = StressesOf(*entry);
+    answer.listed = answer.stresses.size();
     return answer;
   }
   answer.stresses = StressesOf(*entry);
+  answer.listed = answer.stresses.size();
   answer.kind = answer.stresses.size() > 1 ? CAnswer::kHomograph : CAnswer::kKnown;
   const int vowels = Vowels(word);
   if (vowels < 2 || answer.stresses[0] == 0) {

@@ -20,6 +20,9 @@ class CLexicon {
     EKind kind = kUnknown;
     // Stressed syllables, 1-based (0: no stress), the likeliest first.
     std::vector<int> stresses;
+    // How many of the first stresses the lexicon lists for the form itself;
+    // the rest come from the rules of its paradigm.
+    std::size_t listed = 0;
   };
 
   // The lexicon built into the program, read in place from the image the

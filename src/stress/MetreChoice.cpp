@@ -43,6 +43,7 @@ struct CWord {
   int stress = 0;               // chosen syllable, 1-based; 0 for none
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
   std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
+  std::vector<int> listed;      // of a homograph, the stresses the lexicon lists for the form itself
   EStressDoubt doubt = EStressDoubt::kNone;
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
@@ -174,6 +175,14 @@ bool GivesStressToPreposition(const std::string& preposition, const std::string&
   return false;
 }
 
+// The past of быть gives its stress to the не before it (не́ был, не́ было,
+// не́ были; but не была́).
+bool GivesStressToNegation(const std::string& previous, const std::string& lower) {
+  static const std::string negation = Cp1251FromUtf8("не");
+  static const std::vector<std::string> forms = {Cp1251FromUtf8("был"), Cp1251FromUtf8("было"), Cp1251FromUtf8("были")};
+  return previous == negation && std::find(forms.begin(), forms.end(), lower) != forms.end();
+}
+
 // After a preposition that may take its stress, the noun's stress becomes a
 // choice of the metre: its own, or none, the preposition then stressed.
 void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::string& original) {
@@ -303,6 +312,9 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       }
       break;
     case CLexicon::CAnswer::kHomograph:
+      if (w.source != ESource::kUncertain) {
+        w.listed.assign(answer.stresses.begin(), answer.stresses.begin() + static_cast<std::ptrdiff_t>(answer.listed));
+      }
       w.source = ESource::kUncertain;
       break;
     case CLexicon::CAnswer::kGuessed:
@@ -407,7 +419,7 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
 // clausula: the syllables after the last stress that the lines of the same
 // stanza position end with, where their last words are certain; -1 unknown.
 // clear: whether the metre is clear enough to settle a homograph.
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula, bool clear) {
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula, bool clear, bool moves) {
   // The last strong syllable of a line carries its rhyme: it is all but always
   // stressed. Where the position's certain lines end with a longer clausula,
   // the rhyme's stress stands as far from the end as theirs.
@@ -435,6 +447,13 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       bool tie = false;
       std::vector<int> scored;  // the points of each candidate
       for (const int c : w.candidates) {
+        // Where the metre is not clear, a homograph keeps a stress the lexicon
+        // lists for it: the other stresses of its paradigm need the metre.
+        if (!moves && w.source == ESource::kUncertain && !w.listed.empty() &&
+            std::find(w.listed.begin(), w.listed.end(), c) == w.listed.end()) {
+          scored.push_back(-1000);
+          continue;
+        }
         int points = 0;
         if (w.leaning && offset > 0) {
           points += SyllablePoints(c == 0 ? '/' : '-', PatternAt(foot, offset - 1));
@@ -526,6 +545,21 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
       FollowContext(w, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);
+        if (HasStressMark(original) == 0 && GivesStressToNegation(previous, StringToLower(w.plain))) {
+          CWord& particle = words.back();
+          particle.source = ESource::kCertain;
+          particle.stress = 1;
+          particle.text = Marked(particle, 1);
+          verse.known[particle.offset] = 1;
+          // The verb stays bare.
+          w.source = ESource::kNone;
+          w.stress = 0;
+          w.candidates.clear();
+          w.listed.clear();
+          w.doubt = EStressDoubt::kNone;
+          w.fromLexicon = false;
+          w.text = w.plain;
+        }
       }
     }
     previous = StringToLower(w.plain);
@@ -782,7 +816,7 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
       for (std::size_t v = begin; v < end; ++v) {
         const int foot = own >= 0 ? own : feet[v % positions];
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions],
-                      metre.margin >= kSettleMargin);
+                      metre.margin >= kSettleMargin, metre.margin >= kCorrectMargin);
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
       }
     }

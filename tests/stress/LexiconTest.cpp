@@ -200,8 +200,8 @@ TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
 TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
   // Iambs: where the preposition stands on a strong place and the noun's own
   // stress on a weak one, the stress moves onto the preposition and the noun
-  // stays bare; elsewhere the noun keeps it.
-  const char* const next = "\nИ день над нами догорал.";
+  // stays bare; elsewhere the noun keeps it. The lines after make the metre clear.
+  const char* const next = "\nИ день над нами догорал,\nИ ветер травы колыхал,\nИ свет в окне моём дрожал.";
   struct CCase {
     const char* line;
     const char* want;
@@ -223,7 +223,8 @@ TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
 }
 
 TEST_F(LexiconTest, FormsOfTwoNormsAreLeftToTheMetre) {
-  const char* const next = "\nИ день над нами догорал.";
+  // The lines after make the metre clear.
+  const char* const next = "\nИ день над нами догорал,\nИ ветер травы колыхал,\nИ свет в окне моём дрожал.";
   struct CCase {
     const char* line;
     const char* want;

@@ -104,6 +104,19 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
   }
 }
 
+TEST(StressDoubt, AnUnclearMetreMovesNoLexiconStress) {
+  // Lines of no clear foot: вода and горой keep the stress the lexicon lists,
+  // not the stem's stress that other forms of their paradigms take (в*оду,
+  // г*оры), and stay in doubt.
+  const CPlaced placed = Place(
+      "Там, где вода под горой темнеет,\nстарый мельник сидит у плотины,\nветер с поля несёт запах тины,\n"
+      "и никто о нём не жалеет.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Там, где вод*а под гор*ой темн*еет,");
+  ASSERT_GE(placed.doubtful.size(), 2U);
+  EXPECT_EQ(placed.doubtful[0], CDoubtful("вод*а", "homograph"));
+  EXPECT_EQ(placed.doubtful[1], CDoubtful("гор*ой", "homograph"));
+}
+
 TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
   CStressDatabase dictionary;
   CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, false}, {}};
@@ -126,6 +139,14 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       {"в тени", "в тен*и", {}},    // the locative of a feminine noun of one syllable
       {"в лесу", "в лес*у", {}},    // the locative of a masculine noun
       {"из руки", "из рук*и", {}},  // the genitive singular of a noun stressed on its ending
+      // The dative after по, к is stressed as the singular; в, на take the locative.
+      {"по берегу", "по б*ерегу", {}},
+      {"на берегу", "на берег*у", {}},
+      {"к кому", "к ком*у", {{"ком*у", "homograph"}}},  // a pronoun, not a noun's dative
+      // The past of быть gives its stress to не, but not in the feminine.
+      {"не было", "н*е было", {}},
+      {"не были", "н*е были", {}},
+      {"не была", "не был*а", {{"был*а", "homograph"}}},
       // A plural in -а́ after a plural modifier; the pronoun stays to the metre.
       {"мои глаза", "мо*и глаз*а", {{"мо*и", "homograph"}}},
       // A feminine accusative takes no locative stress, and nothing decides it.
