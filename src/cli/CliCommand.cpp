@@ -84,7 +84,8 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
   if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " + error.message());
+  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " +
+                     WriteFailureReason(name, error));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 
 #include "common/Cp1251.h"
@@ -20,6 +21,19 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 std::error_code LastStreamError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+std::string WriteFailureReason(const std::string& name, const std::error_code& error) {
+  const std::filesystem::path path = PathFromUtf8(name);
+  std::error_code ignored;
+  if (error != std::errc::no_such_file_or_directory || !std::filesystem::is_symlink(path, ignored)) {
+    return error.message();
+  }
+  const std::filesystem::path target = FollowLinks(path, ignored);
+  if (ignored || std::filesystem::exists(target.parent_path().empty() ? "." : target.parent_path(), ignored)) {
+    return error.message();
+  }
+  return "it is a link to " + Utf8FromPath(target) + ", in a folder that does not exist";
+}
 
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   const std::string lower = Lower(name);

@@ -36,6 +36,10 @@ constexpr std::size_t kMaxInputBytes = kMaxPoemFileBytes;
 // reason (errno), which the stream does not keep, or an I/O error.
 std::error_code LastStreamError();
 
+// Why a write to the file name failed: the system's reason, and for a link
+// that points into a folder that does not exist, where it points.
+std::string WriteFailureReason(const std::string& name, const std::error_code& error);
+
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);
 

@@ -233,7 +233,7 @@ std::string DictionaryProblem(const CStressDatabase& db) {
     case CStressDatabase::EFileProblem::None:
       break;
   }
-  return "cannot write the dictionary " + path + (error ? ": " + error.message() : std::string());
+  return "cannot write the dictionary " + path + (error ? ": " + WriteFailureReason(path, error) : std::string());
 }
 
 // Loads the dictionary; a file there that cannot be read is reported.
