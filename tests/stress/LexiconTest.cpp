@@ -3,6 +3,7 @@
 // stresses, the order of the sources, and the questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -109,21 +110,29 @@ TEST_F(LexiconTest, LooksUpFormsAndReadsEAsYo) {
 
 TEST_F(LexiconTest, GuessesHeldOutForms) {
   const CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size), 10);
-  int tried = 0;
-  int right = 0;
+  // Index 1: guesses whose forms all but agree (90% or more); 0: the rest.
+  int tried[2] = {};
+  int right[2] = {};
   for (const auto& [word, stresses] : lexicon.GetHeldOut()) {
     int position = 0;
     if (stresses.size() != 1 || stresses[0] < 1 || CountVowels(word, position) < 2) {
       continue;
     }
     const CLexicon::CAnswer guess = lexicon.Guess(word);
-    ++tried;
-    right += !guess.stresses.empty() && guess.stresses[0] == stresses[0] ? 1 : 0;
+    const int k = guess.agreement >= 90 ? 1 : 0;
+    ++tried[k];
+    right[k] += !guess.stresses.empty() && guess.stresses[0] == stresses[0] ? 1 : 0;
   }
-  const double share = static_cast<double>(right) / tried;
-  std::printf("guesses on %d held-out forms: %.1f%% right\n", tried, 100.0 * share);
-  EXPECT_GT(tried, 15000);
+  const int all = tried[0] + tried[1];
+  const double share = static_cast<double>(right[0] + right[1]) / all;
+  std::printf("guesses on %d held-out forms: %.1f%% right; %d with 90%% of their forms agreeing: %.1f%%\n", all,
+              100.0 * share, tried[1], 100.0 * right[1] / std::max(tried[1], 1));
+  EXPECT_GT(all, 15000);
   EXPECT_GE(share, 0.88);
+  // The agreement tells how sure a guess is.
+  ASSERT_GT(tried[0], 0);
+  ASSERT_GT(tried[1], 0);
+  EXPECT_GT(static_cast<double>(right[1]) / tried[1], static_cast<double>(right[0]) / tried[0]);
 }
 
 TEST_F(LexiconTest, SuffixesFixTheStressOfUnknownWords) {
@@ -169,6 +178,16 @@ TEST_F(LexiconTest, FunctionWordsAndTheLetterYaFollowTheMetre) {
   EXPECT_EQ(Place("Тебе снится тихий сад,\nЯ гляжу в закатный свет,\nЕсли ветер по трубе\nПропоёт, что лета нет."),
             "Тебе сн*ится т*ихий с*ад,\n*Я гляж*у в зак*атный св*ет,\n*Если в*етер по труб*е\n"
             "Пропо*ёт, что л*ета н*ет.");
+}
+
+TEST_F(LexiconTest, PrepositionsOfTwoSyllablesAndOrTakeNoStress) {
+  // или and обо stand on strong places of the iamb and still lean on the next word.
+  EXPECT_EQ(Place("Не знаю, день там или ночь,\nТы вспомнишь обо мне тогда,\nИ ветер по реке идёт,\n"
+                  "И тихо светится вода."),
+            "Не зн*аю, д*ень там или н*очь,\nТы всп*омнишь обо мн*е тогд*а,\nИ в*етер по рек*е ид*ёт,\n"
+            "И т*ихо св*етится вод*а.");
+  // The user's own mark stays.
+  EXPECT_EQ(Place("*или"), "*или");
 }
 
 TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {

@@ -64,6 +64,17 @@ TEST(StressDoubt, EachKindOfDoubtAndNoneWhereTheLexiconAndTheMetreAgree) {
        "Глаз*а тво*и полн*ы огн*я,\nТы сн*ова см*отришь на мен*я,\nИ т*ихо м*узыка плыл*а,\n"
        "Шмыг*арка в п*оле не пришл*а.",
        {{"Шмыг*арка", "unknown"}}},
+      {"a made-up word whose guess its ending's forms do not agree on, on one of two strong places",
+       "Там пурмяка в ночи поёт,\nИ тихо светится вода,\nИ ветер по реке идёт,\nИ спят над берегом сады.",
+       "Там пурмяк*а в ноч*и по*ёт,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И сп*ят над б*ерегом сад*ы.",
+       {{"пурмяк*а", "unknown"}, {"б*ерегом", "homograph"}}},
+      // The lexicon lists о*блака; облак*а is its paradigm's, taken for the rhyme.
+      {"a stress of a long word that only its paradigm gives",
+       "Плывут по небу облака,\nИ тихо светится вода,\nИ ветер по реке идёт,\nИ свет в окне моём дрожит.",
+       "Плыв*ут по н*ебу облак*а,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И св*ет в окн*е мо*ём дрож*ит.",
+       {{"облак*а", "homograph"}}},
       {"a homograph with nothing to separate its stresses", "Стоит", "Сто*ит", {{"Сто*ит", "homograph"}}},
       {"a word the lexicon lacks, with no metre", "Шмыгарка", "Шм*ыгарка", {{"Шм*ыгарка", "unknown"}}},
   };
