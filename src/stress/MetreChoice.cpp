@@ -840,7 +840,8 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
       assigned += FootScore(verses[v], poem.words, feet[v % positions], 0.0);
     }
     const auto best = std::max_element(certain.begin(), certain.end());
-    const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 && assigned < 0.0 && *best >= 2.0
+    const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 &&
+                            (assigned < 0.0 || *best - assigned >= static_cast<double>(end - begin)) && *best >= 2.0
                         ? static_cast<int>(best - certain.begin())
                         : -1;
     int strong = 0;
