@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "cli/CliCommand.h"
 #include "common/PathText.h"
 #include "common/TextEncoding.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconAnswers.h"
 
 namespace {
 
@@ -84,6 +87,17 @@ std::string Clock(double seconds) {
 }
 
 }  // namespace
+
+CLexiconAnswers* ThreadLexiconAnswers(const CStressDatabase* place) {
+  thread_local std::optional<CLexiconAnswers> answers;
+  if (place == nullptr) {
+    return nullptr;
+  }
+  if (!answers) {
+    answers.emplace(CLexicon::Get());
+  }
+  return &*answers;
+}
 
 CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in) {
   CBatchInput input;
