@@ -79,7 +79,7 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
 }
 
 bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message) {
-  const std::string shown = name == "-" ? std::string("standard input") : name;
+  const std::string shown = name == "-" ? std::string(kStandardInput) : name;
   std::error_code error;
   if (!ReadInput(name, in, bytes, error)) {
     message = ReadFailure(shown, error);

@@ -32,6 +32,10 @@ struct CCliIo {
 // one (or a device without end) is refused.
 constexpr std::size_t kMaxInputBytes = kMaxPoemFileBytes;
 
+// The standard streams as the messages name them.
+inline constexpr std::string_view kStandardInput = "стандартный ввод";
+inline constexpr std::string_view kStandardOutput = "стандартный вывод";
+
 // Why the last read or write of a standard stream failed: the system's
 // reason (errno), which the stream does not keep, or an I/O error.
 std::error_code LastStreamError();
