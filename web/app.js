@@ -344,13 +344,30 @@
     }
   }
 
+  // The module as index.html compiled it while the page loaded; else fetched
+  // and compiled here.
+  async function createCore() {
+    const compiled = await window.ritmovidCompiled;
+    if (!compiled) {
+      return createRitmovid();
+    }
+    return createRitmovid({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports)
+          .then((instance) => receive(instance, compiled))
+          .catch((e) => say('Не удалось загрузить программу: ' + e.message, true));
+        return {};
+      },
+    });
+  }
+
   async function restartCore(failure) {
     core = null;
     const reason = 'Программа не справилась с этим текстом (' + ((failure && failure.message) || failure) + ')';
     say(reason + '; она загружается заново.', true);
     setButtons(false);
     try {
-      core = await createRitmovid();
+      core = await createCore();
       core.prepare();
       setButtons(true);
       say(reason + ' и загружена заново. Стихотворение и словарь на месте.', true);
@@ -945,7 +962,7 @@
   window.ritmovid = {showReport};
 
   async function start() {
-    core = await createRitmovid();
+    core = await createCore();
     limits = core.limits();
     buildOptions();
     showDictionaryCount(loadDictionary());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/PathText.h"
+#include "common/TextFile.h"
 #include "stress/StressDatabase.h"
 
 namespace {
@@ -87,6 +88,19 @@ std::string ReportNotOpenedMessage(const std::filesystem::path& report) {
 
 std::string FolderFailedMessage(const std::string& shown) { return "Не удалось открыть папку \"" + shown + "\"."; }
 
+std::string WriteFailureReason(const std::string& name, const std::error_code& error) {
+  const std::filesystem::path path = PathFromUtf8(name);
+  std::error_code ignored;
+  if (error != std::errc::no_such_file_or_directory || !std::filesystem::is_symlink(path, ignored)) {
+    return ErrorText(error);
+  }
+  const std::filesystem::path target = FollowLinks(path, ignored);
+  if (ignored || std::filesystem::exists(target.parent_path().empty() ? "." : target.parent_path(), ignored)) {
+    return ErrorText(error);
+  }
+  return "это ссылка на " + Utf8FromPath(target) + " в папке, которой нет";
+}
+
 std::string DictionaryProblemLine(const CStressDatabase& dictionary) {
   const std::string& path = dictionary.m_path;
   const std::error_code& error = dictionary.GetFileError();
@@ -106,5 +120,5 @@ std::string DictionaryProblemLine(const CStressDatabase& dictionary) {
     case CStressDatabase::EFileProblem::None:
       break;
   }
-  return "не удалось записать словарь " + path + (error ? ": " + ErrorText(error) : std::string());
+  return "не удалось записать словарь " + path + (error ? ": " + WriteFailureReason(path, error) : std::string());
 }

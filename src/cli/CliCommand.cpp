@@ -86,8 +86,8 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
   if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io,
-             "не удалось записать " + (name == "-" ? std::string(kStandardOutput) : name) + ": " + ErrorText(error));
+  PrintError(io, "не удалось записать " + (name == "-" ? std::string(kStandardOutput) : name) + ": " +
+                     WriteFailureReason(name, error));
   return false;
 }
 

@@ -57,6 +57,10 @@ int GapCost(int gap) {
   }
 }
 
+// Cost of the unstressed syllables before the first ictus, in tenths: two at
+// most are usual, a third is rare, a fourth is no anacrusis at all.
+int AnacrusisCost(int syllables) { return syllables <= 2 ? 0 : syllables == 3 ? 5 : 15 + 10 * (syllables - 4); }
+
 }  // namespace
 
 std::string MetreFamilyName(EMetreFamily family) {
@@ -99,7 +103,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     // A word without a vowel ("ж", "б" for же, бы) is no syllable to the ear.
     bool voiced = false;
     for (const auto& syllable : word->m_syllables) {
-      voiced = voiced || HasVowel(syllable->GetText()) != 0;
+      voiced = voiced || HasVowel(syllable.GetText()) != 0;
     }
     if (!voiced) {
       continue;
@@ -107,8 +111,8 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWordStart = syllables.size();
     lastWord.clear();
     for (const auto& syllable : word->m_syllables) {
-      syllables.push_back({syllable->IsStressed() != 0, syllables.size() == lastWordStart, false});
-      for (const char c : syllable->GetText()) {
+      syllables.push_back({syllable.IsStressed() != 0, syllables.size() == lastWordStart, false});
+      for (const char c : syllable.GetText()) {
         if (IsLetter(c, 1, 0) != 0) {
           lastWord += CharToLower(c);
         }
@@ -232,7 +236,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
       firstAllowed = firstAllowed && optional[j];
     }
     if (firstAllowed) {
-      best[i] = own + (stresses[i] > 2 ? 5 * (stresses[i] - 2) : 0);
+      best[i] = own + AnacrusisCost(stresses[i]);
     }
     for (std::size_t j = i; j-- > 0;) {
       if (best[j] != kUnreached) {

@@ -193,6 +193,33 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
   }
 }
 
+// A dolnik line's interval of four holds an ictus left without its stress
+// only where that gives the line the poem's usual number of ictuses; else the
+// line is accentual verse and counts its stresses.
+void WeighLongIntervals(std::vector<CLineMetre>& lines) {
+  std::vector<int> feet;
+  for (const CLineMetre& line : lines) {
+    if (line.m_family != EMetreFamily::kNone) {
+      feet.push_back(line.m_feet);
+    }
+  }
+  if (feet.empty()) {
+    return;
+  }
+  const int usual = Mode(feet);
+  for (CLineMetre& line : lines) {
+    const std::vector<int>& v = line.m_intervals;
+    if (line.m_family != EMetreFamily::kDolnik || v.size() < 3) {
+      continue;
+    }
+    const int fours = static_cast<int>(std::count(v.begin() + 1, v.end() - 1, 4));
+    if (fours > 0 && line.m_feet != usual) {
+      line.m_family = EMetreFamily::kAccentual;
+      line.m_feet -= fours;
+    }
+  }
+}
+
 }  // namespace
 
 std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
@@ -386,6 +413,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
   }
   DropStressedStarts(metres.m_lines);
+  WeighLongIntervals(metres.m_lines);
   FindLogaoed(metres.m_lines);
   // A pentameter lives only beside hexameters: alone it is a line of dolnik.
   const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(),

@@ -72,6 +72,32 @@ int Locative(const CLexicon& lexicon, std::string_view previous, std::string_vie
   return masculine && !feminine ? vowels : 0;
 }
 
+// After к, ко and по a masculine or neuter noun in -у, -ю is in the dative,
+// stressed as the rest of its singular, its instrumental in -ом, -ем (по
+// бе́регу, к ле́су, по мо́рю; к столу́); the stress on the ending of a noun
+// stressed on its stem is the second locative's, which follows в and на.
+int Dative(const CLexicon& lexicon, std::string_view previous, std::string_view word, int vowels) {
+  static const std::vector<std::string> prepositions = SortedCp1251({"к", "ко", "по"});
+  const char ending = word.back();
+  // Pronouns in -ому, -ему decline as adjectives (к кому́, по всему́).
+  static const std::string pronoun = Cp1251FromUtf8("му");
+  if (!In(prepositions, previous) || (ending != Letter("у") && ending != Letter("ю")) ||
+      (vowels == 2 && word.ends_with(pronoun))) {
+    return 0;
+  }
+  const std::string stem(word.substr(0, word.size() - 1));
+  if (Listed(lexicon, stem + Cp1251FromUtf8("ой")) || Listed(lexicon, stem + Cp1251FromUtf8("ей"))) {
+    return 0;
+  }
+  for (const char* instrumental : {"ом", "ем"}) {
+    const int s = OneStress(lexicon, stem + Cp1251FromUtf8(instrumental));
+    if (s > 0) {
+      return std::min(s, vowels);
+    }
+  }
+  return 0;
+}
+
 // The stress of the genitive singular of a homograph in -ы, -и of the first
 // declension, or 0: a noun stressed on the ending of its nominative in -а, -я
 // keeps it on the ending (рука́, из руки́; земля́, от земли́), while its
@@ -154,6 +180,9 @@ int StressByContext(const CLexicon& lexicon, std::string_view previous, std::str
     return 0;
   }
   if (const int s = Locative(lexicon, previous, word, candidates, vowels); s > 0) {
+    return s;
+  }
+  if (const int s = Dative(lexicon, previous, word, vowels); s > 0 && Has(candidates, s)) {
     return s;
   }
   if (MarksPlural(previous)) {

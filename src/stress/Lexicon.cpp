@@ -136,9 +136,11 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
     }
     answer.kind = CAnswer::kYo;
     answer.stresses = StressesOf(*entry);
+    answer.listed = answer.stresses.size();
     return answer;
   }
   answer.stresses = StressesOf(*entry);
+  answer.listed = answer.stresses.size();
   answer.kind = answer.stresses.size() > 1 ? CAnswer::kHomograph : CAnswer::kKnown;
   const int vowels = Vowels(word);
   if (vowels < 2 || answer.stresses[0] == 0) {
@@ -232,7 +234,7 @@ std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
 
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
-int CLexicon::StemStress(std::string_view word, int vowels) const {
+int CLexicon::StemStress(std::string_view word, int vowels, int* agreement) const {
   const auto it =
       std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
                        [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; });
@@ -268,6 +270,9 @@ int CLexicon::StemStress(std::string_view word, int vowels) const {
     return 0;
   }
   const auto best = std::max_element(votes.begin(), votes.end());
+  if (agreement != nullptr) {
+    *agreement = *best * 100 / total;
+  }
   return *best * 2 > total ? static_cast<int>(best - votes.begin()) : 0;
 }
 
@@ -322,7 +327,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
   }
   // Forms of the same stem: the words that share all but the last few letters
   // keep the stress on the same vowel of the stem.
-  if (const int stem = StemStress(word, vowels); stem > 0) {
+  if (const int stem = StemStress(word, vowels, &answer.agreement); stem > 0) {
     answer.kind = CAnswer::kGuessed;
     answer.stresses.push_back(stem);
     return answer;
@@ -348,6 +353,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     longest = std::max(longest, CommonReversed(wordAt(low - 1), key));
   }
   std::array<int, 16> votes{};
+  int total = 0;
   for (std::size_t length = longest; length >= 1; --length) {
     // The forms that end as the word does in its last length letters lie
     // around low in the order of endings.
@@ -356,7 +362,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     while (first > 0 && low - first < 400 && CommonReversed(wordAt(first - 1), ending) >= length) {
       --first;
     }
-    int total = 0;
+    total = 0;
     for (std::size_t k = first; k < byEnding.size() && CommonReversed(wordAt(k), ending) >= length; ++k) {
       const CEntry& e = m_tables.entries[byEnding[k]];
       const int v = e.vowels;
@@ -390,6 +396,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
   }
   const int top = votes[static_cast<std::size_t>(order[0])];
   answer.kind = CAnswer::kGuessed;
+  answer.agreement = top * 100 / std::max(total, 1);
   for (const int fromEnd : order) {
     if (answer.stresses.size() == 3 || votes[static_cast<std::size_t>(fromEnd)] * 5 < top) {
       break;

@@ -20,6 +20,12 @@ class CLexicon {
     EKind kind = kUnknown;
     // Stressed syllables, 1-based (0: no stress), the likeliest first.
     std::vector<int> stresses;
+    // How many of the first stresses the lexicon lists for the form itself;
+    // the rest come from the rules of its paradigm.
+    std::size_t listed = 0;
+    // Of a guess, the share in percent of the forms it was drawn from that
+    // carry its first stress.
+    int agreement = 100;
   };
 
   // The lexicon built into the program, read in place from the image the
@@ -73,7 +79,7 @@ class CLexicon {
   const CEntry* Find(std::string_view word) const;
   const CEntry* FindYo(std::string_view word) const;
   // The stress that the forms sharing the word's stem all keep on it, or 0.
-  int StemStress(std::string_view word, int vowels) const;
+  int StemStress(std::string_view word, int vowels, int* agreement = nullptr) const;
 
   // Byte order of two short strings: negative, 0 or positive.
   static int CompareBytes(std::string_view a, std::string_view b) {

@@ -22,6 +22,11 @@ namespace {
 
 // The weight of a word of several possible stresses in the choice of the metre.
 constexpr double kOpenWeight = 0.5;
+// What a stress on a line's last strong syllable, its rhyme, adds to a choice.
+constexpr int kRhymePoints = 50;
+// The share in percent of the forms behind a guess that makes it sure enough
+// where the metre does not choose.
+constexpr int kSureAgreement = 90;
 
 // Where the stress of a word came from.
 enum class ESource {
@@ -43,6 +48,8 @@ struct CWord {
   int stress = 0;               // chosen syllable, 1-based; 0 for none
   std::vector<int> candidates;  // for the uncertain kinds, likeliest first
   std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
+  std::vector<int> listed;      // of a homograph, the stresses the lexicon lists for the form itself
+  int agreement = 100;          // of a guess, the share of the forms it comes from that agree with it
   EStressDoubt doubt = EStressDoubt::kNone;
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
@@ -103,6 +110,21 @@ class CLexiconCache {
   const CLexicon& m_lexicon;
   std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
 };
+
+// Prepositions of two syllables and the conjunctions или, либо lean on the
+// word after them and take no stress of their own (обо мне, изо всех сил,
+// из-за леса, день или два).
+bool IsProclitic(const std::string& lower) {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> list;
+    for (const char* w : {"обо", "изо", "передо", "подо", "ото", "из-за", "из-под", "или", "либо"}) {
+      list.push_back(Cp1251FromUtf8(w));
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return std::binary_search(words.begin(), words.end(), lower);
+}
 
 // The one-letter pronoun я takes a stress like any word of one vowel.
 bool IsStressedLetterWord(const std::string& plain) {
@@ -174,6 +196,14 @@ bool GivesStressToPreposition(const std::string& preposition, const std::string&
   return false;
 }
 
+// The past of быть gives its stress to the не before it (не́ был, не́ было,
+// не́ были; but не была́).
+bool GivesStressToNegation(const std::string& previous, const std::string& lower) {
+  static const std::string negation = Cp1251FromUtf8("не");
+  static const std::vector<std::string> forms = {Cp1251FromUtf8("был"), Cp1251FromUtf8("было"), Cp1251FromUtf8("были")};
+  return previous == negation && std::find(forms.begin(), forms.end(), lower) != forms.end();
+}
+
 // After a preposition that may take its stress, the noun's stress becomes a
 // choice of the metre: its own, or none, the preposition then stressed.
 void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::string& original) {
@@ -216,6 +246,9 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
                   CLexiconCache& cache) {
   w.text = w.plain;
   if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
+    return;
+  }
+  if (HasStressMark(original) == 0 && IsProclitic(StringToLower(w.plain))) {
     return;
   }
   const bool userMarked = HasStressMark(original) != 0;
@@ -303,6 +336,9 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       }
       break;
     case CLexicon::CAnswer::kHomograph:
+      if (w.source != ESource::kUncertain) {
+        w.listed.assign(answer.stresses.begin(), answer.stresses.begin() + static_cast<std::ptrdiff_t>(answer.listed));
+      }
       w.source = ESource::kUncertain;
       break;
     case CLexicon::CAnswer::kGuessed:
@@ -319,6 +355,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     }
   }
   if (w.source == ESource::kGuessed) {
+    w.agreement = answer.agreement;
     // A word the lexicon lacks may be stressed on any syllable the metre asks
     // for; the guesses come first.
     w.guesses = w.candidates.size();
@@ -407,7 +444,7 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
 // clausula: the syllables after the last stress that the lines of the same
 // stanza position end with, where their last words are certain; -1 unknown.
 // clear: whether the metre is clear enough to settle a homograph.
-void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula, bool clear) {
+void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int clausula, bool clear, bool moves) {
   // The last strong syllable of a line carries its rhyme: it is all but always
   // stressed. Where the position's certain lines end with a longer clausula,
   // the rhyme's stress stands as far from the end as theirs.
@@ -433,8 +470,16 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       int best = -1;
       int bestPoints = -1;
       bool tie = false;
-      std::vector<int> scored;  // the points of each candidate
+      bool bestOnRhyme = false;  // the best stands on the rhyme's place
+      std::vector<int> scored;   // the points of each candidate
       for (const int c : w.candidates) {
+        // Where the metre is not clear, a homograph keeps a stress the lexicon
+        // lists for it: the other stresses of its paradigm need the metre.
+        if (!moves && w.source == ESource::kUncertain && !w.listed.empty() &&
+            std::find(w.listed.begin(), w.listed.end(), c) == w.listed.end()) {
+          scored.push_back(-1000);
+          continue;
+        }
         int points = 0;
         if (w.leaning && offset > 0) {
           points += SyllablePoints(c == 0 ? '/' : '-', PatternAt(foot, offset - 1));
@@ -443,11 +488,12 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
           const bool stressed = static_cast<int>(s) + 1 == c;
           points += SyllablePoints(stressed ? '/' : '-', PatternAt(foot, offset + s));
           if (stressed && offset + s == lastStrong) {
-            points += 50;
+            points += kRhymePoints;
           }
         }
         scored.push_back(points);
         if (points > bestPoints) {
+          bestOnRhyme = c >= 1 && offset + static_cast<std::size_t>(c) - 1 == lastStrong;
           best = c;
           bestPoints = points;
           tie = false;
@@ -458,8 +504,20 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       w.stress = best;
       const bool strong = best == 0 || PatternAt(foot, offset + static_cast<std::size_t>(best) - 1) == '/';
       if (w.source == ESource::kUncertain) {
-        // Settled when one stress alone fits a clear metre.
-        w.doubt = !tie && strong && clear ? EStressDoubt::kNone : EStressDoubt::kHomograph;
+        // Settled when one stress alone fits a clear metre. A stress that
+        // only the word's paradigm gives, not the lexicon, stays in doubt in a
+        // word of three syllables or more, whose other syllables may stand on
+        // strong places too, and where the rhyme's place alone chose it.
+        const bool offList = !w.listed.empty() && std::find(w.listed.begin(), w.listed.end(), best) == w.listed.end();
+        int rival = -1;
+        for (std::size_t k = 0; k < scored.size(); ++k) {
+          if (w.candidates[k] != best) {
+            rival = std::max(rival, scored[k]);
+          }
+        }
+        const bool byRhyme = bestOnRhyme && bestPoints - kRhymePoints <= rival;
+        const bool paradigmOnly = offList && (syllables >= 3 || byRhyme);
+        w.doubt = !tie && strong && clear && !paradigmOnly ? EStressDoubt::kNone : EStressDoubt::kHomograph;
       } else if (w.source == ESource::kGuessed) {
         // Settled when the metre takes the first guess and no other guess fits
         // as well, or one of the guesses alone; a syllable that no guess gave
@@ -468,7 +526,10 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
         const bool guessed = std::find(w.candidates.begin(), guesses, best) != guesses;
         const bool rival =
             std::count(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(w.guesses), bestPoints) > 1;
-        const bool first = w.guesses > 0 && best == w.candidates[0] && !rival;
+        // A guess that the forms it comes from do not all but agree on stays
+        // in doubt where another syllable fits the metre as well.
+        const bool sure = !tie || w.agreement >= kSureAgreement;
+        const bool first = w.guesses > 0 && best == w.candidates[0] && !rival && sure;
         w.doubt = strong && (first || (guessed && !tie)) ? EStressDoubt::kNone : EStressDoubt::kUnknown;
       }
       w.text = Marked(w, w.stress);
@@ -526,6 +587,21 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
       FollowContext(w, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);
+        if (HasStressMark(original) == 0 && GivesStressToNegation(previous, StringToLower(w.plain))) {
+          CWord& particle = words.back();
+          particle.source = ESource::kCertain;
+          particle.stress = 1;
+          particle.text = Marked(particle, 1);
+          verse.known[particle.offset] = 1;
+          // The verb stays bare.
+          w.source = ESource::kNone;
+          w.stress = 0;
+          w.candidates.clear();
+          w.listed.clear();
+          w.doubt = EStressDoubt::kNone;
+          w.fromLexicon = false;
+          w.text = w.plain;
+        }
       }
     }
     previous = StringToLower(w.plain);
@@ -780,8 +856,11 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
     if ((strong + weak < 6 || weak * 3 <= strong + weak) && poemClassical) {
       for (std::size_t v = begin; v < end; ++v) {
         const int foot = own >= 0 ? own : feet[v % positions];
-        ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions],
-                      metre.margin >= kSettleMargin);
+        // A homograph is settled only where at most a quarter of the
+        // stanza's certain stresses fall off the foot.
+        const bool settles = metre.margin >= kSettleMargin && weak * 4 <= strong + weak;
+        ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
+                      metre.margin >= kCorrectMargin);
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
       }
     }

@@ -96,7 +96,7 @@ std::string CObjLine::GetScheme() const {
   }
   for (const auto& word : m_words) {
     for (const auto& syllable : word->m_syllables) {
-      scheme += syllable->IsStressed() != 0 ? '/' : '-';
+      scheme += syllable.IsStressed() != 0 ? '/' : '-';
     }
   }
   return scheme;
@@ -111,7 +111,7 @@ std::string CObjLine::GetSyllable(int index) const {
     for (const auto& word : m_words) {
       for (const auto& syllable : word->m_syllables) {
         if (k == index) {
-          return syllable->GetText();
+          return syllable.GetText();
         }
         ++k;
       }
@@ -128,7 +128,7 @@ std::string CObjLine::GetText() const {
   text.reserve(m_text.size());
   for (const auto& word : m_words) {
     for (const auto& syllable : word->m_syllables) {
-      text += syllable->GetText();
+      text += syllable.GetText();
     }
   }
   return text;

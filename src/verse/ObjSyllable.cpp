@@ -2,15 +2,13 @@
 
 #include "common/Letters.h"
 
-CObjSyllable::~CObjSyllable() { Clear(); }
-
 void CObjSyllable::Create(const std::string& letters, int stressed) {
+  m_symbols.reserve(m_symbols.size() + letters.size());
   for (const char c : letters) {
-    auto symbol = std::make_unique<CObjSymbol>();
-    symbol->m_char = c;
-    symbol->m_vowel = IsVowel(c);
-    symbol->m_stressed = symbol->m_vowel == 1 ? stressed : 0;
-    m_symbols.push_back(std::move(symbol));
+    CObjSymbol& symbol = m_symbols.emplace_back();
+    symbol.m_char = c;
+    symbol.m_vowel = IsVowel(c);
+    symbol.m_stressed = symbol.m_vowel == 1 ? stressed : 0;
   }
 }
 
@@ -18,14 +16,14 @@ std::string CObjSyllable::GetText() const {
   std::string text;
   text.reserve(m_symbols.size());
   for (const auto& symbol : m_symbols) {
-    text += symbol->m_char;
+    text += symbol.m_char;
   }
   return text;
 }
 
 int CObjSyllable::IsStressed() const {
   for (const auto& symbol : m_symbols) {
-    if (symbol->m_stressed != 0) {
+    if (symbol.m_stressed != 0) {
       return 1;
     }
   }

@@ -23,9 +23,7 @@ void CObjWord::Create(const std::string& token) {
     return;
   }
   const auto close = [this](std::string& buffer, int stressed) {
-    auto syllable = std::make_unique<CObjSyllable>();
-    syllable->Create(buffer, stressed);
-    m_syllables.push_back(std::move(syllable));
+    m_syllables.emplace_back().Create(buffer, stressed);
     buffer.clear();
   };
   if (HasVowel(token) == 0) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,5 +16,5 @@ class CObjWord {
   int GetCount() const;
   void Clear();
 
-  std::vector<std::unique_ptr<CObjSyllable>> m_syllables;
+  std::vector<CObjSyllable> m_syllables;
 };

@@ -69,6 +69,12 @@ TEST(CliRobustness, LinksAreWrittenThroughAndReadOnlyFilesKept) {
   EXPECT_TRUE(fs::is_symlink(dir / "out.txt"));
   EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
   EXPECT_EQ(ReadBytes(dir / "kept" / "out.txt"), "Вода бежит\nЛуна горит\nТуман лежит\nРека молчит\n");
+  // A link into a folder that does not exist: the write fails and says where it points.
+  fs::create_symlink("gone/Result.htm", dir / "Result.htm");
+  EXPECT_EQ(Shell(dir, kTool + " check poem.txt 2>stderr"), 2);
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: не удалось записать Result.htm: это ссылка на gone/Result.htm в папке, которой нет\n");
+  fs::remove(dir / "Result.htm");
 
   WriteBytes(dir / "words.txt", "в*ода\n");
   fs::permissions(dir / "kept" / "StressData.txt", fs::perms::owner_read);
@@ -267,6 +273,18 @@ TEST(CliRobustness, OutOfMemoryIsAnError) {
   EXPECT_EQ(Shell(dir, "ulimit -v 60000; " + kTool + " check poem.txt 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: не хватает памяти; больше ничего не сделано\n");
   EXPECT_EQ(dir.Listing(), "poem.txt stderr");
+}
+
+// An answer is read in bounded memory: a line of 80 MB is a wrong answer like
+// any other, and the question is asked again.
+TEST(CliRobustness, AHugeAnswerIsAWrongAnswer) {
+  const CTempDir dir;
+  WriteBytes(dir / "poem.txt", "Река бежит\nЛун*а гор*ит\nТум*ан леж*ит\nРек*а молч*ит\n");
+  EXPECT_EQ(Shell(dir, "ulimit -v 60000; { head -c 80000000 /dev/zero | tr '\\0' 2; printf '\\n2\\n'; } | " + kTool +
+                           " place poem.txt --ask --no-lexicon --dict d.txt >stdout 2>stderr"),
+            0)
+      << ReadBytes(dir / "stderr");
+  EXPECT_TRUE(ReadBytes(dir / "stdout").starts_with("Рек*а бежит\n")) << ReadBytes(dir / "stdout");
 }
 #endif
 

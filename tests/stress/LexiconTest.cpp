@@ -3,6 +3,7 @@
 // stresses, the order of the sources, and the questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -109,21 +110,29 @@ TEST_F(LexiconTest, LooksUpFormsAndReadsEAsYo) {
 
 TEST_F(LexiconTest, GuessesHeldOutForms) {
   const CLexicon lexicon(std::string_view(g_LexiconBytes, g_LexiconBytes_size), 10);
-  int tried = 0;
-  int right = 0;
+  // Index 1: guesses whose forms all but agree (90% or more); 0: the rest.
+  int tried[2] = {};
+  int right[2] = {};
   for (const auto& [word, stresses] : lexicon.GetHeldOut()) {
     int position = 0;
     if (stresses.size() != 1 || stresses[0] < 1 || CountVowels(word, position) < 2) {
       continue;
     }
     const CLexicon::CAnswer guess = lexicon.Guess(word);
-    ++tried;
-    right += !guess.stresses.empty() && guess.stresses[0] == stresses[0] ? 1 : 0;
+    const int k = guess.agreement >= 90 ? 1 : 0;
+    ++tried[k];
+    right[k] += !guess.stresses.empty() && guess.stresses[0] == stresses[0] ? 1 : 0;
   }
-  const double share = static_cast<double>(right) / tried;
-  std::printf("guesses on %d held-out forms: %.1f%% right\n", tried, 100.0 * share);
-  EXPECT_GT(tried, 15000);
+  const int all = tried[0] + tried[1];
+  const double share = static_cast<double>(right[0] + right[1]) / all;
+  std::printf("guesses on %d held-out forms: %.1f%% right; %d with 90%% of their forms agreeing: %.1f%%\n", all,
+              100.0 * share, tried[1], 100.0 * right[1] / std::max(tried[1], 1));
+  EXPECT_GT(all, 15000);
   EXPECT_GE(share, 0.88);
+  // The agreement tells how sure a guess is.
+  ASSERT_GT(tried[0], 0);
+  ASSERT_GT(tried[1], 0);
+  EXPECT_GT(static_cast<double>(right[1]) / tried[1], static_cast<double>(right[0]) / tried[0]);
 }
 
 TEST_F(LexiconTest, SuffixesFixTheStressOfUnknownWords) {
@@ -171,6 +180,16 @@ TEST_F(LexiconTest, FunctionWordsAndTheLetterYaFollowTheMetre) {
             "Пропо*ёт, что л*ета н*ет.");
 }
 
+TEST_F(LexiconTest, PrepositionsOfTwoSyllablesAndOrTakeNoStress) {
+  // или and обо stand on strong places of the iamb and still lean on the next word.
+  EXPECT_EQ(Place("Не знаю, день там или ночь,\nТы вспомнишь обо мне тогда,\nИ ветер по реке идёт,\n"
+                  "И тихо светится вода."),
+            "Не зн*аю, д*ень там или н*очь,\nТы всп*омнишь обо мн*е тогд*а,\nИ в*етер по рек*е ид*ёт,\n"
+            "И т*ихо св*етится вод*а.");
+  // The user's own mark stays.
+  EXPECT_EQ(Place("*или"), "*или");
+}
+
 TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {
   // The lexicon gives губ*ы (губа, губам); a paradigm that moves its stress
   // lets the trochee put it on the stem.
@@ -200,8 +219,8 @@ TEST_F(LexiconTest, APrepositionPutsTheStressOnTheEndingOfPlace) {
 TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
   // Iambs: where the preposition stands on a strong place and the noun's own
   // stress on a weak one, the stress moves onto the preposition and the noun
-  // stays bare; elsewhere the noun keeps it.
-  const char* const next = "\nИ день над нами догорал.";
+  // stays bare; elsewhere the noun keeps it. The lines after make the metre clear.
+  const char* const next = "\nИ день над нами догорал,\nИ ветер травы колыхал,\nИ свет в окне моём дрожал.";
   struct CCase {
     const char* line;
     const char* want;
@@ -223,7 +242,8 @@ TEST_F(LexiconTest, ThePrepositionTakesTheStressWhereTheMetreAsks) {
 }
 
 TEST_F(LexiconTest, FormsOfTwoNormsAreLeftToTheMetre) {
-  const char* const next = "\nИ день над нами догорал.";
+  // The lines after make the metre clear.
+  const char* const next = "\nИ день над нами догорал,\nИ ветер травы колыхал,\nИ свет в окне моём дрожал.";
   struct CCase {
     const char* line;
     const char* want;

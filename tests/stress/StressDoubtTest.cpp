@@ -64,6 +64,17 @@ TEST(StressDoubt, EachKindOfDoubtAndNoneWhereTheLexiconAndTheMetreAgree) {
        "Глаз*а тво*и полн*ы огн*я,\nТы сн*ова см*отришь на мен*я,\nИ т*ихо м*узыка плыл*а,\n"
        "Шмыг*арка в п*оле не пришл*а.",
        {{"Шмыг*арка", "unknown"}}},
+      {"a made-up word whose guess its ending's forms do not agree on, on one of two strong places",
+       "Там пурмяка в ночи поёт,\nИ тихо светится вода,\nИ ветер по реке идёт,\nИ спят над берегом сады.",
+       "Там пурмяк*а в ноч*и по*ёт,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И сп*ят над б*ерегом сад*ы.",
+       {{"пурмяк*а", "unknown"}, {"б*ерегом", "homograph"}}},
+      // The lexicon lists о*блака; облак*а is its paradigm's, taken for the rhyme.
+      {"a stress of a long word that only its paradigm gives",
+       "Плывут по небу облака,\nИ тихо светится вода,\nИ ветер по реке идёт,\nИ свет в окне моём дрожит.",
+       "Плыв*ут по н*ебу облак*а,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И св*ет в окн*е мо*ём дрож*ит.",
+       {{"облак*а", "homograph"}}},
       {"a homograph with nothing to separate its stresses", "Стоит", "Сто*ит", {{"Сто*ит", "homograph"}}},
       {"a word the lexicon lacks, with no metre", "Шмыгарка", "Шм*ыгарка", {{"Шм*ыгарка", "unknown"}}},
   };
@@ -104,6 +115,19 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
   }
 }
 
+TEST(StressDoubt, AnUnclearMetreMovesNoLexiconStress) {
+  // Lines of no clear foot: вода and горой keep the stress the lexicon lists,
+  // not the stem's stress that other forms of their paradigms take (в*оду,
+  // г*оры), and stay in doubt.
+  const CPlaced placed = Place(
+      "Там, где вода под горой темнеет,\nстарый мельник сидит у плотины,\nветер с поля несёт запах тины,\n"
+      "и никто о нём не жалеет.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Там, где вод*а под гор*ой темн*еет,");
+  ASSERT_GE(placed.doubtful.size(), 2U);
+  EXPECT_EQ(placed.doubtful[0], CDoubtful("вод*а", "homograph"));
+  EXPECT_EQ(placed.doubtful[1], CDoubtful("гор*ой", "homograph"));
+}
+
 TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
   CStressDatabase dictionary;
   CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, false}, {}};
@@ -126,6 +150,14 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       {"в тени", "в тен*и", {}},    // the locative of a feminine noun of one syllable
       {"в лесу", "в лес*у", {}},    // the locative of a masculine noun
       {"из руки", "из рук*и", {}},  // the genitive singular of a noun stressed on its ending
+      // The dative after по, к is stressed as the singular; в, на take the locative.
+      {"по берегу", "по б*ерегу", {}},
+      {"на берегу", "на берег*у", {}},
+      {"к кому", "к ком*у", {{"ком*у", "homograph"}}},  // a pronoun, not a noun's dative
+      // The past of быть gives its stress to не, but not in the feminine.
+      {"не было", "н*е было", {}},
+      {"не были", "н*е были", {}},
+      {"не была", "не был*а", {{"был*а", "homograph"}}},
       // A plural in -а́ after a plural modifier; the pronoun stays to the metre.
       {"мои глаза", "мо*и глаз*а", {{"мо*и", "homograph"}}},
       // A feminine accusative takes no locative stress, and nothing decides it.

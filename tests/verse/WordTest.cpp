@@ -13,7 +13,7 @@ std::string Syllables(const CObjWord& word) {
     if (!out.empty()) {
       out += '|';
     }
-    out += U(s->GetText());
+    out += U(s.GetText());
   }
   return out;
 }
@@ -21,7 +21,7 @@ std::string Syllables(const CObjWord& word) {
 std::string Scheme(const CObjWord& word) {
   std::string out;
   for (const auto& s : word.m_syllables) {
-    out += s->IsStressed() != 0 ? '/' : '-';
+    out += s.IsStressed() != 0 ? '/' : '-';
   }
   return out;
 }
@@ -45,8 +45,8 @@ TEST(Syllable, CreateKeepsTextAndStressesVowelsOnly) {
     std::string vowels;
     std::string stresses;
     for (const auto& symbol : syllable.m_symbols) {
-      vowels += static_cast<char>('0' + symbol->m_vowel);
-      stresses += static_cast<char>('0' + symbol->m_stressed);
+      vowels += static_cast<char>('0' + symbol.m_vowel);
+      stresses += static_cast<char>('0' + symbol.m_stressed);
     }
     EXPECT_EQ(vowels, c.vowels) << c.letters;
     EXPECT_EQ(stresses, c.stresses) << c.letters;
