@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -11,6 +12,8 @@
 #include "cli/CliCommand.h"
 #include "common/PathText.h"
 #include "common/TextEncoding.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconAnswers.h"
 
 namespace {
 
@@ -85,6 +88,17 @@ std::string Clock(double seconds) {
 }
 
 }  // namespace
+
+CLexiconAnswers* ThreadLexiconAnswers(const CStressDatabase* place) {
+  thread_local std::optional<CLexiconAnswers> answers;
+  if (place == nullptr) {
+    return nullptr;
+  }
+  if (!answers) {
+    answers.emplace(CLexicon::Get());
+  }
+  return &*answers;
+}
 
 CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in) {
   CBatchInput input;

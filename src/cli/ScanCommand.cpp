@@ -66,7 +66,7 @@ CScanOutcome ScanFile(const std::string& name, CTextEncoding encoding, const CBa
     outcome.error = ErrorLine(error);
     return outcome;
   }
-  CPoemScan scan = ScanPoem(bytes, encoding, place);
+  CPoemScan scan = ScanPoem(bytes, encoding, place, ThreadLexiconAnswers(place));
   if (scan.refusal.IsRefused()) {
     outcome.status = kExitRefused;
     outcome.error = RefusalText(scan.refusal) + '\n';

@@ -229,7 +229,13 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   const CTextEncoding encoding = line.encoding;
   std::string bytes;
   const std::string& name = parsed.Positional()[0];
-  if (!ReadNamedInput(name, true, io, bytes)) {
+  if (!ReadNamedInput(name, false, io, bytes)) {
+    return kExitUsage;
+  }
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
+    PrintError(io, (name == "-" ? std::string("standard input") : name) +
+                       " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
+                       "); a word list is read as UTF-8 or cp1251");
     return kExitUsage;
   }
   CWordList list = ReadWordList(bytes, encoding);

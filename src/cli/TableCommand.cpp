@@ -58,7 +58,7 @@ CTableRow TableRow(const std::string& name, CTextEncoding encoding, const CBatch
     row.error = ErrorLine(error);
     return row;
   }
-  return TablePoem(bytes, encoding, place);
+  return TablePoem(bytes, encoding, place, ThreadLexiconAnswers(place));
 }
 
 int StatusOf(const CTableRow& row) {

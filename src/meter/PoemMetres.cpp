@@ -360,6 +360,12 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
             costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)] ? 1 : 0;
       }
     }
+    // A stanza of one or two lines shows no foot of its own: the poem's holds.
+    const bool shortStanza = end - begin < 3 && n > end - begin;
+    if (shortStanza) {
+      strict = poemStrict;
+    }
+    const int size = static_cast<int>(shortStanza ? n : end - begin);
     int dominant = -1;
     int dominantScore = 0;
     for (int foot = 0; foot < kFeet; ++foot) {
@@ -369,8 +375,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
         dominantScore = score;
       }
     }
-    const bool classicalStanza =
-        dominant >= 0 && strict[static_cast<std::size_t>(dominant)] * 2 >= static_cast<int>(end - begin);
+    const bool classicalStanza = dominant >= 0 && strict[static_cast<std::size_t>(dominant)] * 2 >= size;
     for (std::size_t i = begin; i < end; ++i) {
       const CLineCosts& line = costs[i];
       int chosen = -1;
@@ -387,8 +392,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
       // A line of two halves, each in the stanza's foot.
       int halves = 0;
-      if (chosen < 0 && classicalStanza &&
-          strict[static_cast<std::size_t>(dominant)] * 4 >= static_cast<int>(end - begin) * 3 &&
+      if (chosen < 0 && classicalStanza && strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3 &&
           (halves = HalvesFeet(line.syllables, dominant)) > 0) {
         chosen = dominant;
       }
@@ -424,10 +428,21 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
   }
 
+  // A stanza of one or two lines is named with its neighbour.
+  std::vector<std::pair<std::size_t, std::size_t>> groups;
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
-    metres.m_stanzas.push_back(StanzaMetre(
-        std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s]),
-                                metres.m_lines.begin() + static_cast<std::ptrdiff_t>(stanzaStarts[s + 1]))));
+    const std::size_t begin = stanzaStarts[s];
+    const std::size_t end = stanzaStarts[s + 1];
+    if (!groups.empty() && (end - begin < 3 || groups.back().second - groups.back().first < 3)) {
+      groups.back().second = end;
+    } else {
+      groups.emplace_back(begin, end);
+    }
+  }
+  for (const auto& [begin, end] : groups) {
+    metres.m_stanzas.push_back(
+        StanzaMetre(std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(begin),
+                                            metres.m_lines.begin() + static_cast<std::ptrdiff_t>(end))));
   }
   const auto familyOf = [](const std::string& notation) {
     std::size_t letters = 0;

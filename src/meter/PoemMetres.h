@@ -11,8 +11,9 @@ class CPoemAnalysis;
 // The metre of every verse line and of the poem as a reader names it.
 class CPoemMetres {
  public:
-  std::vector<CLineMetre> m_lines;     // per verse line, in order
-  std::vector<std::string> m_stanzas;  // per stanza set off by blank lines, its metre
+  std::vector<CLineMetre> m_lines;  // per verse line, in order
+  std::vector<std::string>
+      m_stanzas;  // per stanza set off by blank lines (one of two lines or less joins its neighbour), its metre
   // "Я4", "Я6-5", "Я4-6 вольный", "Дк3", "Я4 / Х5" (cp1251); empty without a stressed line.
   std::string m_notation;
 };

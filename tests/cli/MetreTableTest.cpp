@@ -44,17 +44,31 @@ TEST(MetreTable, ReaderNotation) {
   }
 }
 
-// Placed without marks, each stanza keeps its own metre.
+// Placed without marks, each stanza keeps its own metre, also where the
+// poem's foot fits a stanza a little but its own fits it far better.
 TEST(MetreTable, PlacedStanzasKeepTheirMetres) {
-  const CTempDir dir(true);
-  WriteBytes(dir / "poem.txt",
-             "Над речкой тихой вечер тает,\nЗакат горит над сонной мглой,\nИ птица песню допевает,\n"
-             "И тень ложится над водой.\n\nВетер в поле воет глухо,\nСнег летит в оглохший сад,\n"
-             "Тихо в доме, тихо в ухе,\nТолько часики стучат.\n\nИ над тихой рекою туман,\n"
-             "И луна за горою видна,\nЯ иду по тропинке домой,\nГде в окошке горит огонёк.\n");
-  const CRun run = Invoke(RunTable, {"--place", "poem.txt"});
-  ASSERT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_NE(run.out.find("poem.txt\t12\tЯ4 / Х4 / Ан3\t"), std::string::npos) << run.out;
+  const CTableCase cases[] = {
+      {"iamb, trochee, anapaest",
+       "Над речкой тихой вечер тает,\nЗакат горит над сонной мглой,\nИ птица песню допевает,\n"
+       "И тень ложится над водой.\n\nВетер в поле воет глухо,\nСнег летит в оглохший сад,\n"
+       "Тихо в доме, тихо в ухе,\nТолько часики стучат.\n\nИ над тихой рекою туман,\n"
+       "И луна за горою видна,\nЯ иду по тропинке домой,\nГде в окошке горит огонёк.\n",
+       "Я4 / Х4 / Ан3"},
+      {"trochee, iamb, amphibrach",
+       "Над рекою тихо светит\nМесяц в синей вышине,\nВетер с полем ночью встретит\n"
+       "Песню в дальней стороне.\n\nЯ помню утро у реки,\nТуман над скошенным лугом,\n"
+       "И голоса издалека\nЗвучали медленно кругом.\n\nВечерние тени ложатся на пашню,\n"
+       "Устало склоняется к лесу закат,\nИ кто-то поёт о весне и о счастье,\n"
+       "И птицы последние в небе летят.\n",
+       "Х4 / Я4 / Аф4"},
+  };
+  for (const CTableCase& c : cases) {
+    const CTempDir dir(true);
+    WriteBytes(dir / "poem.txt", c.poem);
+    const CRun run = Invoke(RunTable, {"--place", "poem.txt"});
+    ASSERT_EQ(run.status, kExitOk) << c.name << run.err;
+    EXPECT_NE(run.out.find(std::string("poem.txt\t12\t") + c.metre + "\t"), std::string::npos) << c.name << run.out;
+  }
 }
 
 }  // namespace
