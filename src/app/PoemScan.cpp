@@ -12,9 +12,9 @@
 
 std::string PlaceWithoutQuestions(const CStressDatabase& dictionary, const std::string& text,
                                   std::vector<std::vector<std::string>>* guessed,
-                                  std::vector<std::vector<EStressDoubt>>* doubts) {
+                                  std::vector<std::vector<EStressDoubt>>* doubts, CLexiconAnswers* answers) {
   CStressDatabase own(&dictionary);
-  CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}};
+  CPlacementContext context{own, CLexicon::Get(), CStressOptions{false, true}, {}, answers};
   const std::vector<std::string> lines = PlaceStressesInText(CTextLines(text), context, guessed, doubts);
   std::string placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -26,19 +26,21 @@ std::string PlaceWithoutQuestions(const CStressDatabase& dictionary, const std::
   return placed;
 }
 
-CTakenPoem TakePoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place) {
+CTakenPoem TakePoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place,
+                    CLexiconAnswers* answers) {
   CTakenPoem taken;
   taken.text = DecodeText(bytes, encoding);
   if (place != nullptr) {
-    taken.text = PlaceWithoutQuestions(*place, taken.text, &taken.guessed, &taken.doubts);
+    taken.text = PlaceWithoutQuestions(*place, taken.text, &taken.guessed, &taken.doubts, answers);
   }
   taken.refusal = taken.poem.ReadText(CTextLines(taken.text));
   return taken;
 }
 
-CPoemScan ScanPoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place) {
+CPoemScan ScanPoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place,
+                   CLexiconAnswers* answers) {
   CPoemScan scan;
-  const CTakenPoem taken = TakePoem(bytes, encoding, place);
+  const CTakenPoem taken = TakePoem(bytes, encoding, place, answers);
   scan.refusal = taken.refusal;
   if (taken.refusal.IsRefused()) {
     return scan;
@@ -55,8 +57,9 @@ std::string RefusalText(const CTextRefusal& refusal) {
   return Utf8FromCp1251(refusal.caption) + ": " + Utf8FromCp1251(refusal.text);
 }
 
-CTableRow TablePoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place) {
-  const CTakenPoem taken = TakePoem(bytes, encoding, place);
+CTableRow TablePoem(std::string_view bytes, CTextEncoding encoding, const CStressDatabase* place,
+                    CLexiconAnswers* answers) {
+  const CTakenPoem taken = TakePoem(bytes, encoding, place, answers);
   if (taken.refusal.IsRefused()) {
     CTableRow row;
     row.outcome = CTableRow::EOutcome::Refused;

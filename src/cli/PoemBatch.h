@@ -19,6 +19,13 @@
 bool CollectPoemFiles(const std::vector<std::string>& operands, const std::string& listFile, CCliIo& io,
                       std::vector<std::string>& files, bool* incomplete = nullptr);
 
+class CLexiconAnswers;
+class CStressDatabase;
+
+// The lexicon's answers that the poems placed on this thread share, kept for
+// the thread's next poem; nullptr without placement (place is nullptr).
+CLexiconAnswers* ThreadLexiconAnswers(const CStressDatabase* place);
+
 // Standard input of a batch, read once before the threads start.
 struct CBatchInput {
   bool read = false;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
@@ -14,6 +13,7 @@
 #include "meter/StanzaLength.h"
 #include "stress/ContextRules.h"
 #include "stress/Lexicon.h"
+#include "stress/LexiconAnswers.h"
 #include "stress/ParadigmRules.h"
 #include "stress/StressDatabase.h"
 #include "verse/WordRules.h"
@@ -93,23 +93,6 @@ std::vector<int> MarkedSyllables(const std::string& word) {
   }
   return marks;
 }
-
-class CLexiconCache {
- public:
-  explicit CLexiconCache(const CLexicon& lexicon) : m_lexicon(lexicon) {}
-  const CLexicon& Lexicon() const { return m_lexicon; }
-  const CLexicon::CAnswer& Stresses(const std::string& lower) {
-    auto it = m_answers.find(lower);
-    if (it == m_answers.end()) {
-      it = m_answers.emplace(lower, m_lexicon.Stresses(lower)).first;
-    }
-    return it->second;
-  }
-
- private:
-  const CLexicon& m_lexicon;
-  std::unordered_map<std::string, CLexicon::CAnswer> m_answers;
-};
 
 // Prepositions of two syllables and the conjunctions или, либо lean on the
 // word after them and take no stress of their own (обо мне, изо всех сил,
@@ -243,7 +226,7 @@ bool HasUnstressedEnding(const std::string& lower) {
 }
 
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
-                  CLexiconCache& cache) {
+                  CLexiconAnswers& cache) {
   w.text = w.plain;
   if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
     return;
@@ -551,7 +534,7 @@ struct CPoemWords {
 
 // Cuts one line into words, classifies each with its context (the
 // preposition before it) and adds the line's syllables as the metre sees them.
-void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context, CLexiconCache& cache,
+void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context, CLexiconAnswers& cache,
               CPoemWords& poem) {
   std::vector<CWord>& words = poem.words;
   CVerse verse;
@@ -630,7 +613,7 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
 }
 
 // Phase 1: what the words themselves, the dictionary and the lexicon say.
-CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& context, CLexiconCache& cache) {
+CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& context, CLexiconAnswers& cache) {
   CPoemWords poem;
   for (std::size_t l = 0; l < lines.size(); ++l) {
     if (lines[l].size() < 2 || HasVowel(lines[l]) == 0) {
@@ -774,6 +757,25 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
   }
 }
 
+// The first two syllables of an anapest are weak: a word of the lexicon
+// stressed on the line's first syllable, or filling both, carries no ictus
+// there and is read unstressed, as prosody reads a stress on the anacrusis
+// (Х*одят вс*е по кварт*ире reads Ходят вс*е по кварт*ире).
+void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot) {
+  if (FootScheme(foot) != "--/" || verse.words.empty()) {
+    return;
+  }
+  CWord& w = words[verse.words.front()];
+  const bool fills = w.vowels.size() == 2 && w.stress == 2;
+  const bool lexical = w.fromLexicon || w.source == ESource::kUncertain;
+  if (w.offset != 0 || w.vowels.size() < 2 || (w.stress != 1 && !fills) || !lexical) {
+    return;
+  }
+  w.stress = 0;
+  w.text = w.plain;
+  w.doubt = EStressDoubt::kNone;
+}
+
 // Phase 3: the metre chooses among the open words' stresses and corrects the
 // lexicon where it contradicts it.
 void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon) {
@@ -863,6 +865,9 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
                       metre.margin >= kCorrectMargin);
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
+        if (metre.margin >= kCorrectMargin) {
+          LeaveAnacrusisBare(poem.words, verses[v], foot);
+        }
       }
     }
     begin = end;
@@ -940,8 +945,12 @@ void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& wor
 void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& context,
                            std::vector<std::vector<std::string>>* guessed,
                            std::vector<std::vector<EStressDoubt>>* doubts) {
-  CLexiconCache cache(context.lexicon);
-  CPoemWords poem = ReadWords(lines, context, cache);
+  std::optional<CLexiconAnswers> own;
+  CLexiconAnswers* cache = context.answers;
+  if (cache == nullptr || &cache->Lexicon() != &context.lexicon) {
+    cache = &own.emplace(context.lexicon);
+  }
+  CPoemWords poem = ReadWords(lines, context, *cache);
   FollowMetre(poem, ChooseFeet(poem), context.lexicon);
   AskOpenWords(poem.words, lines, context);
   RebuildLines(lines, poem.words, guessed, doubts);

@@ -4,6 +4,7 @@
 #include "stress/StressOptions.h"
 
 class CLexicon;
+class CLexiconAnswers;
 class CStressDatabase;
 
 // What one placement run works with: the user's dictionary, the lexicon, the
@@ -14,6 +15,8 @@ struct CPlacementContext {
   const CLexicon& lexicon;
   CStressOptions options;
   CStressQuestions questions;
+  // The lexicon's answers kept from earlier runs on this thread, or nullptr.
+  CLexiconAnswers* answers = nullptr;
 
   // The questions when asking is on, else nullptr.
   CStressQuestions* Questions() { return options.ask ? &questions : nullptr; }

@@ -779,6 +779,25 @@ async function main() {
       await context.close();
     }
 
+    // A dictionary file over the limit is refused before it is read (a sparse
+    // file: its size is all there is to it).
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ritmovid-web-'));
+      const big = path.join(folder, 'StressData.txt');
+      fs.writeFileSync(big, '');
+      fs.truncateSync(big, 256 * 1048576 + 1);
+      await (await page.$('#dictionary-file')).uploadFile(big);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Файл'));
+      expectEqual(await page.$eval('#status', (s) => s.textContent),
+                  'Файл StressData.txt не загружен: он больше 256 МБ, столько словарь не держит.',
+                  'an oversized dictionary file: refused');
+      expectEqual(await storedDictionary(page), '', 'an oversized dictionary file: nothing stored');
+      fs.rmSync(folder, {recursive: true, force: true});
+      await context.close();
+    }
+
     // Too long a poem, or a link that unpacks into one: refused with a message,
     // the poem in the field left as it is.
     {
