@@ -149,7 +149,7 @@ cd ..
 status=0
 python3 -c "import sys; sys.stdout.write('Вод*а беж*ит, лун*а гор*ит, тум*ан леж*ит\n' * 15000)" >long.txt
 (ulimit -v 60000; "$tool" check long.txt -o /dev/null 2>err.txt) || status=$?
-if [[ $status == 2 ]] && grep -q "out of memory" err.txt; then
+if [[ $status == 2 ]] && grep -q "не хватает памяти" err.txt; then
   echo "ok   out of memory: status 2 and a message"
 else
   fail "out of memory: status $status, $(cat err.txt)"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 class CStressDatabase;
 
@@ -27,6 +28,16 @@ std::string WriteFailedMessage(const std::filesystem::path& path);
 
 // Why the stress dictionary could not be read or written, as its GetFileProblem says.
 std::string DictionaryProblemMessage(const CStressDatabase& dictionary);
+// The same as one line of the tool: the path as given, the lock and the wait.
+std::string DictionaryProblemLine(const CStressDatabase& dictionary);
+
+// Why a write to the file name (UTF-8) failed: ErrorText, and for a link that
+// points into a folder that does not exist, where it points.
+std::string WriteFailureReason(const std::string& name, const std::error_code& error);
+
+// What an error of the system means, in Russian where we know it ("нет такого
+// файла или папки"), else as the system says it.
+std::string ErrorText(const std::error_code& error);
 
 // The user's folder could not be made (shown: its name as the user reads it).
 std::string FolderFailedMessage(const std::string& shown);

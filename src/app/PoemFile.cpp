@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Messages.h"
 #include "common/TextEncoding.h"
 #include "common/TextFile.h"
 
@@ -91,8 +92,8 @@ bool WritePoemFile(const std::filesystem::path& path, std::string_view utf8) { r
 
 std::string ReadFailure(const std::string& shown, const std::error_code& error) {
   return error == std::errc::file_too_large
-             ? shown + " is larger than " + std::to_string(kMaxPoemFileBytes >> 20) + " MB; not read"
-             : "cannot read " + shown + ": " + error.message();
+             ? shown + " больше " + std::to_string(kMaxPoemFileBytes >> 20) + " МБ; не прочитан"
+             : "не удалось прочитать " + shown + ": " + ErrorText(error);
 }
 
 std::string NotTextProblem(const std::string& shown, std::string_view bytes) {
@@ -100,8 +101,8 @@ std::string NotTextProblem(const std::string& shown, std::string_view bytes) {
   if (nul == std::string_view::npos) {
     return {};
   }
-  return shown + " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
-         "); a poem is read as UTF-8 or cp1251";
+  return shown + " — не текст: в нём нулевой байт (байт " + std::to_string(nul) +
+         "); стихотворение читается в UTF-8 или cp1251";
 }
 
 bool ReadPoemBytes(const std::filesystem::path& path, const std::string& shown, std::string& bytes,

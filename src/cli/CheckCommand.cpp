@@ -32,8 +32,8 @@ int RunCheck(const std::vector<std::string>& args, CCliIo& io) {
                                            {"settings", "", true},
                                            {"encoding", "", true},
                                            {"place", "", false}};
-  if (const int status =
-          ParseCommand(args, options, UsageText(kSynopsis, kDescription), "check takes one POEM", io, line);
+  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription),
+                                      "check: нужно одно стихотворение (POEM)", io, line);
       status >= 0) {
     return status;
   }

@@ -56,12 +56,12 @@ bool CCliArgs::Parse(const std::vector<std::string>& args, const std::vector<CCl
       }
     }
     if (option == nullptr) {
-      error = "unknown option " + head;
+      error = "неизвестный параметр " + head;
       return false;
     }
     if (!option->takesValue) {
       if (hasInlineValue) {
-        error = "option " + head + " takes no value";
+        error = "параметр " + head + " не принимает значения";
         return false;
       }
       m_values[option->name] = "";
@@ -72,7 +72,7 @@ bool CCliArgs::Parse(const std::vector<std::string>& args, const std::vector<CCl
     } else if (i + 1 < args.size()) {
       m_values[option->name] = args[++i];
     } else {
-      error = "option " + head + " needs a value";
+      error = "параметру " + head + " нужно значение";
       return false;
     }
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/Messages.h"
 #include "app/UserFiles.h"
 #include "common/Archive.h"
 #include "common/Settings.h"
@@ -34,13 +35,13 @@ int ParseCommand(const std::vector<std::string>& args, const std::vector<CCliOpt
   for (const char* file : {"output", "dict", "settings", "files-from"}) {
     if (line.args.Has(file) && line.args.Value(file).empty()) {
       PrintError(io, std::string(file == std::string_view("output") ? "-o" : "--") +
-                         (file == std::string_view("output") ? "" : file) + " needs a file name, not an empty one");
+                         (file == std::string_view("output") ? "" : file) + ": нужно имя файла, а не пустая строка");
       return kExitUsage;
     }
   }
   line.encoding = CTextEncoding::Auto;
   if (line.args.Has("encoding") && !ParseEncoding(line.args.Value("encoding"), line.encoding)) {
-    PrintError(io, "unknown encoding " + line.args.Value("encoding"));
+    PrintError(io, "неизвестная кодировка " + line.args.Value("encoding"));
     return kExitUsage;
   }
   return -1;
@@ -54,7 +55,7 @@ bool ParseJobs(const CCliArgs& args, CCliIo& io, unsigned& threads) {
   const std::string& value = args.Value("jobs");
   if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos ||
       std::stoi(value) < 1) {
-    PrintError(io, "-j takes a number of threads from 1 to 9999, not " + value);
+    PrintError(io, "-j: число потоков от 1 до 9999, а не " + value);
     return false;
   }
   threads = static_cast<unsigned>(std::stoi(value));
@@ -65,7 +66,8 @@ bool LoadSettings(const CCliArgs& args, CCliIo& io, CSettings& settings) {
   if (!args.Has("settings")) {
     std::error_code error;
     if (!settings.Load(CurrentFolderFile(kOptionsFileName), error)) {
-      PrintError(io, "cannot read " + settings.m_path + ": " + error.message() + "; the default options are used");
+      PrintError(
+          io, "не удалось прочитать " + settings.m_path + ": " + ErrorText(error) + "; взяты настройки по умолчанию");
     }
     return true;
   }
@@ -84,7 +86,7 @@ bool WriteNamedOutput(const std::string& name, std::string_view bytes, CCliIo& i
   if (WriteOutput(name, io.out, bytes, error)) {
     return true;
   }
-  PrintError(io, "cannot write " + (name == "-" ? std::string("standard output") : name) + ": " +
+  PrintError(io, "не удалось записать " + (name == "-" ? std::string(kStandardOutput) : name) + ": " +
                      WriteFailureReason(name, error));
   return false;
 }
@@ -103,14 +105,17 @@ void LoadCheckDictionary(CStressDatabase& dictionary) {
 
 void WarnUnmarkedLines(int unmarked, CCliIo& io) {
   if (unmarked > 0) {
-    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked
-           << ", read as unstressed; --place places the marks first\n";
+    io.err << "ritmovid-cli: строк без единого знака ударения: " << unmarked
+           << ", они прочитаны как безударные; --place сначала расставит ударения\n";
   }
 }
 
 void WarnUnmarkedLines(int unmarked, int poems, CCliIo& io) {
   if (unmarked > 0) {
-    io.err << "ritmovid-cli: lines without any stress mark: " << unmarked << " in " << poems
-           << (poems == 1 ? " poem" : " poems") << ", read as unstressed; --place places the marks first\n";
+    // в 1 и в 21 стихотворении, в 2 и в 11 стихотворениях
+    const bool one = poems % 10 == 1 && poems % 100 != 11;
+    io.err << "ritmovid-cli: строк без единого знака ударения: " << unmarked << " в " << poems
+           << (one ? " стихотворении" : " стихотворениях")
+           << ", они прочитаны как безударные; --place сначала расставит ударения\n";
   }
 }

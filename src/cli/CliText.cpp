@@ -22,19 +22,6 @@ std::string Lower(std::string_view text) {
 
 std::error_code LastStreamError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
-std::string WriteFailureReason(const std::string& name, const std::error_code& error) {
-  const std::filesystem::path path = PathFromUtf8(name);
-  std::error_code ignored;
-  if (error != std::errc::no_such_file_or_directory || !std::filesystem::is_symlink(path, ignored)) {
-    return error.message();
-  }
-  const std::filesystem::path target = FollowLinks(path, ignored);
-  if (ignored || std::filesystem::exists(target.parent_path().empty() ? "." : target.parent_path(), ignored)) {
-    return error.message();
-  }
-  return "it is a link to " + Utf8FromPath(target) + ", in a folder that does not exist";
-}
-
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding) {
   const std::string lower = Lower(name);
   if (lower == "utf-8" || lower == "utf8") {
@@ -93,7 +80,7 @@ bool WriteOutput(const std::string& name, std::ostream& out, std::string_view by
 }
 
 bool ReadCheckedInput(const std::string& name, bool text, std::istream& in, std::string& bytes, std::string& message) {
-  const std::string shown = name == "-" ? std::string("standard input") : name;
+  const std::string shown = name == "-" ? std::string(kStandardInput) : name;
   std::error_code error;
   if (!ReadInput(name, in, bytes, error)) {
     message = ReadFailure(shown, error);

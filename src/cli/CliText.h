@@ -32,13 +32,13 @@ struct CCliIo {
 // one (or a device without end) is refused.
 constexpr std::size_t kMaxInputBytes = kMaxPoemFileBytes;
 
+// The standard streams as the messages name them.
+inline constexpr std::string_view kStandardInput = "стандартный ввод";
+inline constexpr std::string_view kStandardOutput = "стандартный вывод";
+
 // Why the last read or write of a standard stream failed: the system's
 // reason (errno), which the stream does not keep, or an I/O error.
 std::error_code LastStreamError();
-
-// Why a write to the file name failed: the system's reason, and for a link
-// that points into a folder that does not exist, where it points.
-std::string WriteFailureReason(const std::string& name, const std::error_code& error);
 
 // "utf-8"/"utf8" or "cp1251"/"windows-1251" (any case); false for anything else.
 bool ParseEncoding(std::string_view name, CTextEncoding& encoding);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/Messages.h"
 #include "cli/CliCommand.h"
 #include "common/PathText.h"
 #include "common/TextEncoding.h"
@@ -46,14 +47,14 @@ void WalkFolder(const std::filesystem::path& folder, CCliIo& io, std::vector<std
       found.push_back(Utf8FromPath(path));
       continue;
     }
-    PrintError(io, "left out " + Utf8FromPath(path) + ": " +
-                       (std::filesystem::is_symlink(own) && !it->exists(typeError) ? "a link to nothing"
-                                                                                   : "not a regular file"));
+    PrintError(
+        io, "пропущен " + Utf8FromPath(path) + ": " +
+                (std::filesystem::is_symlink(own) && !it->exists(typeError) ? "ссылка в никуда" : "не обычный файл"));
     incomplete = true;
   }
   if (error) {
-    PrintError(io, "cannot read the folder " + Utf8FromPath(folder) + ": " + error.message() +
-                       "; the poems in it are left out");
+    PrintError(io, "не удалось прочитать папку " + Utf8FromPath(folder) + ": " + ErrorText(error) +
+                       "; стихотворения в ней пропущены");
     incomplete = true;
   }
 }
@@ -65,7 +66,7 @@ bool AddFolder(const std::string& folder, CCliIo& io, std::vector<std::string>& 
   incomplete = incomplete || missed;
   if (found.empty()) {
     if (!missed) {
-      PrintError(io, "no *.txt file in the folder " + folder);
+      PrintError(io, "в папке " + folder + " нет ни одного файла *.txt");
     }
     return false;
   }
@@ -137,7 +138,7 @@ bool CollectPoemFiles(const std::vector<std::string>& operands, const std::strin
     return true;
   }
   if (listFile == "-" && std::find(files.begin(), files.end(), "-") != files.end()) {
-    PrintError(io, "standard input cannot hold both the list of files and a poem");
+    PrintError(io, "стандартный ввод не может дать и список файлов, и стихотворение");
     return false;
   }
   std::string bytes;
@@ -159,7 +160,7 @@ bool CollectPoemFiles(const std::vector<std::string>& operands, const std::strin
       continue;
     }
     if (name == "-") {
-      PrintError(io, "the list of files names standard input");
+      PrintError(io, "в списке файлов назван стандартный ввод");
       return false;
     }
     files.push_back(name);
@@ -202,16 +203,18 @@ void CBatchProgress::Done(std::size_t done) {
   }
   m_shown = now;
   std::ostringstream line;
-  line << done << " of " << m_total << " poems";
+  line << "стихотворений: " << done << " из " << m_total;
   // A pace needs a few poems and a little time.
   constexpr std::size_t kPacePoems = 4;
   const double spent = std::chrono::duration<double>(now - m_first).count();
   if (done < m_total && done >= m_firstDone + kPacePoems && spent >= 0.5) {
     const double each = spent / static_cast<double>(done - m_firstDone);
-    line << ", " << Clock(each * static_cast<double>(m_total - done)) << " left";
+    line << ", осталось " << Clock(each * static_cast<double>(m_total - done));
   }
   std::string text = line.str();
-  const std::size_t width = text.size();
+  // Columns on the terminal: the characters, not the bytes of their UTF-8.
+  const auto width = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   if (width < m_width) {
     text += std::string(m_width - width, ' ');
   }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/Messages.h"
 #include "app/PoemScan.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
@@ -162,7 +163,7 @@ int RunBatch(const CCommandLine& line, const std::vector<std::string>& names, un
   errno = failedWrite;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output: " + LastStreamError().message());
+    PrintError(io, "не удалось записать " + std::string(kStandardOutput) + ": " + ErrorText(LastStreamError()));
     return kExitUsage;
   }
   return status;
@@ -179,8 +180,9 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
                                            {"jobs", "-j", true},
                                            {"place", "", false},
                                            {"files-from", "", true}};
-  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription),
-                                      "scan takes one POEM or FOLDER or more, or --files-from LIST", io, line, true);
+  if (const int status =
+          ParseCommand(args, options, UsageText(kSynopsis, kDescription),
+                       "scan: нужны стихотворения или папки (POEM, FOLDER) или --files-from LIST", io, line, true);
       status >= 0) {
     return status;
   }
@@ -218,7 +220,7 @@ int RunScan(const std::vector<std::string>& args, CCliIo& io) {
   errno = 0;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output: " + LastStreamError().message());
+    PrintError(io, "не удалось записать " + std::string(kStandardOutput) + ": " + ErrorText(LastStreamError()));
     return kExitUsage;
   }
   return kExitOk;

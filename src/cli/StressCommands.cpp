@@ -1,10 +1,10 @@
 // ritmovid-cli place, strip and dict: the stress commands of the window, and
 // filling the stress dictionary from a word list.
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/UserFiles.h"
 #include "app/WordList.h"
@@ -207,42 +207,13 @@ std::filesystem::path DictionaryPath(const CCliArgs& parsed) {
   return CurrentFolderFile(kDictionaryFileName);
 }
 
-// A wait as the message gives it: whole seconds from one second on.
-std::string WaitText(std::chrono::milliseconds wait) {
-  const auto ms = wait.count();
-  return ms >= 1000 ? std::to_string((ms + 500) / 1000) + " s" : std::to_string(ms) + " ms";
-}
-
-// Why the dictionary could not be read or written, as one error line.
-std::string DictionaryProblem(const CStressDatabase& db) {
-  const std::string& path = db.m_path;
-  const std::error_code& error = db.GetFileError();
-  switch (db.GetFileProblem()) {
-    case CStressDatabase::EFileProblem::NotRegular:
-      return "the dictionary " + path + " is not a regular file; it is neither read nor written";
-    case CStressDatabase::EFileProblem::Unreadable:
-      if (error == std::errc::file_too_large) {
-        return "the dictionary " + path + " is larger than " + std::to_string(CStressDatabase::kMaxFileBytes >> 20) +
-               " MB; it is neither read nor written";
-      }
-      return "cannot read the dictionary " + path + ": " + error.message() + "; it is not written over";
-    case CStressDatabase::EFileProblem::Busy:
-      return "cannot write the dictionary " + path + ": another program held its lock " +
-             Utf8FromPath(db.GetLockPath()) + " for " + WaitText(db.GetLockWait()) + "; nothing was written";
-    case CStressDatabase::EFileProblem::WriteFailed:
-    case CStressDatabase::EFileProblem::None:
-      break;
-  }
-  return "cannot write the dictionary " + path + (error ? ": " + WriteFailureReason(path, error) : std::string());
-}
-
 // Loads the dictionary; a file there that cannot be read is reported.
 bool LoadDictionary(const CCliArgs& parsed, CCliIo& io, CStressDatabase& dictionary, CStressQuestions* questions) {
   dictionary.Load(DictionaryPath(parsed), questions);
   if (dictionary.GetFileProblem() == CStressDatabase::EFileProblem::None) {
     return true;
   }
-  PrintError(io, DictionaryProblem(dictionary));
+  PrintError(io, DictionaryProblemLine(dictionary));
   return false;
 }
 
@@ -250,7 +221,7 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"dict", "", true}, {"encoding", "", true}};
   if (const int status = ParseCommand(args, options, UsageText(kDictSynopsis, kDictDescription),
-                                      "dict import takes one FILE", io, line);
+                                      "dict import: нужен один файл (FILE)", io, line);
       status >= 0) {
     return status;
   }
@@ -276,13 +247,13 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
   }
   const CStressDatabase::CAddCounts counts = dictionary.AddWords(std::move(list.words), nullptr);
   if (!dictionary.Save()) {
-    PrintError(io, DictionaryProblem(dictionary));
+    PrintError(io, DictionaryProblemLine(dictionary));
     return kExitUsage;
   }
-  io.out << "read " << list.read << ", added " << counts.added << ", merged " << counts.merged << ", skipped "
-         << list.Skipped() << " (" << list.withoutMark << " without a stress mark, " << list.outsideCp1251
-         << " outside cp1251, " << list.notOneWord << " not one word, " << list.misplaced
-         << " with a mark not before a vowel)\n";
+  io.out << "прочитано " << list.read << ", добавлено " << counts.added << ", объединено " << counts.merged
+         << ", пропущено " << list.Skipped() << " (без знака ударения " << list.withoutMark << ", вне cp1251 "
+         << list.outsideCp1251 << ", не одно слово " << list.notOneWord << ", знак не перед гласной " << list.misplaced
+         << ")\n";
   return kExitOk;
 }
 
@@ -297,21 +268,21 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   const std::vector<CCliOption> options = {{"help", "-h", false},  {"output", "-o", true},    {"dict", "", true},
                                            {"settings", "", true}, {"no-ask", "", false},     {"ask", "", false},
                                            {"encoding", "", true}, {"no-lexicon", "", false}, {"accents", "", true}};
-  if (const int status =
-          ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription), "place takes one POEM", io, line);
+  if (const int status = ParseCommand(args, options, UsageText(kPlaceSynopsis, kPlaceDescription),
+                                      "place: нужно одно стихотворение (POEM)", io, line);
       status >= 0) {
     return status;
   }
   const CCliArgs& parsed = line.args;
   const std::string accents = parsed.Value("accents", "star");
   if (accents != "star" && accents != "acute") {
-    PrintError(io, "--accents takes star or acute, not " + accents);
+    PrintError(io, "--accents: star или acute, а не " + accents);
     return kExitUsage;
   }
   const CTextEncoding encoding = line.encoding;
   const std::string& name = parsed.Positional()[0];
   if (parsed.Has("ask") && (parsed.Has("no-ask") || name == "-")) {
-    PrintError(io, "--ask needs standard input for the answers and cannot go with --no-ask");
+    PrintError(io, "--ask читает ответы со стандартного ввода и не сочетается с --no-ask");
     return kExitUsage;
   }
   CSettings settings;
@@ -343,7 +314,7 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
   const bool loaded = LoadDictionary(parsed, io, dictionary, context.Questions());
   const CPlacement placement = PlaceStresses(*text, context, true);
   if (placement.dictionaryProblem) {
-    PrintError(io, DictionaryProblem(dictionary));
+    PrintError(io, DictionaryProblemLine(dictionary));
   }
   const std::string placed =
       accents == "acute" ? AcutesFromStars(text->Restore(placement.lines)) : text->Encode(placement.lines);
@@ -356,8 +327,8 @@ int RunPlace(const std::vector<std::string>& args, CCliIo& io) {
 int RunStrip(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"output", "-o", true}, {"encoding", "", true}};
-  if (const int status =
-          ParseCommand(args, options, UsageText(kStripSynopsis, kStripDescription), "strip takes one POEM", io, line);
+  if (const int status = ParseCommand(args, options, UsageText(kStripSynopsis, kStripDescription),
+                                      "strip: нужно одно стихотворение (POEM)", io, line);
       status >= 0) {
     return status;
   }
@@ -378,7 +349,7 @@ int RunDict(const std::vector<std::string>& args, CCliIo& io) {
     io.out << UsageText(kDictSynopsis, kDictDescription);
     return kExitOk;
   }
-  PrintError(io, args.empty() ? "dict needs a subcommand" : "unknown dict subcommand " + args[0]);
+  PrintError(io, args.empty() ? "dict: нужна подкоманда" : "неизвестная подкоманда dict " + args[0]);
   io.err << UsageText(kDictSynopsis, kDictDescription);
   return kExitUsage;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "app/PoemScan.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
@@ -80,8 +81,9 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   CCommandLine line;
   const std::vector<CCliOption> options = {{"help", "-h", false}, {"encoding", "", true}, {"jobs", "-j", true},
                                            {"place", "", false},  {"summary", "", false}, {"files-from", "", true}};
-  if (const int status = ParseCommand(args, options, UsageText(kSynopsis, kDescription),
-                                      "table takes one POEM or FOLDER or more, or --files-from LIST", io, line, true);
+  if (const int status =
+          ParseCommand(args, options, UsageText(kSynopsis, kDescription),
+                       "table: нужны стихотворения или папки (POEM, FOLDER) или --files-from LIST", io, line, true);
       status >= 0) {
     return status;
   }
@@ -144,7 +146,7 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
   errno = failedWrite;
   io.out.flush();
   if (!io.out) {
-    PrintError(io, "cannot write standard output: " + LastStreamError().message());
+    PrintError(io, "не удалось записать " + std::string(kStandardOutput) + ": " + ErrorText(LastStreamError()));
     return kExitUsage;
   }
   return status;

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/Messages.h"
 #include "cli/CliCommands.h"
 #include "cli/CliText.h"
 #include "cli/Console.h"
@@ -49,7 +50,7 @@ int RunCommand(const std::vector<std::string>& args, CCliIo& io) {
       return command->run(std::vector<std::string>(args.begin() + 1, args.end()), io);
     }
   }
-  PrintError(io, "unknown command " + args[0]);
+  PrintError(io, "неизвестная команда " + args[0]);
   PrintUsage(std::cerr);
   return kExitUsage;
 }
@@ -66,10 +67,10 @@ int main(int argc, char** argv) {
   try {
     status = RunCommand(Utf8Arguments(argc, argv), io);
   } catch (const std::bad_alloc&) {
-    PrintError(io, "out of memory; nothing more was done");
+    PrintError(io, "не хватает памяти; больше ничего не сделано");
     return kExitUsage;
   } catch (const std::length_error&) {
-    PrintError(io, "out of memory; nothing more was done");
+    PrintError(io, "не хватает памяти; больше ничего не сделано");
     return kExitUsage;
   }
   // A write that failed before (a long help) left its reason in errno.
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   }
   if (!std::cout && status != kExitUsage) {
     // What a command wrote last, or the usage, never reached standard output.
-    PrintError(io, "cannot write standard output: " + LastStreamError().message());
+    PrintError(io, "не удалось записать " + std::string(kStandardOutput) + ": " + ErrorText(LastStreamError()));
     return kExitUsage;
   }
   return status;

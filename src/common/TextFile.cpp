@@ -43,7 +43,7 @@ class CFileErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "ritmovid-file"; }
   std::string message(int condition) const override {
-    return condition == 1 ? "not a regular file" : "UTF-8 text with characters that cp1251 lacks";
+    return condition == 1 ? "не обычный файл" : "текст UTF-8 со знаками, которых нет в cp1251";
   }
 };
 

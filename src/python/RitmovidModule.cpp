@@ -12,6 +12,7 @@
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
 #include "app/InOrder.h"
+#include "app/Messages.h"
 #include "app/Placement.h"
 #include "app/PoemFile.h"
 #include "app/PoemScan.h"
@@ -39,7 +40,7 @@ class CPyDictionary {
       const CStressDatabase::EFileProblem problem = m_dictionary.GetFileProblem();
       if (problem == CStressDatabase::EFileProblem::NotRegular ||
           problem == CStressDatabase::EFileProblem::Unreadable) {
-        RaiseFileError("cannot read " + *path);
+        RaiseFileError();
       }
     }
   }
@@ -67,27 +68,16 @@ class CPyDictionary {
       throw py::value_error("the dictionary has no file to be saved to");
     }
     if (!SaveDictionary(m_dictionary).saved) {
-      RaiseFileError("cannot save " + m_dictionary.GetPath());
+      RaiseFileError();
     }
   }
 
   std::string Bytes() const { return m_dictionary.GetFileBytes(); }
 
  private:
-  // OSError with the reason the dictionary gives; the words stay in memory.
-  [[noreturn]] void RaiseFileError(const std::string& what) const {
-    std::string reason;
-    switch (m_dictionary.GetFileProblem()) {
-      case CStressDatabase::EFileProblem::NotRegular:
-        reason = "not a regular file";
-        break;
-      case CStressDatabase::EFileProblem::Busy:
-        reason = "another program holds its lock";
-        break;
-      default:
-        reason = m_dictionary.GetFileError() ? m_dictionary.GetFileError().message() : "it could not be written";
-    }
-    PyErr_SetString(PyExc_OSError, (what + ": " + reason).c_str());
+  // OSError with the reason the dictionary gives, as the tool says it; the words stay in memory.
+  [[noreturn]] void RaiseFileError() const {
+    PyErr_SetString(PyExc_OSError, DictionaryProblemLine(m_dictionary).c_str());
     throw py::error_already_set();
   }
 

@@ -781,6 +781,25 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
   }
 }
 
+// The first two syllables of an anapest are weak: a word of the lexicon
+// stressed on the line's first syllable, or filling both, carries no ictus
+// there and is read unstressed, as prosody reads a stress on the anacrusis
+// (Х*одят вс*е по кварт*ире reads Ходят вс*е по кварт*ире).
+void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot) {
+  if (FootScheme(foot) != "--/" || verse.words.empty()) {
+    return;
+  }
+  CWord& w = words[verse.words.front()];
+  const bool fills = w.vowels.size() == 2 && w.stress == 2;
+  const bool lexical = w.fromLexicon || w.source == ESource::kUncertain;
+  if (w.offset != 0 || w.vowels.size() < 2 || (w.stress != 1 && !fills) || !lexical) {
+    return;
+  }
+  w.stress = 0;
+  w.text = w.plain;
+  w.doubt = EStressDoubt::kNone;
+}
+
 // Phase 3: the metre chooses among the open words' stresses and corrects the
 // lexicon where it contradicts it.
 void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon) {
@@ -870,6 +889,9 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
                       metre.margin >= kCorrectMargin);
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
+        if (metre.margin >= kCorrectMargin) {
+          LeaveAnacrusisBare(poem.words, verses[v], foot);
+        }
       }
     }
     begin = end;

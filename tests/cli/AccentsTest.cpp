@@ -30,7 +30,7 @@ TEST(Accents, AcutePlacementReadsBackAsTheSameMarks) {
 
   const CRun wrong = Invoke(RunPlace, {"poem.txt", "--accents", "grave"});
   EXPECT_EQ(wrong.status, kExitUsage);
-  EXPECT_EQ(wrong.err, "ritmovid-cli: --accents takes star or acute, not grave\n");
+  EXPECT_EQ(wrong.err, "ritmovid-cli: --accents: star или acute, а не grave\n");
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST(CliBinary, Dispatch) {
   const Case cases[] = {
       {"--help", 0, "ritmovid-cli check POEM", ""},
       {"", 2, "", "Usage: ritmovid-cli COMMAND"},
-      {"colour", 2, "", "ritmovid-cli: unknown command colour"},
+      {"colour", 2, "", "ritmovid-cli: неизвестная команда colour"},
       {"check --help", 0, "Usage: ritmovid-cli check", ""},
-      {"scan", 2, "", "scan takes one POEM"},
+      {"scan", 2, "", "scan: нужны стихотворения или папки"},
   };
   for (const Case& c : cases) {
     const CProcess run = RunTool(dir, c.arguments);
@@ -66,13 +66,13 @@ TEST(CliBinary, InputWithoutEndIsRefused) {
   const CTempDir dir;
   const CProcess random = RunTool(dir, "check /dev/urandom");
   EXPECT_EQ(random.status, 2);
-  EXPECT_EQ(random.err, "ritmovid-cli: /dev/urandom is larger than 64 MB; not read\n");
+  EXPECT_EQ(random.err, "ritmovid-cli: /dev/urandom больше 64 МБ; не прочитан\n");
   // A pipe without end.
   const std::string command =
       "cd '" + dir.Path().string() + "' && cat /dev/zero | '" + RITMOVID_CLI + "' scan - >stdout 2>stderr";
   const int raw = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: standard input is larger than 64 MB; not read\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: стандартный ввод больше 64 МБ; не прочитан\n");
   EXPECT_EQ(dir.Listing(), "stderr stdin stdout");
 }
 

@@ -117,7 +117,7 @@ TEST_F(CliTest, PlaceBeforeTheCheck) {
   const std::string poem =
       "Глаза твои полны огня,\nИ тихо музыка плыла,\nТы снова смотришь на меня,\n"
       "Шмыгарка в поле не пришла.\n";
-  const std::string note = "lines without any stress mark: 4";
+  const std::string note = "строк без единого знака ударения: 4";
 
   const CRun plain = Invoke(RunScan, {"-"}, poem);
   ASSERT_EQ(plain.status, kExitOk);
@@ -245,20 +245,32 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
     std::string err;  // a part of standard error
   };
   const Case cases[] = {
-      {"no poem", RunCheck, {}, kExitUsage, "check takes one POEM"},
-      {"no poem to scan", RunScan, {}, kExitUsage, "scan takes one POEM or FOLDER or more"},
-      {"threads not a number", RunScan, {"poem.txt", "-j", "x"}, kExitUsage, "-j takes a number of threads"},
-      {"no threads", RunScan, {"poem.txt", "poem.txt", "-j", "0"}, kExitUsage, "-j takes a number of threads"},
-      {"unknown option", RunCheck, {"poem.txt", "--colour"}, kExitUsage, "unknown option --colour"},
-      {"option without value", RunCheck, {"poem.txt", "-o"}, kExitUsage, "option -o needs a value"},
-      {"unknown encoding", RunScan, {"poem.txt", "--encoding", "koi8-r"}, kExitUsage, "unknown encoding koi8-r"},
-      {"missing poem", RunCheck, {"nothing.txt"}, kExitUsage, "cannot read nothing.txt"},
-      {"poem is a folder", RunCheck, {"folder"}, kExitUsage, "cannot read folder"},
-      {"folder without poems", RunScan, {"folder"}, kExitUsage, "no *.txt file in the folder folder"},
-      {"missing settings", RunCheck, {"poem.txt", "--settings", "none.dat"}, kExitUsage, "cannot read none.dat"},
-      {"settings is a folder", RunCheck, {"poem.txt", "--settings", "folder"}, kExitUsage, "cannot read folder"},
-      {"unwritable output", RunCheck, {"poem.txt", "-o", "folder"}, kExitUsage, "cannot write folder"},
-      {"output in a missing folder", RunCheck, {"poem.txt", "-o", "no/r.htm"}, kExitUsage, "cannot write no/r.htm"},
+      {"no poem", RunCheck, {}, kExitUsage, "check: нужно одно стихотворение (POEM)"},
+      {"no poem to scan", RunScan, {}, kExitUsage, "scan: нужны стихотворения или папки"},
+      {"threads not a number", RunScan, {"poem.txt", "-j", "x"}, kExitUsage, "-j: число потоков"},
+      {"no threads", RunScan, {"poem.txt", "poem.txt", "-j", "0"}, kExitUsage, "-j: число потоков"},
+      {"unknown option", RunCheck, {"poem.txt", "--colour"}, kExitUsage, "неизвестный параметр --colour"},
+      {"option without value", RunCheck, {"poem.txt", "-o"}, kExitUsage, "параметру -o нужно значение"},
+      {"unknown encoding", RunScan, {"poem.txt", "--encoding", "koi8-r"}, kExitUsage, "неизвестная кодировка koi8-r"},
+      {"missing poem", RunCheck, {"nothing.txt"}, kExitUsage, "не удалось прочитать nothing.txt"},
+      {"poem is a folder", RunCheck, {"folder"}, kExitUsage, "не удалось прочитать folder"},
+      {"folder without poems", RunScan, {"folder"}, kExitUsage, "в папке folder нет ни одного файла *.txt"},
+      {"missing settings",
+       RunCheck,
+       {"poem.txt", "--settings", "none.dat"},
+       kExitUsage,
+       "не удалось прочитать none.dat"},
+      {"settings is a folder",
+       RunCheck,
+       {"poem.txt", "--settings", "folder"},
+       kExitUsage,
+       "не удалось прочитать folder"},
+      {"unwritable output", RunCheck, {"poem.txt", "-o", "folder"}, kExitUsage, "не удалось записать folder"},
+      {"output in a missing folder",
+       RunCheck,
+       {"poem.txt", "-o", "no/r.htm"},
+       kExitUsage,
+       "не удалось записать no/r.htm"},
       {"too few lines", RunCheck, {"short.txt"}, kExitRefused, "Ошибка: В тексте должно быть не менее четырех строк\n"},
       {"too few lines, scan",
        RunScan,
@@ -320,21 +332,21 @@ TEST_F(CliTest, HostileInput) {
        {"nul.txt"},
        "",
        kExitUsage,
-       "ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte " + std::to_string(poem.size()) +
-           "); a poem is read as UTF-8 or cp1251\n"},
+       "ritmovid-cli: nul.txt — не текст: в нём нулевой байт (байт " + std::to_string(poem.size()) +
+           "); стихотворение читается в UTF-8 или cp1251\n"},
       {"UTF-16",
        RunScan,
        {"utf16.txt"},
        "",
        kExitUsage,
-       "ritmovid-cli: utf16.txt is not text: it holds a NUL byte (at byte 5); a poem is read as UTF-8 or cp1251\n"},
-      {"NUL bytes on standard input",
+       "ritmovid-cli: utf16.txt — не текст: в нём нулевой байт (байт 5); стихотворение читается в UTF-8 или cp1251\n"},
+      {"NUL bytes on стандартный ввод",
        RunScan,
        {"-"},
        std::string("a\0", 2),
        kExitUsage,
-       "ritmovid-cli: standard input is not text: it holds a NUL byte (at byte 1); a poem is read as UTF-8 or "
-       "cp1251\n"},
+       "ritmovid-cli: стандартный ввод — не текст: в нём нулевой байт (байт 1); стихотворение читается в UTF-8 "
+       "или cp1251\n"},
       {"control characters in a line",
        RunCheck,
        {"escape.txt"},
@@ -346,25 +358,25 @@ TEST_F(CliTest, HostileInput) {
        {"no\x1B[31m\r\n.txt"},
        "",
        kExitUsage,
-       "ritmovid-cli: cannot read no\\x1B[31m\\r\\n.txt: No such file or directory\n"},
+       "ritmovid-cli: не удалось прочитать no\\x1B[31m\\r\\n.txt: нет такого файла или папки\n"},
       {"the system's reason",
        RunScan,
        {"x.txt"},
        "",
        kExitUsage,
-       "ritmovid-cli: cannot read x.txt: No such file or directory\n"},
+       "ritmovid-cli: не удалось прочитать x.txt: нет такого файла или папки\n"},
       {"settings that never end",
        RunCheck,
        {"-", "--settings", "/dev/zero"},
        poem,
        kExitUsage,
-       "ritmovid-cli: /dev/zero is larger than 64 MB; not read\n"},
+       "ritmovid-cli: /dev/zero больше 64 МБ; не прочитан\n"},
       {"output to a folder",
        RunCheck,
        {"-", "-o", "."},
        poem,
        kExitUsage,
-       "ritmovid-cli: cannot write .: Is a directory\n"},
+       "ritmovid-cli: не удалось записать .: это папка\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,7 +390,7 @@ TEST_F(CliTest, HostileInput) {
   // Too much on standard input.
   const CRun huge = Invoke(RunScan, {"-"}, std::string(kMaxInputBytes + 1, 'a'));
   EXPECT_EQ(huge.status, kExitUsage);
-  EXPECT_EQ(huge.err, "ritmovid-cli: standard input is larger than 64 MB; not read\n");
+  EXPECT_EQ(huge.err, "ritmovid-cli: стандартный ввод больше 64 МБ; не прочитан\n");
 }
 
 TEST(EscapeForTerminal, Cases) {
@@ -488,7 +500,7 @@ TEST_F(CliTest, RandomPoems) {
     std::string err;
     std::istringstream errLines(run.err);
     for (std::string errLine; std::getline(errLines, errLine);) {
-      if (errLine.find("lines without any stress mark") == std::string::npos) {
+      if (errLine.find("строк без единого знака ударения") == std::string::npos) {
         err += errLine;
       }
     }

@@ -59,11 +59,11 @@ TEST(Corpus, ListErrors) {
     std::vector<std::string> args;
     const char* error;
   } cases[] = {
-      {{"--files-from", "missing.txt"}, "ritmovid-cli: cannot read missing.txt"},
-      {{"--files-from", "dash.txt"}, "ritmovid-cli: the list of files names standard input\n"},
-      {{"-", "--files-from", "-"}, "ritmovid-cli: standard input cannot hold both"},
-      {{"empty"}, "ritmovid-cli: no *.txt file in the folder empty\n"},
-      {{}, "ritmovid-cli: scan takes one POEM or FOLDER or more, or --files-from LIST\n"},
+      {{"--files-from", "missing.txt"}, "ritmovid-cli: не удалось прочитать missing.txt"},
+      {{"--files-from", "dash.txt"}, "ritmovid-cli: в списке файлов назван стандартный ввод\n"},
+      {{"-", "--files-from", "-"}, "ritmovid-cli: стандартный ввод не может дать и список файлов, и стихотворение"},
+      {{"empty"}, "ritmovid-cli: в папке empty нет ни одного файла *.txt\n"},
+      {{}, "ritmovid-cli: scan: нужны стихотворения или папки (POEM, FOLDER) или --files-from LIST\n"},
   };
   for (const auto& c : cases) {
     const CRun run = Invoke(RunScan, c.args);
@@ -81,7 +81,7 @@ TEST(Corpus, TableRowsForAnyNumberOfThreads) {
       "corpus/a/one.TXT\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
       "corpus/b/inner/two.txt\t4\tЯ4\tAbAb\tжмжм\t100\t\t\n"
       "corpus/b/short.txt\t0\t\t\t\t\t\tОшибка: В тексте должно быть не менее четырех строк\n"
-      "missing.txt\t0\t\t\t\t\t\tritmovid-cli: cannot read missing.txt: No such file or directory\n";
+      "missing.txt\t0\t\t\t\t\t\tritmovid-cli: не удалось прочитать missing.txt: нет такого файла или папки\n";
   for (const std::vector<std::string>& threads :
        {std::vector<std::string>{"-j", "1"}, {"-j", "2"}, {"-j5"}, {"-j=3"}, {"--jobs", "2"}, {"--jobs=4"}}) {
     std::vector<std::string> args = {"corpus", "missing.txt"};
@@ -120,36 +120,49 @@ TEST(Corpus, ProgressOnlyOnATerminal) {
   WriteCorpus(dir);
   EXPECT_EQ(Invoke(RunTable, {"corpus"}, {}, false).err, "");
   const CRun shown = Invoke(RunTable, {"corpus"}, {}, true);
-  EXPECT_NE(shown.err.find("\r3 of 3 poems"), std::string::npos) << shown.err;
-  EXPECT_EQ(shown.err.back(), '\r');  // wiped at the end
+  EXPECT_NE(shown.err.find("\rстихотворений: 3 из 3"), std::string::npos) << shown.err;
+  // Wiped at the end, as wide as the line's characters are.
+  const std::string last = "\rстихотворений: 3 из 3";
+  EXPECT_TRUE(shown.err.ends_with(last + "\r" + std::string(21, ' ') + "\r")) << shown.err;
   EXPECT_EQ(Invoke(RunTable, {"corpus"}).out, shown.out);
 }
 
 // What a terminal shows of the text written to it: a carriage return goes back
-// to the start of the line, and what follows overwrites it.
+// to the start of the line, and what follows overwrites it, a character (not
+// a byte of its UTF-8) a column.
 std::string Screen(const std::string& written) {
-  std::vector<std::string> lines(1);
+  std::vector<std::vector<std::string>> lines(1);
   std::size_t column = 0;
-  for (const char c : written) {
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const char c = written[i];
     if (c == '\n') {
       lines.emplace_back();
       column = 0;
     } else if (c == '\r') {
       column = 0;
     } else {
-      std::string& line = lines.back();
+      std::string character(1, c);
+      while (i + 1 < written.size() && (static_cast<unsigned char>(written[i + 1]) & 0xC0) == 0x80) {
+        character += written[++i];
+      }
+      std::vector<std::string>& line = lines.back();
       if (column < line.size()) {
-        line[column] = c;
+        line[column] = character;
       } else {
-        line += c;
+        line.push_back(character);
       }
       ++column;
     }
   }
   std::string screen;
-  for (std::string& line : lines) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    screen += line + '\n';
+  for (std::vector<std::string>& line : lines) {
+    while (!line.empty() && line.back() == " ") {
+      line.pop_back();
+    }
+    for (const std::string& character : line) {
+      screen += character;
+    }
+    screen += '\n';
   }
   return screen;
 }
@@ -168,10 +181,10 @@ TEST(Corpus, ProgressSharesTheTerminalWithTheRows) {
     if (command == RunTable) {
       EXPECT_EQ(Screen(terminal.str()), rows + "\n");
     }
-    EXPECT_EQ(terminal.str().find("left"), std::string::npos) << terminal.str();
+    EXPECT_EQ(terminal.str().find("осталось"), std::string::npos) << terminal.str();
     std::istringstream screen(Screen(terminal.str()));
     for (std::string line; std::getline(screen, line);) {
-      EXPECT_EQ(line.find(" poems"), std::string::npos) << line;
+      EXPECT_EQ(line.find("стихотворений:"), std::string::npos) << line;
     }
   }
 }
@@ -184,8 +197,9 @@ TEST(Corpus, TableTellsUnmarkedLines) {
   WriteBytes(dir / "poem.txt", unmarked);
   WriteBytes(dir / "marked.txt", kQuatrain);
   EXPECT_EQ(Invoke(RunTable, {"poem.txt", "marked.txt"}).err,
-            "ritmovid-cli: lines without any stress mark: 4 in 1 poem, read as unstressed; --place places the marks "
-            "first\n");
+            "ritmovid-cli: строк без единого знака ударения: 4 в 1 стихотворении, они прочитаны как безударные; "
+            "--place сначала расставит ударения"
+            "\n");
   EXPECT_EQ(Invoke(RunTable, {"marked.txt"}).err, "");
   EXPECT_EQ(Invoke(RunTable, {"--place", "poem.txt"}).err, "");
 }
@@ -229,7 +243,7 @@ TEST(Corpus, UnmarkedLinesWarnedOnlyForAPoemThatIsChecked) {
   EXPECT_EQ(refused.err.find("without any stress mark"), std::string::npos) << refused.err;
   const CRun checked = Invoke(RunScan, {"poem.txt"});
   EXPECT_EQ(checked.status, kExitOk);
-  EXPECT_NE(checked.err.find("lines without any stress mark: 4"), std::string::npos) << checked.err;
+  EXPECT_NE(checked.err.find("строк без единого знака ударения: 4"), std::string::npos) << checked.err;
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ TEST(CliRobustness, KeptFilesThatAreNotRegularAreNeverWaitedOn) {
     const char* err;  // a part of standard error
   };
   const Case cases[] = {
-      {"mkfifo Settings.dat", "check poem.txt", 0, "Settings.dat: not a regular file; the default options are used"},
-      {"mkfifo Settings.dat", "place poem.txt --no-ask -o out.txt", 0, "Settings.dat: not a regular file"},
-      {"ln -s /dev/zero Settings.dat", "check poem.txt", 0, "Settings.dat: not a regular file"},
-      {"mkfifo StressData.txt", "place poem.txt --no-ask -o out.txt", 2, "is not a regular file"},
-      {"ln -s /dev/zero StressData.txt", "dict import words.txt", 2, "is not a regular file"},
+      {"mkfifo Settings.dat", "check poem.txt", 0, "Settings.dat: не обычный файл; взяты настройки по умолчанию"},
+      {"mkfifo Settings.dat", "place poem.txt --no-ask -o out.txt", 0, "Settings.dat: не обычный файл"},
+      {"ln -s /dev/zero Settings.dat", "check poem.txt", 0, "Settings.dat: не обычный файл"},
+      {"mkfifo StressData.txt", "place poem.txt --no-ask -o out.txt", 2, "StressData.txt — не обычный файл"},
+      {"ln -s /dev/zero StressData.txt", "dict import words.txt", 2, "StressData.txt — не обычный файл"},
   };
   for (const Case& c : cases) {
     const CTempDir dir;
@@ -72,16 +72,15 @@ TEST(CliRobustness, LinksAreWrittenThroughAndReadOnlyFilesKept) {
   // A link into a folder that does not exist: the write fails and says where it points.
   fs::create_symlink("gone/Result.htm", dir / "Result.htm");
   EXPECT_EQ(Shell(dir, kTool + " check poem.txt 2>stderr"), 2);
-  EXPECT_EQ(
-      ReadBytes(dir / "stderr"),
-      "ritmovid-cli: cannot write Result.htm: it is a link to gone/Result.htm, in a folder that does not exist\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"),
+            "ritmovid-cli: не удалось записать Result.htm: это ссылка на gone/Result.htm в папке, которой нет\n");
   fs::remove(dir / "Result.htm");
 
   WriteBytes(dir / "words.txt", "в*ода\n");
   fs::permissions(dir / "kept" / "StressData.txt", fs::perms::owner_read);
   EXPECT_EQ(Shell(dir, kTool + " dict import words.txt >stdout 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"),
-            "ritmovid-cli: cannot write the dictionary " + (dir / "StressData.txt").string() + ": Permission denied\n");
+            "ritmovid-cli: не удалось записать словарь " + (dir / "StressData.txt").string() + ": нет доступа\n");
   EXPECT_EQ(ReadBytes(dir / "kept" / "StressData.txt"), "\xEC*\xEE\xF0\xE5\r\n");
   EXPECT_EQ(Shell(dir, "ls kept"), 0);
 }
@@ -111,15 +110,15 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
     const char* err;
   };
   const Case cases[] = {
-      {kTool + " --help >/dev/full", "cannot write standard output: No space left on device"},
-      {kTool + " place --help >/dev/full", "cannot write standard output: No space left on device"},
-      {kTool + " strip poem.txt >/dev/full", "cannot write standard output: No space left on device"},
-      {kTool + " check - -o - 0<&-", "cannot read standard input: Bad file descriptor"},
-      {kTool + " check - <folder", "cannot read standard input: Is a directory"},
+      {kTool + " --help >/dev/full", "не удалось записать стандартный вывод: на диске нет места"},
+      {kTool + " place --help >/dev/full", "не удалось записать стандартный вывод: на диске нет места"},
+      {kTool + " strip poem.txt >/dev/full", "не удалось записать стандартный вывод: на диске нет места"},
+      {kTool + " check - -o - 0<&-", "не удалось прочитать стандартный ввод: поток закрыт"},
+      {kTool + " check - <folder", "не удалось прочитать стандартный ввод: это папка"},
       {"trap '' PIPE; (sleep 1; " + kTool + " strip poem.txt; echo $? >status) | true; exit $(cat status)",
-       "cannot write standard output: Broken pipe"},
+       "не удалось записать стандартный вывод: читающая программа закрыла канал"},
       {"trap '' PIPE; (sleep 1; " + kTool + " scan poems -j 2; echo $? >status) | true; exit $(cat status)",
-       "cannot write standard output: Broken pipe"},
+       "не удалось записать стандартный вывод: читающая программа закрыла канал"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Shell(dir, "(" + c.line + ") 2>stderr"), 2) << c.line;
@@ -138,7 +137,7 @@ TEST(CliRobustness, BatchesSayWhatTheyLeaveOutAndPrintNamesSafely) {
   WriteBytes(dir / "f" / "sub" / "x\x1B[31m\tz\xFE.txt", kPoem);
   fs::create_symlink("nowhere.txt", dir / "f" / "gone.txt");
   EXPECT_EQ(Shell(dir, kTool + " table f -j 1 >stdout 2>stderr"), 2);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: left out f/gone.txt: a link to nothing\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: пропущен f/gone.txt: ссылка в никуда\n");
   const std::string table = ReadBytes(dir / "stdout");
   EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFE.txt\t4\t"), std::string::npos) << table;
   EXPECT_NE(table.find("\nf/sub/x\\x1B[31m\\tz\\xFF.txt\t4\t"), std::string::npos) << table;
@@ -171,11 +170,11 @@ TEST(CliRobustness, AnUnreadableFolderIsSaid) {
   fs::permissions(dir / "f" / "locked", fs::perms::none);
   EXPECT_EQ(Shell(dir, as + kTool + " table f -j 1 >stdout 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"),
-            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+            "ritmovid-cli: не удалось прочитать папку f/locked: нет доступа; стихотворения в ней пропущены\n");
   EXPECT_NE(ReadBytes(dir / "stdout").find("\nf/a.txt\t4\t"), std::string::npos) << ReadBytes(dir / "stdout");
   EXPECT_EQ(Shell(dir, as + kTool + " scan f/locked >stdout 2>stderr"), 2);
   EXPECT_EQ(ReadBytes(dir / "stderr"),
-            "ritmovid-cli: cannot read the folder f/locked: Permission denied; the poems in it are left out\n");
+            "ritmovid-cli: не удалось прочитать папку f/locked: нет доступа; стихотворения в ней пропущены\n");
   fs::permissions(dir / "f" / "locked", fs::perms::owner_all);
 }
 
@@ -213,7 +212,8 @@ TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
       continue;
     }
     ASSERT_EQ(imported.status, 0) << c.what << ": " << imported.err;
-    const std::size_t skipped = std::stoul(imported.out.substr(imported.out.find("skipped ") + 8));
+    const std::size_t skipped =
+        std::stoul(imported.out.substr(imported.out.find("пропущено ") + std::string_view("пропущено ").size()));
     EXPECT_EQ(page.skipped, skipped) << c.what << ": " << imported.out;
     EXPECT_EQ(page.bytes, ReadBytes(dir / "StressData.txt")) << c.what;
   }
@@ -229,7 +229,8 @@ TEST(CliRobustness, EmptyFileNamesAreRefusedFirst) {
   for (const char* arguments : {"place poem.txt --dict ''", "dict import poem.txt --dict ''", "check poem.txt -o ''",
                                 "scan --files-from ''", "check poem.txt --settings ''"}) {
     EXPECT_EQ(Shell(dir, kTool + " " + arguments + " >stdout 2>stderr"), 2) << arguments;
-    EXPECT_NE(ReadBytes(dir / "stderr").find("needs a file name"), std::string::npos) << ReadBytes(dir / "stderr");
+    EXPECT_NE(ReadBytes(dir / "stderr").find(": нужно имя файла, а не пустая строка"), std::string::npos)
+        << ReadBytes(dir / "stderr");
     EXPECT_EQ(ReadBytes(dir / "stdout"), "") << arguments;
   }
   EXPECT_EQ(dir.Listing(), "poem.txt stderr stdout");
@@ -271,7 +272,7 @@ TEST(CliRobustness, OutOfMemoryIsAnError) {
   }
   WriteBytes(dir / "poem.txt", poem);
   EXPECT_EQ(Shell(dir, "ulimit -v 60000; " + kTool + " check poem.txt 2>stderr"), 2);
-  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: out of memory; nothing more was done\n");
+  EXPECT_EQ(ReadBytes(dir / "stderr"), "ritmovid-cli: не хватает памяти; больше ничего не сделано\n");
   EXPECT_EQ(dir.Listing(), "poem.txt stderr");
 }
 

@@ -119,11 +119,11 @@ TEST(ScanBatch, ExitStatusAndErrors) {
        R"({"file":"short.txt","error":"Ошибка: В тексте должно быть не менее четырех строк"})"},
       {{"short.txt", "missing.txt"},
        kExitUsage,
-       R"({"file":"missing.txt","error":"ritmovid-cli: cannot read missing.txt: No such file or directory"})"},
+       R"({"file":"missing.txt","error":"ritmovid-cli: не удалось прочитать missing.txt: нет такого файла или папки"})"},
       {{"good.txt", "folder", "-j", "2"}, kExitOk, R"({"file":"folder/inner.txt","result":)"},
       {{"nul.txt", "good.txt", "nul.txt"},
        kExitUsage,
-       R"({"file":"nul.txt","error":"ritmovid-cli: nul.txt is not text: it holds a NUL byte (at byte 2); a poem is read as UTF-8 or cp1251"})"},
+       R"({"file":"nul.txt","error":"ritmovid-cli: nul.txt — не текст: в нём нулевой байт (байт 2); стихотворение читается в UTF-8 или cp1251"})"},
   };
   for (const Case& c : cases) {
     const CRun run = Scan(c.args);

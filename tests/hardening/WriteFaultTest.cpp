@@ -137,14 +137,14 @@ TEST_F(WriteFaults, ToolInAFolderThatCannotBeWritten) {
   ASSERT_TRUE(noWrite.Active());
   const CRun check = Invoke(RunCheck, {"poem.txt"});
   EXPECT_EQ(check.status, kExitUsage);
-  EXPECT_NE(check.err.find("cannot write Result.htm"), std::string::npos) << check.err;
+  EXPECT_NE(check.err.find("не удалось записать Result.htm"), std::string::npos) << check.err;
   const CRun place = Invoke(RunPlace, {"poem.txt", "-o", "placed.txt", "--no-ask"});
   EXPECT_EQ(place.status, kExitUsage) << place.err;
   // The text goes to standard output, but the dictionary, unchanged by the
   // run, still could not be saved.
   const CRun placeOut = Invoke(RunPlace, {"poem.txt", "-o", "-", "--no-ask"});
   EXPECT_EQ(placeOut.status, kExitUsage);
-  EXPECT_NE(placeOut.err.find("cannot write the dictionary"), std::string::npos) << placeOut.err;
+  EXPECT_NE(placeOut.err.find("не удалось записать словарь"), std::string::npos) << placeOut.err;
   const CRun import = Invoke(RunDict, {"import", "poem.txt"});
   EXPECT_EQ(import.status, kExitUsage) << import.err;
   m_folder.ExpectUnchanged("after the tool's failed writes");
@@ -240,7 +240,7 @@ TEST_F(WriteFaults, FullDiskIsReported) {
   WriteBytes("poem.txt", kPoem);
   const CRun check = Invoke(RunCheck, {"poem.txt", "-o", "/dev/full"});
   EXPECT_EQ(check.status, kExitUsage);
-  EXPECT_NE(check.err.find("cannot write /dev/full"), std::string::npos) << check.err;
+  EXPECT_NE(check.err.find("не удалось записать /dev/full"), std::string::npos) << check.err;
   m_folder.ExpectUnchanged("after writing to a full disk");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "StressTestSupport.h"
+#include "app/Messages.h"
 #include "cli/CliCommands.h"
 #include "common/FileLock.h"
 #include "common/Letters.h"
@@ -129,16 +130,15 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
 #ifdef _WIN32
   const std::vector<std::string> dictionaries = {Path("dict")};
   // The system's own reason.
-  const std::string noFolder = WindowsError(ERROR_PATH_NOT_FOUND).message();
+  const std::string noFolder = ErrorText(WindowsError(ERROR_PATH_NOT_FOUND));
 #else
   const std::vector<std::string> dictionaries = {"/dev/null", Path("dict")};
-  const std::string noFolder = "No such file or directory";
+  const std::string noFolder = "нет такого файла или папки";
 #endif
   for (const std::string& dict : dictionaries) {
     EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", dict}), 2);
     EXPECT_EQ(m_out.str(), "зам*ок\n");
-    EXPECT_EQ(m_err.str(),
-              "ritmovid-cli: the dictionary " + dict + " is not a regular file; it is neither read nor written\n");
+    EXPECT_EQ(m_err.str(), "ritmovid-cli: словарь " + dict + " — не обычный файл; он не читается и не записывается\n");
   }
   EXPECT_TRUE(std::filesystem::is_empty(Path("dict")));
   // Also when the run learnt nothing to save.
@@ -147,7 +147,7 @@ TEST_F(StressCommandsTest, PlaceTellsWhetherTheDictionaryWasSaved) {
   EXPECT_EQ(m_out.str(), "гора\n");
   // A folder that cannot be written.
   EXPECT_EQ(Run(RunPlace, {Path("poem.txt"), "--no-ask", "--no-lexicon", "--dict", Path("none/dict.txt")}), 2);
-  EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("none/dict.txt") + ": " + noFolder + "\n");
+  EXPECT_EQ(m_err.str(), "ritmovid-cli: не удалось записать словарь " + Path("none/dict.txt") + ": " + noFolder + "\n");
 }
 
 TEST_F(StressCommandsTest, StripRemovesEveryMark) {
@@ -162,15 +162,15 @@ TEST_F(StressCommandsTest, DictImportAcceptsEveryMarkForm) {
   ASSERT_EQ(Run(RunDict, {"import", StressData("import-words.txt").string(), "--dict", Path("dict.txt")}), 0)
       << m_err.str();
   EXPECT_EQ(m_out.str(),
-            "read 13, added 9, merged 2, skipped 2 (1 without a stress mark, 1 outside cp1251, 0 not one word, 0 "
-            "with a mark not before a vowel)\n");
+            "прочитано 13, добавлено 9, объединено 2, пропущено 2 (без знака ударения 1, вне cp1251 1, не одно "
+            "слово 0, знак не перед гласной 0)\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), ReadBytes(StressData("import-words.expected")));
 
   // Into an existing dictionary, from cp1251.
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, W("ЛУГ*А\r\nм*оре\r\nмо'ре\r\n")), 0);
   EXPECT_EQ(m_out.str(),
-            "read 3, added 1, merged 2, skipped 0 (0 without a stress mark, 0 outside cp1251, 0 not one word, 0 with a "
-            "mark not before a vowel)\n");
+            "прочитано 3, добавлено 1, объединено 2, пропущено 0 (без знака ударения 0, вне cp1251 0, не одно слово "
+            "0, знак не перед гласной 0)\n");
   EXPECT_NE(ReadBytes(Path("dict.txt")).find(W("\r\nлуг*а\r\nмолок*о\r\n")), std::string::npos);
 }
 
@@ -184,14 +184,14 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
       {"р*ека", ""},
       {"Стрел*а", ""},
       {"з*ам*ок", ""},
-      {"ст*рела", "with a mark not before a vowel"},
-      {"дорога*", "with a mark not before a vowel"},
-      {"дия*", "with a mark not before a vowel"},
-      {"*", "not one word"},
-      {"12*34", "not one word"},
-      {"м*оре и гора", "not one word"},
-      {"гор*а,", "not one word"},
-      {"гора", "without a stress mark"},
+      {"ст*рела", "знак не перед гласной"},
+      {"дорога*", "знак не перед гласной"},
+      {"дия*", "знак не перед гласной"},
+      {"*", "не одно слово"},
+      {"12*34", "не одно слово"},
+      {"м*оре и гора", "не одно слово"},
+      {"гор*а,", "не одно слово"},
+      {"гора", "без знака ударения"},
   };
   std::string list;
   for (const Case& c : cases) {
@@ -202,8 +202,8 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
     if (*c.reason == '\0') {
       EXPECT_EQ(ReadBytes(Path("one.txt")), StringToLower(W(c.line)) + "\r\n");
     } else {
-      EXPECT_NE(m_out.str().find("skipped 1 ("), std::string::npos) << m_out.str();
-      EXPECT_NE(m_out.str().find(std::string("1 ") + c.reason), std::string::npos) << m_out.str();
+      EXPECT_NE(m_out.str().find("пропущено 1 ("), std::string::npos) << m_out.str();
+      EXPECT_NE(m_out.str().find(std::string(c.reason) + " 1"), std::string::npos) << m_out.str();
       EXPECT_FALSE(std::filesystem::exists(Path("one.txt")));
     }
     std::filesystem::remove(Path("one.txt"));
@@ -211,8 +211,8 @@ TEST_F(StressCommandsTest, DictImportSkipsWhatTheRhythmCheckRefuses) {
   CSettingsGuard::Reset();
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, list), 0);
   EXPECT_EQ(m_out.str(),
-            "read 11, added 3, merged 0, skipped 8 (1 without a stress mark, 0 outside cp1251, 4 not one word, 3 with "
-            "a mark not before a vowel)\n");
+            "прочитано 11, добавлено 3, объединено 0, пропущено 8 (без знака ударения 1, вне cp1251 0, не одно слово "
+            "4, знак не перед гласной 3)\n");
   EXPECT_EQ(ReadBytes(Path("dict.txt")), W("з*ам*ок\r\nм*оре\r\nр*ека\r\nстрел*а\r\n"));
 }
 
@@ -232,7 +232,7 @@ TEST_F(StressCommandsTest, PlaceRefusesAPoemThatIsNotText) {
                                    W("дия*"));
   EXPECT_EQ(Run(RunPlace, {Path("poem.bin"), "--no-ask", "--no-lexicon", "--dict", Path("dict.txt")}), 2);
   EXPECT_EQ(m_err.str(), "ritmovid-cli: " + Path("poem.bin") +
-                             " is not text: it holds a NUL byte (at byte 7); a poem is read as UTF-8 or cp1251\n");
+                             " — не текст: в нём нулевой байт (байт 7); стихотворение читается в UTF-8 или cp1251\n");
   EXPECT_EQ(m_out.str(), "");
   EXPECT_EQ(m_dir.Listing(), "poem.bin");
 }
@@ -257,7 +257,7 @@ TEST_F(StressCommandsTest, WindowSessionKeepsWordsImportedMeanwhile) {
     list += imported.back() + "\n";
   }
   ASSERT_EQ(Run(RunDict, {"import", "-", "--dict", dict}, list), 0) << m_err.str();
-  EXPECT_NE(m_out.str().find("added 68"), std::string::npos) << m_out.str();
+  EXPECT_NE(m_out.str().find("добавлено 68"), std::string::npos) << m_out.str();
 
   std::string other = W("Р*ека");
   window.PlaceStress(other, m_run.Questions(RuleOptions()));  // the next placement run learns one more
@@ -282,16 +282,16 @@ TEST_F(StressCommandsTest, DictionaryProblemsAreSaid) {
     ASSERT_TRUE(other.Acquire(Path("dict.txt.lock"), std::chrono::milliseconds(0), error));
     // The command's dictionary waits as long as any program's does.
     EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("dict.txt")}, "р*ека\n"), 2);
-    EXPECT_EQ(m_err.str(), "ritmovid-cli: cannot write the dictionary " + Path("dict.txt") +
-                               ": another program held its lock " + Path("dict.txt.lock") +
-                               " for 5 s; nothing was written\n");
+    EXPECT_EQ(m_err.str(), "ritmovid-cli: не удалось записать словарь " + Path("dict.txt") +
+                               ": другая программа держала его блокировку " + Path("dict.txt.lock") +
+                               " 5 с; ничего не записано\n");
     EXPECT_EQ(ReadBytes(Path("dict.txt")), W("м*оре\r\n"));
   }
   // Not a file: said, and the list is not imported.
   std::filesystem::create_directory(Path("folder"));
   EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("folder")}, "р*ека\n"), 2);
-  EXPECT_EQ(m_err.str(), "ritmovid-cli: the dictionary " + Path("folder") +
-                             " is not a regular file; it is neither read nor written\n");
+  EXPECT_EQ(m_err.str(),
+            "ritmovid-cli: словарь " + Path("folder") + " — не обычный файл; он не читается и не записывается\n");
   EXPECT_EQ(m_out.str(), "");
   EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
 }
@@ -305,7 +305,7 @@ TEST_F(StressCommandsTest, UsageErrors) {
   EXPECT_EQ(Run(RunStrip, {Path("a"), Path("b")}), 2);
   EXPECT_EQ(Run(RunDict, {"import", Path("missing.txt"), "--dict", Path("dict.txt")}), 2);
   EXPECT_EQ(Run(RunDict, {"import", "-", "--dict", Path("no-folder/dict.txt")}, "м*оре\n"), 2);
-  EXPECT_NE(m_err.str().find("cannot write the dictionary"), std::string::npos);
+  EXPECT_NE(m_err.str().find("не удалось записать словарь"), std::string::npos);
 }
 
 }  // namespace
