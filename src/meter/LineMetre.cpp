@@ -241,6 +241,8 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
   CLineMetre metre;
   std::vector<int> stresses;
   std::vector<bool> optional;
+  stresses.reserve(syllables.size());
+  optional.reserve(syllables.size());
   for (std::size_t i = 0; i < syllables.size(); ++i) {
     if (syllables[i].stressed) {
       stresses.push_back(static_cast<int>(i));
@@ -280,9 +282,12 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
     }
   }
   std::vector<int> ictuses;
+  ictuses.reserve(count);
   for (int i = static_cast<int>(count) - 1; i >= 0; i = from[static_cast<std::size_t>(i)]) {
-    ictuses.insert(ictuses.begin(), stresses[static_cast<std::size_t>(i)]);
+    ictuses.push_back(stresses[static_cast<std::size_t>(i)]);
   }
+  std::reverse(ictuses.begin(), ictuses.end());
+  metre.m_intervals.reserve(ictuses.size() + 1);
   metre.m_intervals.push_back(ictuses.front());
   int threes = 0;
   int fours = 0;
