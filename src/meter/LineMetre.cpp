@@ -25,6 +25,27 @@ bool IsEnclitic(const std::string& lower) {
   return false;
 }
 
+// The stressed syllable, from 1, of a word that leans on the next one inside
+// a line and so goes bare, but carries the stress where it ends the line
+// ("день и́ли"), written without its hyphen; 0 for any other word.
+int ProcliticStress(const std::string& lower) {
+  static const std::array<std::pair<const char*, int>, 9> kWords = {{{"или", 1},
+                                                                     {"либо", 1},
+                                                                     {"обо", 1},
+                                                                     {"изо", 1},
+                                                                     {"передо", 1},
+                                                                     {"подо", 1},
+                                                                     {"ото", 1},
+                                                                     {"изза", 2},
+                                                                     {"изпод", 2}}};
+  for (const auto& [word, stress] : kWords) {
+    if (lower == Cp1251FromUtf8(word)) {
+      return stress;
+    }
+  }
+  return 0;
+}
+
 int LastStress(const std::vector<CMetreSyllable>& syllables) {
   for (int i = static_cast<int>(syllables.size()) - 1; i >= 0; --i) {
     if (syllables[static_cast<std::size_t>(i)].stressed) {
@@ -129,6 +150,12 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&
       !IsEnclitic(lastWord)) {
     syllables.back().stressed = true;
+  }
+  const int proclitic = ProcliticStress(lastWord);
+  if (proclitic > 0 && lastWordStart + static_cast<std::size_t>(proclitic) <= syllables.size() &&
+      std::none_of(syllables.begin() + static_cast<std::ptrdiff_t>(lastWordStart), syllables.end(),
+                   [](const CMetreSyllable& syllable) { return syllable.stressed; })) {
+    syllables[lastWordStart + static_cast<std::size_t>(proclitic) - 1].stressed = true;
   }
   return syllables;
 }

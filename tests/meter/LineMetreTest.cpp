@@ -198,6 +198,14 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
+TEST(LineMetre, AProcliticThatEndsTheLineCarriesItsStress) {
+  // Composed for this test: или, bare inside a line, ends two lines of an iamb.
+  const CPoemMetres metres = MetresOf({"Прид*у я з*автра в*ечер или", "Пошл*ю письм*о с пут*и дом*ой,",
+                                       "Сид*и у св*ечки д*олго или", "Жди нас с рек*и в нач*але дня."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я4ж", "Я4м"}));
+}
+
 TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
   // Composed for this test: an anapaest with a dash before a line and ж inside and at the end of one.
   const CPoemMetres metres = MetresOf({"Расскаж*и мне о н*ём, ну и чт*о ж,", "-- Я не зн*аю, куд*а мне идт*и,",
