@@ -345,14 +345,16 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
     // The reflexive -ся of a present or an infinitive is never stressed, nor
-    // the last vowel of the endings below in a word of three syllables or more:
-    // the metre must not stress it only to give the line one more foot.
+    // the last vowel of the endings below in a word of three syllables or more,
+    // nor a tail that never takes the stress: the metre must not stress it
+    // only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
     const int last =
-        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
-            ? static_cast<int>(w.vowels.size()) - 1
-            : static_cast<int>(w.vowels.size());
+        std::min(lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+                     ? static_cast<int>(w.vowels.size()) - 1
+                     : static_cast<int>(w.vowels.size()),
+                 static_cast<int>(w.vowels.size()) - UnstressedTail(lower));
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
