@@ -27,7 +27,7 @@ bool IsEnclitic(const std::string& lower) {
 
 // The stressed syllable, from 1, of a word that leans on the next one inside
 // a line and so goes bare, but carries the stress where it ends the line
-// ("день и́ли"), written without its hyphen; 0 for any other word.
+// ("день и́ли"); 0 for any other word.
 int ProcliticStress(const std::string& lower) {
   static const std::array<std::pair<const char*, int>, 9> kWords = {{{"или", 1},
                                                                      {"либо", 1},
@@ -36,8 +36,8 @@ int ProcliticStress(const std::string& lower) {
                                                                      {"передо", 1},
                                                                      {"подо", 1},
                                                                      {"ото", 1},
-                                                                     {"изза", 2},
-                                                                     {"изпод", 2}}};
+                                                                     {"из-за", 2},
+                                                                     {"из-под", 2}}};
   for (const auto& [word, stress] : kWords) {
     if (lower == Cp1251FromUtf8(word)) {
       return stress;
@@ -140,6 +140,9 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
         }
       }
     }
+    // A dash after the word ("она -- где") is none of its letters.
+    lastWord.erase(0, lastWord.find_first_not_of('-'));
+    lastWord.erase(lastWord.find_last_not_of('-') + 1);
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
     const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);

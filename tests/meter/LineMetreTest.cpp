@@ -221,6 +221,11 @@ TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
                                        "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+  // A dash before or after such a word leaves it what it is.
+  const CPoemMetres dashed = MetresOf({"-- *Это был*а весн*а в сад*у,", "*Если -- тум*ан приш*ёл с рек*и,",
+                                       "*Или -- зак*ат гор*ит в огн*е,", "-- *Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(dashed), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {
