@@ -631,7 +631,11 @@
     span.replaceChildren();
     // The core says which letters are vowels, which one is stressed and
     // whether the word takes a mark the user may set.
-    const shape = core.word(text);
+    const shape = callCore(() => core.word(text));
+    if (shape === null) {
+      span.textContent = text;
+      return;
+    }
     const stressed = shape.stressed;
     const plain = shape.plain;
     let next = 0;
@@ -718,8 +722,12 @@
     // there is one, keeps why the placement was in doubt.
     const settled = (old, text) => (old.length > 3 ? [text, kSettled, true, old[3]] : [text, kSettled, true]);
     const pickOut = pickingOut();
+    const same = callCore(() => core.sameWord(texts, clicked, vowel));
+    if (same === null) {
+      return;
+    }
     let word = '';
-    for (const [index, text] of core.sameWord(texts, clicked, vowel)) {
+    for (const [index, text] of same) {
       const [l, p] = where[index];
       placed[l][p] = settled(placed[l][p], text);
       fillWord(wordSpans[l][p], text, kSettled, pickOut);
@@ -755,7 +763,10 @@
     if (!span) {
       return;
     }
-    const shape = core.word(placed[Number(span.dataset.line)][Number(span.dataset.piece)][0]);
+    const shape = callCore(() => core.word(placed[Number(span.dataset.line)][Number(span.dataset.piece)][0]));
+    if (shape === null) {
+      return;
+    }
     const count = shape.vowels.length;
     const now = shape.stressed;
     let next = -1;
@@ -1006,7 +1017,7 @@
     document.body.dataset.ready = String(performance.now());
     // The lexicon is made ready once the page stands painted, before a first
     // placement asks for it (a command that needs it sooner makes it itself).
-    requestAnimationFrame(() => setTimeout(() => core && core.prepare(), 0));
+    requestAnimationFrame(() => setTimeout(() => core && callCore(() => core.prepare()), 0));
   }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -4,25 +4,11 @@ namespace {
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
-constexpr unsigned char kUpperA = 0xC0;
-constexpr unsigned char kUpperYa = 0xDF;
 constexpr unsigned char kLowerA = 0xE0;
 constexpr unsigned char kLowerYa = 0xFF;
-constexpr unsigned char kUpperYo = 0xA8;
 constexpr unsigned char kLowerYo = 0xB8;
 
 }  // namespace
-
-char CharToLower(char c) {
-  const unsigned char b = Byte(c);
-  if (b >= kUpperA && b <= kUpperYa) {
-    return static_cast<char>(b + (kLowerA - kUpperA));
-  }
-  if (b == kUpperYo) {
-    return static_cast<char>(kLowerYo);
-  }
-  return c;
-}
 
 std::string StringToLower(std::string s) {
   for (char& c : s) {
@@ -43,26 +29,6 @@ int IsLetter(char c, int bHyphen, int bStress) {
     return 1;
   }
   return 0;
-}
-
-bool IsWordChar(char c) { return IsLetter(c, 1, 1) != 0; }
-
-int IsVowel(char c) {
-  switch (Byte(CharToLower(c))) {
-    case 0xE0:  // а
-    case 0xE5:  // е
-    case 0xB8:  // ё
-    case 0xE8:  // и
-    case 0xEE:  // о
-    case 0xF3:  // у
-    case 0xFB:  // ы
-    case 0xFD:  // э
-    case 0xFE:  // ю
-    case 0xFF:  // я
-      return 1;
-    default:
-      return 0;
-  }
 }
 
 int HasVowel(const std::string& s) {

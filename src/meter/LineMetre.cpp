@@ -1,5 +1,6 @@
 #include "meter/LineMetre.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <limits>
@@ -22,6 +23,27 @@ bool IsEnclitic(const std::string& lower) {
     }
   }
   return false;
+}
+
+// The stressed syllable, from 1, of a word that leans on the next one inside
+// a line and so goes bare, but carries the stress where it ends the line
+// ("день и́ли"); 0 for any other word.
+int ProcliticStress(const std::string& lower) {
+  static const std::array<std::pair<const char*, int>, 9> kWords = {{{"или", 1},
+                                                                     {"либо", 1},
+                                                                     {"обо", 1},
+                                                                     {"изо", 1},
+                                                                     {"передо", 1},
+                                                                     {"подо", 1},
+                                                                     {"ото", 1},
+                                                                     {"из-за", 2},
+                                                                     {"из-под", 2}}};
+  for (const auto& [word, stress] : kWords) {
+    if (lower == Cp1251FromUtf8(word)) {
+      return stress;
+    }
+  }
+  return 0;
 }
 
 int LastStress(const std::vector<CMetreSyllable>& syllables) {
@@ -118,6 +140,9 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
         }
       }
     }
+    // A dash after the word ("она -- где") is none of its letters.
+    lastWord.erase(0, lastWord.find_first_not_of('-'));
+    lastWord.erase(lastWord.find_last_not_of('-') + 1);
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
     const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
@@ -128,6 +153,12 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&
       !IsEnclitic(lastWord)) {
     syllables.back().stressed = true;
+  }
+  const int proclitic = ProcliticStress(lastWord);
+  if (proclitic > 0 && lastWordStart + static_cast<std::size_t>(proclitic) <= syllables.size() &&
+      std::none_of(syllables.begin() + static_cast<std::ptrdiff_t>(lastWordStart), syllables.end(),
+                   [](const CMetreSyllable& syllable) { return syllable.stressed; })) {
+    syllables[lastWordStart + static_cast<std::size_t>(proclitic) - 1].stressed = true;
   }
   return syllables;
 }
@@ -213,6 +244,8 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
   CLineMetre metre;
   std::vector<int> stresses;
   std::vector<bool> optional;
+  stresses.reserve(syllables.size());
+  optional.reserve(syllables.size());
   for (std::size_t i = 0; i < syllables.size(); ++i) {
     if (syllables[i].stressed) {
       stresses.push_back(static_cast<int>(i));
@@ -252,9 +285,12 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
     }
   }
   std::vector<int> ictuses;
+  ictuses.reserve(count);
   for (int i = static_cast<int>(count) - 1; i >= 0; i = from[static_cast<std::size_t>(i)]) {
-    ictuses.insert(ictuses.begin(), stresses[static_cast<std::size_t>(i)]);
+    ictuses.push_back(stresses[static_cast<std::size_t>(i)]);
   }
+  std::reverse(ictuses.begin(), ictuses.end());
+  metre.m_intervals.reserve(ictuses.size() + 1);
   metre.m_intervals.push_back(ictuses.front());
   int threes = 0;
   int fours = 0;

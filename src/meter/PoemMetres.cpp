@@ -66,7 +66,8 @@ std::string FeetOf(const std::vector<int>& feet) {
     for (int i = 0; i < n; ++i) {
       matching += feet[static_cast<std::size_t>(i)] == expected[static_cast<std::size_t>(i % period)] ? 1 : 0;
     }
-    if (share(matching)) {
+    // Fewer than four lines at a place show a period only if every line keeps it.
+    if (share(matching) && (period * 4 <= n || matching == n)) {
       std::string text = std::to_string(expected[0]);
       for (int j = 1; j < period; ++j) {
         text += '-' + std::to_string(expected[static_cast<std::size_t>(j)]);
@@ -89,7 +90,8 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
   }
   const int n = static_cast<int>(tokens.size());
   // A period that all but a few lines keep, with three lines or more at each
-  // place, comes first; else the shortest that three lines in four keep.
+  // place, comes first; else the shortest that three lines in four keep, with
+  // four lines at each place, or fewer where every line keeps it.
   for (int pass = 0; pass < 2; ++pass) {
     for (int period = 1; period <= 4 && (period == 1 || period * (pass == 0 ? 3 : 2) <= n); ++period) {
       std::vector<std::pair<EMetreFamily, int>> expected;
@@ -108,7 +110,8 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
       }
       const bool classical = std::all_of(expected.begin(), expected.end(),
                                          [](const auto& token) { return token.first <= EMetreFamily::kAnapaest; });
-      if ((pass == 0 ? matching * 10 < n * 9 : matching * 4 < n * 3) || !classical) {
+      if ((pass == 0 ? matching * 10 < n * 9 : matching * 4 < n * 3) || !classical ||
+          (period * 4 > n && matching < n)) {
         continue;
       }
       const bool oneFamily = std::all_of(expected.begin(), expected.end(),

@@ -32,42 +32,45 @@ namespace {
 
 bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
 
-}  // namespace
-
-void CJsonWriter::Escaped(char c) {
+// Writes the escape of a character that needs one (at most six bytes) at out;
+// gives the end.
+char* WriteEscaped(char* out, char c) {
+  const auto put = [&out](std::string_view text) {
+    for (const char t : text) {
+      *out++ = t;
+    }
+    return out;
+  };
   switch (c) {
     case '"':
-      m_out += "\\\"";
-      return;
+      return put("\\\"");
     case '\\':
-      m_out += "\\\\";
-      return;
+      return put("\\\\");
     case '\b':
-      m_out += "\\b";
-      return;
+      return put("\\b");
     case '\f':
-      m_out += "\\f";
-      return;
+      return put("\\f");
     case '\n':
-      m_out += "\\n";
-      return;
+      return put("\\n");
     case '\r':
-      m_out += "\\r";
-      return;
+      return put("\\r");
     case '\t':
-      m_out += "\\t";
-      return;
+      return put("\\t");
     default:
       break;
   }
-  if (static_cast<unsigned char>(c) < 0x20) {
-    static const char kHex[] = "0123456789abcdef";
-    m_out += "\\u00";
-    m_out += kHex[static_cast<unsigned char>(c) >> 4];
-    m_out += kHex[static_cast<unsigned char>(c) & 15];
-    return;
-  }
-  m_out += c;
+  static const char kHex[] = "0123456789abcdef";
+  put("\\u00");
+  *out++ = kHex[static_cast<unsigned char>(c) >> 4];
+  *out++ = kHex[static_cast<unsigned char>(c) & 15];
+  return out;
+}
+
+}  // namespace
+
+void CJsonWriter::Escaped(char c) {
+  char escape[6];
+  m_out.append(escape, WriteEscaped(escape, c));
 }
 
 void CJsonWriter::String(std::string_view utf8) {
@@ -87,28 +90,31 @@ void CJsonWriter::String(std::string_view utf8) {
 
 void CJsonWriter::Cp1251String(std::string_view cp1251) {
   Separate();
-  m_out += '"';
+  // Written in place: at most three bytes of UTF-8 for a byte, six for an
+  // escaped one.
+  const std::size_t start = m_out.size();
+  m_out.resize(start + 2 + 6 * cp1251.size());
+  char* out = m_out.data() + start;
+  *out++ = '"';
   for (const char c : cp1251) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      if (NeedsEscape(c)) {
-        Escaped(c);
+    if (byte >= 0x80) {
+      const char32_t cp = Cp1251ToUnicode(byte);
+      if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
       } else {
-        m_out += c;
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
       }
-      continue;
-    }
-    const char32_t cp = Cp1251ToUnicode(byte);
-    if (cp < 0x800) {
-      m_out += static_cast<char>(0xC0 | (cp >> 6));
-      m_out += static_cast<char>(0x80 | (cp & 0x3F));
+      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (!NeedsEscape(c)) {
+      *out++ = c;
     } else {
-      m_out += static_cast<char>(0xE0 | (cp >> 12));
-      m_out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      m_out += static_cast<char>(0x80 | (cp & 0x3F));
+      out = WriteEscaped(out, c);
     }
   }
-  m_out += '"';
+  *out++ = '"';
+  m_out.resize(static_cast<std::size_t>(out - m_out.data()));
 }
 
 void CJsonWriter::Int(std::int64_t value) {

@@ -345,14 +345,16 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
     // The reflexive -ся of a present or an infinitive is never stressed, nor
-    // the last vowel of the endings below in a word of three syllables or more:
-    // the metre must not stress it only to give the line one more foot.
+    // the last vowel of the endings below in a word of three syllables or more,
+    // nor a tail that never takes the stress: the metre must not stress it
+    // only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
     const int last =
-        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
-            ? static_cast<int>(w.vowels.size()) - 1
-            : static_cast<int>(w.vowels.size());
+        std::min(lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+                     ? static_cast<int>(w.vowels.size()) - 1
+                     : static_cast<int>(w.vowels.size()),
+                 static_cast<int>(w.vowels.size()) - UnstressedTail(lower));
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);
@@ -538,6 +540,18 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
               CPoemWords& poem) {
   std::vector<CWord>& words = poem.words;
   CVerse verse;
+  // Room for the line's words and syllables at once.
+  std::size_t wordCount = 0;
+  std::size_t vowelCount = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    wordCount += IsWordChar(line[k]) && (k == 0 || !IsWordChar(line[k - 1])) ? 1 : 0;
+    vowelCount += static_cast<std::size_t>(IsVowel(line[k]));
+  }
+  verse.words.reserve(wordCount);
+  verse.known.reserve(vowelCount);
+  if (words.capacity() < words.size() + wordCount) {
+    words.reserve(std::max(2 * words.capacity(), words.size() + wordCount));
+  }
   std::string previous;  // the word before, in lower case
   std::size_t previousEnd = 0;
   std::size_t i = 0;
@@ -557,6 +571,8 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
     w.begin = i;
     w.end = end;
     const std::string original = line.substr(i, end - i);
+    w.vowels.reserve(static_cast<std::size_t>(
+        std::count_if(original.begin(), original.end(), [](char c) { return IsVowel(c) != 0; })));
     for (const char c : original) {
       if (c != kStressMark) {
         if (IsVowel(c) != 0) {
@@ -592,16 +608,26 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
     // Syllables of this word as the metre sees them.
     const bool open =
         w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed;
-    const std::vector<int> marks = MarkedSyllables(w.text);
-    for (std::size_t s = 0; s < w.vowels.size(); ++s) {
-      if (open) {
-        verse.known.push_back(0);
-      } else {
-        const bool stressed = std::find(marks.begin(), marks.end(), static_cast<int>(s) + 1) != marks.end();
-        verse.known.push_back(stressed ? 1 : -1);
+    w.offset = verse.known.size();
+    verse.known.resize(w.offset + w.vowels.size(), open ? 0 : -1);
+    if (!open) {
+      // Stressed where the word's text has a mark before the vowel.
+      std::size_t syllable = 0;
+      bool mark = false;
+      for (const char c : w.text) {
+        if (c == kStressMark) {
+          mark = true;
+          continue;
+        }
+        if (IsVowel(c) != 0) {
+          if (mark && syllable < w.vowels.size()) {
+            verse.known[w.offset + syllable] = 1;
+          }
+          ++syllable;
+        }
+        mark = false;
       }
     }
-    w.offset = verse.known.size() - w.vowels.size();
     verse.words.push_back(words.size());
     words.push_back(std::move(w));
     i = end;
@@ -757,6 +783,25 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
   }
 }
 
+// The first two syllables of an anapest are weak: a word of the lexicon
+// stressed on the line's first syllable, or filling both, carries no ictus
+// there and is read unstressed, as prosody reads a stress on the anacrusis
+// (Х*одят вс*е по кварт*ире reads Ходят вс*е по кварт*ире).
+void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot) {
+  if (FootScheme(foot) != "--/" || verse.words.empty()) {
+    return;
+  }
+  CWord& w = words[verse.words.front()];
+  const bool fills = w.vowels.size() == 2 && w.stress == 2;
+  const bool lexical = w.fromLexicon || w.source == ESource::kUncertain;
+  if (w.offset != 0 || w.vowels.size() < 2 || (w.stress != 1 && !fills) || !lexical) {
+    return;
+  }
+  w.stress = 0;
+  w.text = w.plain;
+  w.doubt = EStressDoubt::kNone;
+}
+
 // Phase 3: the metre chooses among the open words' stresses and corrects the
 // lexicon where it contradicts it.
 void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon) {
@@ -846,6 +891,9 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
                       metre.margin >= kCorrectMargin);
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
+        if (metre.margin >= kCorrectMargin) {
+          LeaveAnacrusisBare(poem.words, verses[v], foot);
+        }
       }
     }
     begin = end;

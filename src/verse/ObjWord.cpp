@@ -1,5 +1,7 @@
 #include "verse/ObjWord.h"
 
+#include <algorithm>
+
 #include "common/Letters.h"
 
 namespace {
@@ -32,6 +34,8 @@ void CObjWord::Create(const std::string& token) {
     return;
   }
 
+  m_syllables.reserve(m_syllables.size() + static_cast<std::size_t>(std::count_if(
+                                               token.begin(), token.end(), [](char c) { return IsVowel(c) != 0; })));
   std::string buffer;
   bool bufferHasVowel = false;
   int stressed = 0;

@@ -155,6 +155,11 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
        {"-/ -/ -/ -/ -/ -/-", "-/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/ -/", "-/ -/ -/ -/ -/ -/", "-/ -/ -/-"},
        {"Я6ж", "Я3м", "Я4ж", "Я5м", "Я6м", "Я3ж"},
        "Я3-6 вольный"},
+      {"free iamb: a period that three lines in four keep, with fewer than four at each place, is none",
+       {"-/ -/ -/ -/ -/ -/", "-/ -/ -/", "-/ -/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/", "-/ -/ -/ -/ -/", "-/ -/ -/ -/ -/ -/",
+        "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/ -/-"},
+       {"Я6м", "Я3м", "Я6ж", "Я5м", "Я5м", "Я6м", "Я5ж", "Я5ж", "Я6ж"},
+       "Я3-6 вольный"},
       {"stanzas in two metres",
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/", "", "/- /- /- /- /-", "/- /- /- /- /",
         "/- /- /- /- /-", "/- /- /- /- /"},
@@ -193,6 +198,14 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
+TEST(LineMetre, AProcliticThatEndsTheLineCarriesItsStress) {
+  // Composed for this test: или, bare inside a line, ends two lines of an iamb.
+  const CPoemMetres metres = MetresOf({"Прид*у я з*автра в*ечер или", "Пошл*ю письм*о с пут*и дом*ой,",
+                                       "Сид*и у св*ечки д*олго или", "Жди нас с рек*и в нач*але дня."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я4ж", "Я4м"}));
+}
+
 TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
   // Composed for this test: an anapaest with a dash before a line and ж inside and at the end of one.
   const CPoemMetres metres = MetresOf({"Расскаж*и мне о н*ём, ну и чт*о ж,", "-- Я не зн*аю, куд*а мне идт*и,",
@@ -208,6 +221,11 @@ TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
                                        "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+  // A dash before or after such a word leaves it what it is.
+  const CPoemMetres dashed = MetresOf({"-- *Это был*а весн*а в сад*у,", "*Если -- тум*ан приш*ёл с рек*и,",
+                                       "*Или -- зак*ат гор*ит в огн*е,", "-- *Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(dashed), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {

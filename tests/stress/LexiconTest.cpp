@@ -190,6 +190,20 @@ TEST_F(LexiconTest, PrepositionsOfTwoSyllablesAndOrTakeNoStress) {
   EXPECT_EQ(Place("*или"), "*или");
 }
 
+TEST_F(LexiconTest, TheAnacrusisOfAnAnapestStaysBare) {
+  // Ходят opens an anapest on its weak first syllable: no ictus, no mark; a
+  // word stressed on the ictus keeps its mark.
+  EXPECT_EQ(Place("Ходят тени по тихому саду,\nИ луна над рекою встаёт,\nЯ тебя у калитки не жду,\n"
+                  "Только ветер мне песню поёт."),
+            "Ходят т*ени по т*ихому с*аду,\nИ лун*а над рек*ою вста*ёт,\nЯ теб*я у кал*итки не жд*у,\n"
+            "Только в*етер мне п*есню по*ёт.");
+  // In an iamb the first syllable is no anacrusis of two: the mark stays.
+  EXPECT_EQ(Place("Ходил я тихо по лесам,\nИ ветер пел в ночной тиши,\nИ сны летели к небесам,\n"
+                  "И не было вокруг души."),
+            "Ход*ил я т*ихо по лес*ам,\nИ в*етер п*ел в ночн*ой тиш*и,\nИ сн*ы лет*ели к небес*ам,\n"
+            "И н*е было вокр*уг душ*и.");
+}
+
 TEST_F(LexiconTest, AMobileParadigmLeavesTheStressToTheMetre) {
   // The lexicon gives губ*ы (губа, губам); a paradigm that moves its stress
   // lets the trochee put it on the stem.
@@ -287,6 +301,17 @@ TEST_F(LexiconTest, ReadsAStressedEAsYoWhereTheLexiconKnowsIt) {
   };
   for (const CCase& c : cases) {
     EXPECT_EQ(yo.IsYo(W(c.word), c.vowel), c.yo) << c.word;
+  }
+}
+
+TEST_F(LexiconTest, SomeEndingsNeverTakeTheStress) {
+  const std::pair<const char*, int> cases[] = {
+      // A word of no more syllables than its tail keeps them all.
+      {"кравуровый", 1}, {"синий", 1},  {"хозяюшка", 2}, {"маленький", 2}, {"радостью", 2},
+      {"мудрости", 2},   {"злость", 0}, {"кий", 0},      {"молодой", 0},   {"ечка", 0},
+  };
+  for (const auto& [word, tail] : cases) {
+    EXPECT_EQ(UnstressedTail(W(word)), tail) << word;
   }
 }
 

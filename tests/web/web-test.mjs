@@ -863,6 +863,50 @@ async function main() {
       await context.close();
     }
 
+    // While the module is loaded anew, a click or a key on a placed word and
+    // an option that redraws the words say so and break nothing.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, base);
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, kUnmarked);
+      await page.click('#place');
+      await page.waitForSelector('#marks .word.movable');
+      const dictionary = await storedDictionary(page);
+      // The next module comes only when the test lets it.
+      await page.evaluate(() => {
+        const create = window.createRitmovid;
+        window.createRitmovid = (options) => new Promise((resolve) => {
+          window.letModuleCome = () => resolve(create(options));
+        });
+        window.grow = WebAssembly.Memory.prototype.grow;
+        WebAssembly.Memory.prototype.grow = () => { throw new RangeError('no memory for the test'); };
+      });
+      const words = ['вод*а', 'беж*ит', 'лун*а', 'гор*ит', 'тум*ан', 'леж*ит'];
+      const wide = Array.from({length: 4000}, (_, i) => Array.from({length: 36}, (_, k) => words[(i + k) % 6])
+        .join(' ')).join('\n');
+      await page.$eval('#poem', (poem, text) => { poem.value = text; }, wide);
+      await page.click('#check');
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('загружается заново'));
+      await page.evaluate(() => { WebAssembly.Memory.prototype.grow = window.grow; });
+      await clickVowel(page, 'Кудрымбара', 0);
+      expectEqual(await page.$eval('#status', (s) => s.textContent), 'Программа загружается заново, подождите.',
+                  'a click while the module is loaded anew: the page says so');
+      await page.focus('#marks .word.movable');
+      await page.keyboard.press('ArrowRight');
+      await page.click('#option-m_strdlg');
+      expectEqual(await storedDictionary(page), dictionary, 'while the module is loaded anew: nothing is taught');
+      await page.evaluate(() => window.letModuleCome());
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('загружена заново'));
+      await page.$eval('#poem', (poem, text) => {
+        poem.value = text;
+        poem.dispatchEvent(new Event('input'));
+      }, kTyped);
+      await page.click('#check');
+      expectEqual(await page.$eval('#status', (s) => s.textContent), 'Проверено.',
+                  'after the module is back the page checks');
+      await context.close();
+    }
+
     // Speed: ready after loading, and a check of a 200-line poem.
     {
       const page = await openPage(browser, base);
