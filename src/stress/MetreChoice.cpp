@@ -299,8 +299,12 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  if ((answer.kind == CLexicon::CAnswer::kKnown || answer.kind == CLexicon::CAnswer::kYo) &&
-      w.source != ESource::kUncertain && IsWeakFunctionWord(lower)) {
+  if (w.source != ESource::kUncertain && IsWeakFunctionWord(lower) && answer.kind != CLexicon::CAnswer::kUnknown &&
+      answer.kind != CLexicon::CAnswer::kGuessed) {
+    // A pronoun, a conjunction or a preposition of two syllables (это, если,
+    // после, когда, меня): its first stress where the metre has one, else
+    // none; the other stresses of a spelling shared with other forms are not
+    // for it.
     w.source = ESource::kOneVowel;
     w.candidates = {answer.stresses[0], 0};
     w.stress = answer.stresses[0];
