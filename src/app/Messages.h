@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/StressDoubt.h"
+
 class CStressDatabase;
 
 // What the windows and the page say to the user, in UTF-8, written once.
@@ -18,6 +20,16 @@ inline constexpr std::string_view kNo = "Нет";
 inline constexpr std::string_view kOpenFolder = "Открыть папку";
 // Where a dialog has no button of its own for it.
 inline constexpr std::string_view kOpenFolderQuestion = "Открыть папку?";
+
+// The description dialog's text.
+inline constexpr std::string_view kReadmeText = "Описания пока нет :(";
+
+// The tip of a word a placement left to the user: guessed, with why it is in
+// doubt, or without any mark (not guessed).
+std::string_view DoubtTip(bool guessed, EStressDoubt doubt);
+
+// The poem kept between runs could not be written (shown: the file's name).
+std::string KeptPoemFailedMessage(const std::string& shown);
 
 // The file as the user reads its name: absolute, with the system's separators.
 std::string ShownPath(const std::filesystem::path& path);

@@ -416,7 +416,7 @@ void CRitmovidDlg::OnExit() {
 
 void CRitmovidDlg::OnReadme() {
   CDlgReadme dlg(this);
-  dlg.m_text = Cp1251FromUtf8("Описания пока нет :(");
+  dlg.m_text = Cp1251FromUtf8(kReadmeText);
   dlg.exec();
 }
 

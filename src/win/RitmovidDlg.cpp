@@ -569,7 +569,7 @@ void CRitmovidDlg::OnCancel() {
 
 void CRitmovidDlg::OnReadme() {
   CDlgReadme dlg;
-  dlg.m_text = Cp1251FromUtf8("Описания пока нет :(");
+  dlg.m_text = Cp1251FromUtf8(kReadmeText);
   dlg.DoModal(m_hWnd);
 }
 

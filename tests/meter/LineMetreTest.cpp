@@ -198,12 +198,17 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
-TEST(LineMetre, AProcliticThatEndsTheLineCarriesItsStress) {
-  // Composed for this test: или, bare inside a line, ends two lines of an iamb.
+TEST(LineMetre, ABareProcliticMayCarryAnIctusAndEndsTheLineStressed) {
+  // Composed for this test: или, bare, ends two lines of an iamb.
   const CPoemMetres metres = MetresOf({"Прид*у я з*автра в*ечер или", "Пошл*ю письм*о с пут*и дом*ой,",
                                        "Сид*и у св*ечки д*олго или", "Жди нас с рек*и в нач*але дня."},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я4ж", "Я4м"}));
+  // In a dolnik it carries the ictus that an interval of four would want.
+  const CPoemMetres dolnik = MetresOf({"В*етер над р*ечкой в*оет,", "Т*ихо в ур*очище или в б*оре,",
+                                       "Г*олос пт*ицы д*альний,", "Сн*ова над р*ечкой в*етер."},
+                                      false);
+  EXPECT_EQ(Notations(dolnik)[1], "Дк4ж 0*2*2*1*1");
 }
 
 TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
