@@ -146,19 +146,21 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
     const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
+    bool bare = true;
     for (std::size_t i = lastWordStart; i < syllables.size(); ++i) {
       syllables[i].light = light;
+      bare = bare && !syllables[i].stressed;
+    }
+    // A word that leans on the next one goes bare, but its own stress may
+    // carry an ictus, and carries the last one where it ends the line.
+    const int proclitic = ProcliticStress(lastWord);
+    if (bare && proclitic > 0 && lastWordStart + static_cast<std::size_t>(proclitic) <= syllables.size()) {
+      syllables[lastWordStart + static_cast<std::size_t>(proclitic) - 1] = {true, proclitic == 1, true};
     }
   }
   if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&
       !IsEnclitic(lastWord)) {
     syllables.back().stressed = true;
-  }
-  const int proclitic = ProcliticStress(lastWord);
-  if (proclitic > 0 && lastWordStart + static_cast<std::size_t>(proclitic) <= syllables.size() &&
-      std::none_of(syllables.begin() + static_cast<std::ptrdiff_t>(lastWordStart), syllables.end(),
-                   [](const CMetreSyllable& syllable) { return syllable.stressed; })) {
-    syllables[lastWordStart + static_cast<std::size_t>(proclitic) - 1].stressed = true;
   }
   return syllables;
 }

@@ -154,6 +154,7 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       {"по берегу", "по б*ерегу", {}},
       {"на берегу", "на берег*у", {}},
       {"к кому", "к ком*у", {{"ком*у", "homograph"}}},  // a pronoun, not a noun's dative
+      {"к утру", "к утр*у", {}},                        // a phrase of its own
       // The past of быть gives its stress to не, but not in the feminine.
       {"не было", "н*е было", {}},
       {"не были", "н*е были", {}},
