@@ -48,10 +48,18 @@ EOF
 echo "== kill rounds: $rounds"
 make_words 0 1000000 >seed.txt
 "$tool" dict import seed.txt --dict StressData.txt >/dev/null
+# One run alone, timed: four at once on two cores take about twice as long,
+# and the kills fall anywhere within that, in the saves too.
+make_words 2000000 3 >probe.txt
+began=$(date +%s%N)
+"$tool" dict import probe.txt --dict StressData.txt >/dev/null
+span=$((($(date +%s%N) - began) / 1000000 * 2 + 1))
+echo "     one run alone takes $((span / 2)) ms; the kills come within $span ms of a round's start"
 killed=0
-# Four runs at once in each round, on the one file.
+# Four runs at once in each round, on the one file; about half get a kill -9.
 for ((round = 0; round < rounds; round += 4)); do
   pids=()
+  killers=()
   for ((run = round; run < round + 4 && run < rounds; ++run)); do
     make_words $((1000000 + run * 3)) 3 >"words-$run.txt"
     if ((run % 2 == 0)); then
@@ -64,14 +72,25 @@ for ((round = 0; round < rounds; round += 4)); do
   done
   for ((k = 0; k < ${#pids[@]}; ++k)); do
     if ((RANDOM % 2 == 0)); then
-      sleep "$(printf "0.%03d" $((RANDOM % 400)))"
-      kill -9 "${pids[k]}" 2>/dev/null && killed=$((killed + 1)) || true
+      delay=$(((RANDOM * 32768 + RANDOM) % span))
+      (
+        sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+        kill -9 "${pids[k]}" 2>/dev/null || true
+      ) &
+      killers+=($!)
     fi
   done
   for ((k = 0; k < ${#pids[@]}; ++k)); do
-    if wait "${pids[k]}" 2>/dev/null; then
+    status=0
+    wait "${pids[k]}" 2>/dev/null || status=$?
+    if ((status == 0)); then
       echo $((round + k)) >>finished.txt
+    elif ((status == 137)); then
+      killed=$((killed + 1))
     fi
+  done
+  for killer in "${killers[@]}"; do
+    wait "$killer" 2>/dev/null || true
   done
 done
 python3 - "$rounds" <<'EOF' || failures=$((failures + 1))

@@ -601,14 +601,9 @@
     say(changed ? 'Ударения убраны.' : 'Убирать нечего: в тексте нет знаков ударения.');
   }
 
-  // Why a guessed word is in doubt, as the module names it: its class and its tip.
-  const kDoubts = {
-    'unknown': ['', 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'],
-    'homograph': ['homograph', 'Ударение зависит от формы слова, а размер его не решает. ' +
-                  'Щёлкните по ударной гласной, если оно стоит не там.'],
-    'against the metre': ['against-metre', 'Ударение словаря падает на слабое место размера: ошибка словаря ' +
-                          'или сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.'],
-  };
+  // The class of a guessed word by why it is in doubt, as the module names it;
+  // the module gives its tip.
+  const kDoubtClasses = {'homograph': 'homograph', 'against the metre': 'against-metre'};
 
   // pickOut: the guessed and unknown words are picked out; doubt says why a guessed word is in doubt.
   function wordElement(text, kind, lineIndex, pieceIndex, pickOut, doubt) {
@@ -625,14 +620,13 @@
     span.removeAttribute('title');
     if (pickOut && kind === kGuessed) {
       span.classList.add('guessed');
-      const [className, tip] = kDoubts[doubt] || ['', 'Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.'];
-      if (className) {
-        span.classList.add(className);
+      if (kDoubtClasses[doubt]) {
+        span.classList.add(kDoubtClasses[doubt]);
       }
-      span.title = tip;
+      span.title = core.doubtTip(kind, doubt || '');
     } else if (pickOut && kind === kUnknown) {
       span.classList.add('unknown');
-      span.title = 'Ударение неизвестно. Щёлкните по ударной гласной.';
+      span.title = core.doubtTip(kind, '');
     }
     span.replaceChildren();
     // The core says which letters are vowels, which one is stressed and

@@ -81,6 +81,30 @@ std::string DictionaryProblemMessage(const CStressDatabase& dictionary) {
   return WriteFailedMessage(PathFromUtf8(dictionary.GetPath()));
 }
 
+std::string_view DoubtTip(bool guessed, EStressDoubt doubt) {
+  if (!guessed) {
+    return "Ударение неизвестно. Щёлкните по ударной гласной.";
+  }
+  switch (doubt) {
+    case EStressDoubt::kHomograph:
+      return "Ударение зависит от формы слова, а размер его не решает. Щёлкните по ударной гласной, если оно стоит "
+             "не там.";
+    case EStressDoubt::kAgainstMetre:
+      return "Ударение словаря падает на слабое место размера: ошибка словаря или сдвиг ударения у поэта. Щёлкните "
+             "по ударной гласной, если оно стоит не там.";
+    case EStressDoubt::kUnknown:
+      return "Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
+    case EStressDoubt::kNone:
+      break;
+  }
+  return "Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
+}
+
+std::string KeptPoemFailedMessage(const std::string& shown) {
+  return "Не удалось сохранить стихотворение в файл \"" + shown +
+         "\". Оно останется в окне, но после закрытия программы может пропасть.";
+}
+
 std::string ReportNotOpenedMessage(const std::filesystem::path& report) {
   return "Отчёт записан в файл\n" + ShownPath(report) +
          "\n\nОткрыть его не удалось: не нашлось программы для просмотра HTML, или она отказалась его открыть.";

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/StressDoubt.h"
+
 class CStressDatabase;
 
 // What the windows and the page say to the user, in UTF-8, written once.
@@ -18,6 +20,27 @@ inline constexpr std::string_view kNo = "Нет";
 inline constexpr std::string_view kOpenFolder = "Открыть папку";
 // Where a dialog has no button of its own for it.
 inline constexpr std::string_view kOpenFolderQuestion = "Открыть папку?";
+
+// The file dialogs: their titles and the names of their types of file.
+inline constexpr std::string_view kOpenTitle = "Открыть";
+inline constexpr std::string_view kSaveAsTitle = "Сохранить как";
+inline constexpr std::string_view kPoemFiles = "Тексты (*.txt)";
+inline constexpr std::string_view kAcuteFiles = "Текст с ударениями как в словарях (*.txt)";  // marks as accents
+inline constexpr std::string_view kAllFiles = "Все файлы";
+
+// The keys line of the question which letter is stressed: nothing offered, or a letter offered.
+inline constexpr std::string_view kAskKeys = "Enter — пропустить слово,  Esc — больше не спрашивать";
+inline constexpr std::string_view kAskKeysOffered = "Enter — принять,  Esc — больше не спрашивать";
+
+// The description dialog's text.
+inline constexpr std::string_view kReadmeText = "Описания пока нет :(";
+
+// The tip of a word a placement left to the user: guessed, with why it is in
+// doubt, or without any mark (not guessed).
+std::string_view DoubtTip(bool guessed, EStressDoubt doubt);
+
+// The poem kept between runs could not be written (shown: the file's name).
+std::string KeptPoemFailedMessage(const std::string& shown);
 
 // The file as the user reads its name: absolute, with the system's separators.
 std::string ShownPath(const std::filesystem::path& path);

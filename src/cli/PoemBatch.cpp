@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <optional>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "app/Messages.h"
 #include "cli/CliCommand.h"
@@ -90,14 +92,21 @@ std::string Clock(double seconds) {
 }  // namespace
 
 CLexiconAnswers* ThreadLexiconAnswers(const CStressDatabase* place) {
-  thread_local std::optional<CLexiconAnswers> answers;
   if (place == nullptr) {
     return nullptr;
   }
-  if (!answers) {
-    answers.emplace(CLexicon::Get());
+  // The memos live until the process ends; a thread keeps only a plain
+  // pointer to its own, since MinGW's runtime may free a thread's storage
+  // before it runs the destructors of its thread_local objects.
+  static std::mutex guard;
+  static std::vector<std::unique_ptr<CLexiconAnswers>> memos;
+  thread_local CLexiconAnswers* mine = nullptr;
+  if (mine == nullptr) {
+    const std::lock_guard<std::mutex> lock(guard);
+    memos.push_back(std::make_unique<CLexiconAnswers>(CLexicon::Get()));
+    mine = memos.back().get();
   }
-  return &*answers;
+  return mine;
 }
 
 CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in) {

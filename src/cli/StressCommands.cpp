@@ -233,9 +233,8 @@ int RunDictImport(const std::vector<std::string>& args, CCliIo& io) {
     return kExitUsage;
   }
   if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
-    PrintError(io, (name == "-" ? std::string("standard input") : name) +
-                       " is not text: it holds a NUL byte (at byte " + std::to_string(nul) +
-                       "); a word list is read as UTF-8 or cp1251");
+    PrintError(io, (name == "-" ? std::string(kStandardInput) : name) + " — не текст: в нём нулевой байт (байт " +
+                       std::to_string(nul) + "); список слов читается в UTF-8 или cp1251");
     return kExitUsage;
   }
   CWordList list = ReadWordList(bytes, encoding);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/Messages.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "gui/PoemFile.h"
@@ -37,29 +38,6 @@ QColor Colour(bool guessed, EStressDoubt doubt) {
       break;
   }
   return kGuessedColour;
-}
-
-QString Tooltip(bool guessed, EStressDoubt doubt) {
-  if (!guessed) {
-    return QStringLiteral("Ударение неизвестно. Щёлкните по ударной гласной.");
-  }
-  switch (doubt) {
-    case EStressDoubt::kHomograph:
-      return QStringLiteral(
-          "Ударение зависит от формы слова, а размер его не решает. "
-          "Щёлкните по ударной гласной, если оно стоит не там.");
-    case EStressDoubt::kAgainstMetre:
-      return QStringLiteral(
-          "Ударение словаря падает на слабое место размера: ошибка словаря или "
-          "сдвиг ударения у поэта. Щёлкните по ударной гласной, если оно стоит не там.");
-    case EStressDoubt::kUnknown:
-      return QStringLiteral(
-          "Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, "
-          "если оно стоит не там.");
-    case EStressDoubt::kNone:
-      break;
-  }
-  return QStringLiteral("Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.");
 }
 
 }  // namespace
@@ -285,7 +263,9 @@ bool CPickedWords::eventFilter(QObject* watched, QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const int position = CharacterAt(help->pos());
     if (const CPicked* word = position >= 0 ? WordAt(position) : nullptr) {
-      QToolTip::showText(help->globalPos(), Tooltip(word->guessed, word->doubt), m_viewport);
+      const std::string_view tip = DoubtTip(word->guessed, word->doubt);
+      QToolTip::showText(help->globalPos(), QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())),
+                         m_viewport);
       return true;
     }
     QToolTip::hideText();

@@ -1,9 +1,9 @@
 #include "gui/PoemKeeper.h"
 
-#include <QDir>
 #include <QPlainTextEdit>
 #include <filesystem>
 
+#include "app/Messages.h"
 #include "app/UserFiles.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/PoemFile.h"
@@ -52,10 +52,8 @@ bool CPoemKeeper::Write(bool report) {
   }
   const CKeptPoem::CWrite write = m_kept.Write(PoemUtf8(m_edit));
   if (write.tellUser && report) {
-    CMessageBoxSink::Show(m_edit->window(), QStringLiteral("Ошибка"),
-                          QStringLiteral("Не удалось сохранить стихотворение в файл \"%1\". Оно останется в окне, "
-                                         "но после закрытия программы может пропасть.")
-                              .arg(QDir::toNativeSeparators(FileName())));
+    CMessageBoxSink::Show(m_edit->window(), QString::fromUtf8(kErrorCaption.data(), kErrorCaption.size()),
+                          QString::fromStdString(KeptPoemFailedMessage(ShownPath(m_kept.File()))));
   }
   return write.ok;
 }

@@ -25,6 +25,27 @@ bool IsEnclitic(const std::string& lower) {
   return false;
 }
 
+// The stressed syllable, from 1, of a word that leans on the next one inside
+// a line and so goes bare, but carries the stress where it ends the line
+// ("день и́ли"); 0 for any other word.
+int ProcliticStress(const std::string& lower) {
+  static const std::array<std::pair<const char*, int>, 9> kWords = {{{"или", 1},
+                                                                     {"либо", 1},
+                                                                     {"обо", 1},
+                                                                     {"изо", 1},
+                                                                     {"передо", 1},
+                                                                     {"подо", 1},
+                                                                     {"ото", 1},
+                                                                     {"из-за", 2},
+                                                                     {"из-под", 2}}};
+  for (const auto& [word, stress] : kWords) {
+    if (lower == Cp1251FromUtf8(word)) {
+      return stress;
+    }
+  }
+  return 0;
+}
+
 int LastStress(const std::vector<CMetreSyllable>& syllables) {
   for (int i = static_cast<int>(syllables.size()) - 1; i >= 0; --i) {
     if (syllables[static_cast<std::size_t>(i)].stressed) {
@@ -119,11 +140,22 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
         }
       }
     }
+    // A dash after the word ("она -- где") is none of its letters.
+    lastWord.erase(0, lastWord.find_first_not_of('-'));
+    lastWord.erase(lastWord.find_last_not_of('-') + 1);
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
     const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
+    bool bare = true;
     for (std::size_t i = lastWordStart; i < syllables.size(); ++i) {
       syllables[i].light = light;
+      bare = bare && !syllables[i].stressed;
+    }
+    // A word that leans on the next one goes bare, but its own stress may
+    // carry an ictus, and carries the last one where it ends the line.
+    const int proclitic = ProcliticStress(lastWord);
+    if (bare && proclitic > 0 && lastWordStart + static_cast<std::size_t>(proclitic) <= syllables.size()) {
+      syllables[lastWordStart + static_cast<std::size_t>(proclitic) - 1] = {true, proclitic == 1, true};
     }
   }
   if (!syllables.empty() && lastWordStart + 1 == syllables.size() && !syllables.back().stressed &&

@@ -347,10 +347,10 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   }
   // In a poem that keeps classical feet a stray line is an anomaly, not a new family.
   const bool classicalPoem = n > 0 && unmeasured * 100 <= static_cast<int>(n) * 15;
-  // In a poem of ictuses (a third of its lines or more in no classical foot)
+  // In a poem of ictuses (a third of its lines or more, three at least, in no classical foot)
   // a line that a binary foot measures only with stresses left out or out of
   // place is read by its ictuses too; a ternary foot keeps its lines.
-  const bool ictusPoem = n > 0 && unmeasured * 3 >= static_cast<int>(n);
+  const bool ictusPoem = unmeasured >= 3 && unmeasured * 3 >= static_cast<int>(n);
 
   metres.m_lines.resize(n);
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {

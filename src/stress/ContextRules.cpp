@@ -79,11 +79,16 @@ int Locative(const CLexicon& lexicon, std::string_view previous, std::string_vie
 int Dative(const CLexicon& lexicon, std::string_view previous, std::string_view word, int vowels) {
   static const std::vector<std::string> prepositions = SortedCp1251({"к", "ко", "по"});
   const char ending = word.back();
-  // Pronouns in -ому, -ему decline as adjectives (к кому́, по всему́).
+  // Pronouns in -ому, -ему decline as adjectives (к кому́, по всему́); к утру́
+  // is a phrase of its own.
   static const std::string pronoun = Cp1251FromUtf8("му");
+  static const std::string morning = Cp1251FromUtf8("утру");
   if (!In(prepositions, previous) || (ending != Letter("у") && ending != Letter("ю")) ||
       (vowels == 2 && word.ends_with(pronoun))) {
     return 0;
+  }
+  if (word == morning) {
+    return vowels;
   }
   const std::string stem(word.substr(0, word.size() - 1));
   if (Listed(lexicon, stem + Cp1251FromUtf8("ой")) || Listed(lexicon, stem + Cp1251FromUtf8("ей"))) {

@@ -148,7 +148,7 @@ bool GivesStressToPreposition(const std::string& preposition, const std::string&
         {"за",
          "берег борт воду год город гору голову день дом душу зиму ногу ноги нос ночь море руку руки спину "
          "уши ухо щеку щёку"},
-        {"по", "полю морю лесу носу боку полу лбу уху двое трое"},
+        {"по", "полю морю лесу носу боку полу лбу уху миру двое трое"},
         {"под", "гору ноги нос руку руки вечер бок"},
         {"из", "дому лесу виду носу"},
         {"без", "вести толку году спросу"},
@@ -299,8 +299,12 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  if ((answer.kind == CLexicon::CAnswer::kKnown || answer.kind == CLexicon::CAnswer::kYo) &&
-      w.source != ESource::kUncertain && IsWeakFunctionWord(lower)) {
+  if (w.source != ESource::kUncertain && IsWeakFunctionWord(lower) && answer.kind != CLexicon::CAnswer::kUnknown &&
+      answer.kind != CLexicon::CAnswer::kGuessed) {
+    // A pronoun, a conjunction or a preposition of two syllables (это, если,
+    // после, когда, меня): its first stress where the metre has one, else
+    // none; the other stresses of a spelling shared with other forms are not
+    // for it.
     w.source = ESource::kOneVowel;
     w.candidates = {answer.stresses[0], 0};
     w.stress = answer.stresses[0];
@@ -345,14 +349,16 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     const int guess = w.candidates.empty() ? 1 : w.candidates[0];
     std::vector<int> rest;
     // The reflexive -ся of a present or an infinitive is never stressed, nor
-    // the last vowel of the endings below in a word of three syllables or more:
-    // the metre must not stress it only to give the line one more foot.
+    // the last vowel of the endings below in a word of three syllables or more,
+    // nor a tail that never takes the stress: the metre must not stress it
+    // only to give the line one more foot.
     static const std::string tsya = Cp1251FromUtf8("тся");
     static const std::string shsya = Cp1251FromUtf8("шься");
     const int last =
-        lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
-            ? static_cast<int>(w.vowels.size()) - 1
-            : static_cast<int>(w.vowels.size());
+        std::min(lower.ends_with(tsya) || lower.ends_with(shsya) || (w.vowels.size() >= 3 && HasUnstressedEnding(lower))
+                     ? static_cast<int>(w.vowels.size()) - 1
+                     : static_cast<int>(w.vowels.size()),
+                 static_cast<int>(w.vowels.size()) - UnstressedTail(lower));
     for (int s = 1; s <= last; ++s) {
       if (std::find(w.candidates.begin(), w.candidates.end(), s) == w.candidates.end()) {
         rest.push_back(s);

@@ -361,6 +361,37 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
   return votes;
 }
 
+int UnstressedTail(std::string_view lower) {
+  static const std::vector<std::pair<std::string, int>> tails = [] {
+    std::vector<std::pair<std::string, int>> list;
+    for (const char* e : {"ый", "ий"}) {
+      list.emplace_back(Cp1251FromUtf8(e), 1);
+    }
+    for (const char* suffix : {"еньк", "оньк", "ушк", "юшк", "ышк", "ечк", "ичк"}) {
+      for (const char* ending : {"а", "и", "у", "е", "о", "ой", "ою", "ам", "ах", "ий", "ая", "ое", "ие", "ую"}) {
+        list.emplace_back(Cp1251FromUtf8(suffix) + Cp1251FromUtf8(ending), 2);
+      }
+      for (const char* ending : {"ами", "ого", "ому", "ими"}) {
+        list.emplace_back(Cp1251FromUtf8(suffix) + Cp1251FromUtf8(ending), 3);
+      }
+    }
+    list.emplace_back(Cp1251FromUtf8("ость"), 1);
+    list.emplace_back(Cp1251FromUtf8("ости"), 2);
+    list.emplace_back(Cp1251FromUtf8("остью"), 2);
+    // Longest first: маленький ends in -еньк-ий, not only in -ий.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return list;
+  }();
+  const int vowels = Vowels(lower);
+  for (const auto& [tail, syllables] : tails) {
+    if (lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
+      return syllables;
+    }
+  }
+  return 0;
+}
+
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
   AddNeighbourStresses(lexicon, word, vowels, stresses);
   AddMobileStress(lexicon, word, vowels, stresses);

@@ -29,5 +29,11 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
 // syllable s, 1-based; a stress on the ending counts for the word's ending.
 std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word);
 
+// How many syllables at the end of a lower-case word never take its stress:
+// the -ый, -ий of an adjective or a noun, a diminutive suffix with its
+// ending (хозя́юшка, Фе́денька), the -ость of an abstract noun with the
+// endings of its singular (ра́достью); 0 for none.
+int UnstressedTail(std::string_view lower);
+
 // All of the rules above, in that order.
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GuessedWords.h"
+#include "app/Messages.h"
 #include "app/TextApi.h"
 #include "common/Accents.h"
 #include "common/Settings.h"
@@ -152,6 +153,18 @@ val SameWord(const val& words, int clicked, int vowel) {
   return edits;
 }
 
+// The tip of a word the page picks out: a guessed one (kind 2) with the name
+// of why it is in doubt, or one without a mark (kind 3).
+val DoubtTipOf(int kind, const std::string& doubt) {
+  EStressDoubt reason = EStressDoubt::kNone;
+  for (const EStressDoubt known : {EStressDoubt::kUnknown, EStressDoubt::kHomograph, EStressDoubt::kAgainstMetre}) {
+    if (doubt == StressDoubtName(known)) {
+      reason = known;
+    }
+  }
+  return val(std::string(DoubtTip(kind == static_cast<int>(CTextWordKind::Guessed), reason)));
+}
+
 // The marks as books print them: an acute accent after the vowel.
 val Acutes(const std::string& poem) { return val(AcutesFromStars(poem)); }
 
@@ -169,4 +182,5 @@ EMSCRIPTEN_BINDINGS(ritmovid) {
   emscripten::function("word", &Word);
   emscripten::function("sameWord", &SameWord);
   emscripten::function("limits", &Limits);
+  emscripten::function("doubtTip", &DoubtTipOf);
 }

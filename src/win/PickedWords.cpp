@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/Messages.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "common/WinError.h"
@@ -29,24 +30,6 @@ COLORREF Colour(const CPickedSpan& word) {
                                                      : kGuessedColour;
 }
 
-const wchar_t* Tip(const CPickedSpan& word) {
-  if (!word.guessed) {
-    return L"Ударение неизвестно. Щёлкните по ударной гласной.";
-  }
-  switch (word.doubt) {
-    case EStressDoubt::kHomograph:
-      return L"Ударение зависит от формы слова, а размер его не решает. Щёлкните по ударной гласной, если оно "
-             L"стоит не там.";
-    case EStressDoubt::kAgainstMetre:
-      return L"Ударение словаря падает на слабое место размера: ошибка словаря или сдвиг ударения у поэта. "
-             L"Щёлкните по ударной гласной, если оно стоит не там.";
-    case EStressDoubt::kUnknown:
-      return L"Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
-    case EStressDoubt::kNone:
-      break;
-  }
-  return L"Ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.";
-}
 // Destination AND brush: white turns into the colour, dark text stays dark.
 constexpr DWORD kHighlighter = 0x00A000C9;
 // The tip's word is to be found again.
@@ -153,7 +136,8 @@ void CPickedWords::TrackTip(POINT point) {
     ReleaseDC(m_edit, dc);
   }
   SendMessageW(m_tip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-  tool.lpszText = const_cast<wchar_t*>(word == nullptr ? L"" : Tip(*word));
+  m_tipText = word == nullptr ? std::wstring() : WideFromUtf8(DoubtTip(word->guessed, word->doubt));
+  tool.lpszText = m_tipText.data();
   SendMessageW(m_tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

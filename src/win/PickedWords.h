@@ -60,8 +60,9 @@ class CPickedWords {
   std::vector<CPickedSpan> m_words;
   std::wstring m_text;  // the field's text the words are in
   HWND m_tip = nullptr;
-  int m_tipWord = -1;     // the start of the word the tip is for, or -1
-  bool m_placed = false;  // the text is the placement's, not edited by hand since
+  std::wstring m_tipText;  // the tip shown, kept while the tool shows it
+  int m_tipWord = -1;      // the start of the word the tip is for, or -1
+  bool m_placed = false;   // the text is the placement's, not edited by hand since
   std::string m_beforeText;
   std::vector<CWordSpan> m_beforeSpans;
 };

@@ -1,5 +1,7 @@
 #include "win/PoemKeeper.h"
 
+#include "app/Messages.h"
+#include "common/WinError.h"
 #include "win/PoemFile.h"
 #include "win/WinText.h"
 
@@ -26,9 +28,7 @@ bool CPoemKeeper::Write(bool report) {
   KillTimer(m_window, kTimer);
   const CKeptPoem::CWrite write = m_kept.Write(PoemForFile(GetText(m_edit)));
   if (write.tellUser && report) {
-    ShowError(m_window, L"Ошибка",
-              L"Не удалось сохранить стихотворение в файл \"" + m_kept.File().wstring() +
-                  L"\". Оно останется в окне, но после закрытия программы может пропасть.");
+    ShowError(m_window, WideFromUtf8(kErrorCaption), WideFromUtf8(KeptPoemFailedMessage(ShownPath(m_kept.File()))));
   }
   return write.ok;
 }

@@ -209,3 +209,19 @@ TEST_F(TextApiTest, HintOfTooFewVerseLinesAndLinesWithoutVowels) {
     EXPECT_EQ(PlaceText(c.poem, "").verseLines, c.verseLines) << c.poem;
   }
 }
+
+// One tip for each reason of doubt, and one for a word without a mark: the
+// windows and the page show these, never texts of their own.
+TEST(DoubtTip, EveryReasonHasItsOwnTip) {
+  const std::string_view tips[] = {DoubtTip(false, EStressDoubt::kNone), DoubtTip(true, EStressDoubt::kNone),
+                                   DoubtTip(true, EStressDoubt::kUnknown), DoubtTip(true, EStressDoubt::kHomograph),
+                                   DoubtTip(true, EStressDoubt::kAgainstMetre)};
+  for (std::size_t i = 0; i < std::size(tips); ++i) {
+    EXPECT_TRUE(tips[i].starts_with("Ударение") || tips[i].starts_with("Слова нет")) << tips[i];
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(tips[i], tips[j]);
+    }
+  }
+  EXPECT_EQ(DoubtTip(true, EStressDoubt::kUnknown),
+            "Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.");
+}

@@ -207,7 +207,7 @@ TEST(CliRobustness, ThePagesImportSkipsWhatDictImportSkips) {
     const CTextDictionary page = ReadDictionaryText(c.file, "");
     if (imported.status == 2) {
       // Not text to the tool (a NUL byte): the page takes no word of it.
-      EXPECT_EQ(imported.err.substr(imported.err.find("; ")), "; a word list is read as UTF-8 or cp1251\n");
+      EXPECT_EQ(imported.err.substr(imported.err.find("; ")), "; список слов читается в UTF-8 или cp1251\n");
       EXPECT_EQ(page.words, 0U) << c.what << ": " << imported.err;
       continue;
     }

@@ -96,6 +96,10 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"-/- -/ -/-", "--/ -/- -/", "-/---- /- -/-", "--/ -/- -/"},
        {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Ак3ж 1*4*2*1", "Дк3м 2*1*2*0"},
        "Дк3"},
+      {"two lines of a quatrain out of every foot make no poem of ictuses: an iamb keeps its omitted stresses",
+       {"-/ -- -/ -/-", "-/- -/ -/", "-/ -/ -- -/", "--/ -/- -/"},
+       {"Я4ж", "Дк3м 1*2*1*0", "Я4м", "Дк3м 2*1*2*0"},
+       "Дк3"},
       {"taktovik: intervals of up to three",
        {"/--- /- -/-", "-/--- /-- /", "/--- /- -/-", "-/--- /-- /"},
        {"Тк3ж 0*3*2*1", "Тк3м 1*3*2*0", "Тк3ж 0*3*2*1", "Тк3м 1*3*2*0"},
@@ -198,6 +202,19 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
 }
 
+TEST(LineMetre, ABareProcliticMayCarryAnIctusAndEndsTheLineStressed) {
+  // Composed for this test: или, bare, ends two lines of an iamb.
+  const CPoemMetres metres = MetresOf({"Прид*у я з*автра в*ечер или", "Пошл*ю письм*о с пут*и дом*ой,",
+                                       "Сид*и у св*ечки д*олго или", "Жди нас с рек*и в нач*але дня."},
+                                      false);
+  EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я4ж", "Я4м"}));
+  // In a dolnik it carries the ictus that an interval of four would want.
+  const CPoemMetres dolnik = MetresOf({"В*етер над р*ечкой в*оет,", "Т*ихо в ур*очище или в б*оре,",
+                                       "Г*олос пт*ицы д*альний,", "Сн*ова над р*ечкой в*етер."},
+                                      false);
+  EXPECT_EQ(Notations(dolnik)[1], "Дк4ж 0*2*2*1*1");
+}
+
 TEST(LineMetre, WordsWithoutAVowelAreNoSyllables) {
   // Composed for this test: an anapaest with a dash before a line and ж inside and at the end of one.
   const CPoemMetres metres = MetresOf({"Расскаж*и мне о н*ём, ну и чт*о ж,", "-- Я не зн*аю, куд*а мне идт*и,",
@@ -213,6 +230,11 @@ TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
                                        "*Или зак*ат гор*ит в огн*е,", "*Это гор*ит в ноч*и свеч*а."},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+  // A dash before or after such a word leaves it what it is.
+  const CPoemMetres dashed = MetresOf({"-- *Это был*а весн*а в сад*у,", "*Если -- тум*ан приш*ёл с рек*и,",
+                                       "*Или -- зак*ат гор*ит в огн*е,", "-- *Это гор*ит в ноч*и свеч*а."},
+                                      false);
+  EXPECT_EQ(Notations(dashed), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {

@@ -154,12 +154,14 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       {"по берегу", "по б*ерегу", {}},
       {"на берегу", "на берег*у", {}},
       {"к кому", "к ком*у", {{"ком*у", "homograph"}}},  // a pronoun, not a noun's dative
+      {"к утру", "к утр*у", {}},                        // a phrase of its own
       // The past of быть gives its stress to не, but not in the feminine.
       {"не было", "н*е было", {}},
       {"не были", "н*е были", {}},
-      {"не была", "не был*а", {{"был*а", "homograph"}}},
-      // A plural in -а́ after a plural modifier; the pronoun stays to the metre.
-      {"мои глаза", "мо*и глаз*а", {{"мо*и", "homograph"}}},
+      {"не была", "не был*а", {}},
+      // A plural in -а́ after a plural modifier; the pronoun takes its own
+      // stress, not the other of its spelling (м*ои).
+      {"мои глаза", "мо*и глаз*а", {}},
       // A feminine accusative takes no locative stress, and nothing decides it.
       {"в душу", "в д*ушу", {{"д*ушу", "homograph"}}},
       {"руки", "рук*и", {{"рук*и", "homograph"}}},

@@ -374,6 +374,9 @@ async function main() {
       const picked = await page.$$eval('#marks .word.guessed, #marks .word.unknown', (words) => words.map((w) => w.textContent));
       expectEqual(picked.join(' '), cliGuessed(kUnmarked).join(' '), 'the words whose stress was guessed are picked out');
       expectEqual(picked[0], 'Кудрымбара', 'a word the lexicon lacks is guessed');
+      const tip = await page.$eval('#marks .word.guessed', (w) => w.title);
+      expectEqual(tip, 'Слова нет в словаре: ударение угадано. Щёлкните по ударной гласной, если оно стоит не там.',
+                  'a guessed word says why in its tip, as the windows do');
 
       await clickVowel(page, 'Кудрымбара', 0);
       expect((await poemValue(page)).startsWith('К*удрымбара шум*ит'), 'a click puts the mark on the vowel');
