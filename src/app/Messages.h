@@ -21,6 +21,17 @@ inline constexpr std::string_view kOpenFolder = "Открыть папку";
 // Where a dialog has no button of its own for it.
 inline constexpr std::string_view kOpenFolderQuestion = "Открыть папку?";
 
+// The file dialogs: their titles and the names of their types of file.
+inline constexpr std::string_view kOpenTitle = "Открыть";
+inline constexpr std::string_view kSaveAsTitle = "Сохранить как";
+inline constexpr std::string_view kPoemFiles = "Тексты (*.txt)";
+inline constexpr std::string_view kAcuteFiles = "Текст с ударениями как в словарях (*.txt)";  // marks as accents
+inline constexpr std::string_view kAllFiles = "Все файлы";
+
+// The keys line of the question which letter is stressed: nothing offered, or a letter offered.
+inline constexpr std::string_view kAskKeys = "Enter — пропустить слово,  Esc — больше не спрашивать";
+inline constexpr std::string_view kAskKeysOffered = "Enter — принять,  Esc — больше не спрашивать";
+
 // The description dialog's text.
 inline constexpr std::string_view kReadmeText = "Описания пока нет :(";
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/Messages.h"
 #include "common/Cp1251.h"
 #include "common/Letters.h"
 #include "gui/DialogUnits.h"
@@ -56,7 +57,7 @@ CDlgAskStr::CDlgAskStr(QWidget* parent) : QDialog(parent) {
   m_lineLabel->setObjectName(QStringLiteral("lineLabel"));
   m_lineLabel->setTextFormat(Qt::RichText);
   m_lineLabel->setGeometry(du.Rect(7, 33, 771, 10));
-  m_keysLabel = new QLabel(QStringLiteral("Enter — пропустить слово,  Esc — больше не спрашивать"), this);
+  m_keysLabel = new QLabel(QString::fromUtf8(kAskKeys.data(), static_cast<qsizetype>(kAskKeys.size())), this);
   m_keysLabel->setObjectName(QStringLiteral("keysLabel"));
   m_keysLabel->setGeometry(du.Rect(7, 44, 771, 10));
   m_keysLabel->setEnabled(false);
@@ -118,7 +119,7 @@ void CDlgAskStr::OnInitDialog() {
   // An offered letter stands ticked, and Enter accepts it.
   const bool offered = m_preset >= 1 && m_preset <= n && IsVowel(m_word[static_cast<std::size_t>(m_preset) - 1]) != 0;
   if (offered) {
-    m_keysLabel->setText(QStringLiteral("Enter — принять,  Esc — больше не спрашивать"));
+    m_keysLabel->setText(QString::fromUtf8(kAskKeysOffered.data(), static_cast<qsizetype>(kAskKeysOffered.size())));
   }
   ShowLine();
   for (int i = 0; i < kCells; ++i) {

@@ -82,10 +82,11 @@ class CPlaceFirstBox : public CCheckQuestion {
   CRitmovidDlg* m_window;
 };
 
-const QString kPoemFilter = QStringLiteral("Тексты (*.txt);;Все файлы (*)");
+const QString kPoemFilter = Text(kPoemFiles) + QStringLiteral(";;") + Text(kAllFiles) + QStringLiteral(" (*)");
 // "Сохранить как…" may also write the marks as dictionaries print them.
-const QString kAcuteFilter = QStringLiteral("Текст с ударениями как в словарях (*.txt)");
-const QString kSaveFilter = QStringLiteral("Тексты (*.txt);;%1;;Все файлы (*)").arg(kAcuteFilter);
+const QString kAcuteFilter = Text(kAcuteFiles);
+const QString kSaveFilter = Text(kPoemFiles) + QStringLiteral(";;") + kAcuteFilter + QStringLiteral(";;") +
+                            Text(kAllFiles) + QStringLiteral(" (*)");
 
 QFont PoemFont() {
   QFont font(QStringLiteral("Times New Roman"), 12);
@@ -302,7 +303,7 @@ void CRitmovidDlg::ShowReportNotOpened() {
 }
 
 void CRitmovidDlg::OnOpen() {
-  QFileDialog dlg(this, QStringLiteral("Открыть"), m_poemFolder, kPoemFilter);
+  QFileDialog dlg(this, Text(kOpenTitle), m_poemFolder, kPoemFilter);
   dlg.setObjectName(QStringLiteral("openDialog"));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
@@ -322,7 +323,7 @@ void CRitmovidDlg::OnOpen() {
 }
 
 void CRitmovidDlg::OnSaveAs() {
-  QFileDialog dlg(this, QStringLiteral("Сохранить как"), m_poemFolder, kSaveFilter);
+  QFileDialog dlg(this, Text(kSaveAsTitle), m_poemFolder, kSaveFilter);
   dlg.setObjectName(QStringLiteral("saveDialog"));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "app/Messages.h"
 #include "common/Letters.h"
+#include "common/WinError.h"
 #include "win/WinText.h"
 #include "win/resource.h"
 
@@ -77,9 +79,7 @@ BOOL CDlgAskStr::OnInitDialog() {
   }
   // An offered letter stands ticked, and Enter accepts it.
   const bool offered = m_preset >= 1 && m_preset <= n && IsVowel(m_word[static_cast<std::size_t>(m_preset) - 1]) != 0;
-  if (offered) {
-    SetDlgItemTextW(m_hWnd, IDC_KEYS, L"Enter — принять,  Esc — больше не спрашивать");
-  }
+  SetDlgItemTextW(m_hWnd, IDC_KEYS, WideFromUtf8(offered ? kAskKeysOffered : kAskKeys).c_str());
   HWND focus = nullptr;
   for (int i = 0; i < kCells; ++i) {
     HWND cell = Item(CellId(i));

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +44,21 @@
 
 namespace {
 
-constexpr wchar_t kPoemFilter[] = L"Тексты (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+// A file dialog's types: each name and its pattern after a NUL, a second NUL at the end.
+std::wstring FilterOf(std::initializer_list<std::pair<std::string_view, const wchar_t*>> types) {
+  std::wstring filter;
+  for (const auto& [name, pattern] : types) {
+    filter += WideFromUtf8(name);
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+  }
+  return filter;
+}
+const std::wstring kPoemFilter = FilterOf({{kPoemFiles, L"*.txt"}, {std::string(kAllFiles) + " (*.*)", L"*.*"}});
 // The second type writes the marks as dictionaries print them.
-constexpr wchar_t kSaveFilter[] =
-    L"Тексты (*.txt)\0*.txt\0Текст с ударениями как в словарях (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+const std::wstring kSaveFilter =
+    FilterOf({{kPoemFiles, L"*.txt"}, {kAcuteFiles, L"*.txt"}, {std::string(kAllFiles) + " (*.*)", L"*.*"}});
 constexpr DWORD kAcuteFilterIndex = 2;
 // The window's size and place, beside the kept poem.
 constexpr wchar_t kWindowPlaceFileName[] = L"Window.txt";
@@ -583,11 +596,12 @@ void CRitmovidDlg::OnOpen() {
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = m_hWnd;
-  ofn.lpstrFilter = kPoemFilter;
+  ofn.lpstrFilter = kPoemFilter.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = static_cast<DWORD>(std::size(file));
   ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
-  ofn.lpstrTitle = L"Открыть";
+  const std::wstring title = WideFromUtf8(kOpenTitle);
+  ofn.lpstrTitle = title.c_str();
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!GetOpenFileNameW(&ofn)) {
     return;
@@ -614,12 +628,13 @@ void CRitmovidDlg::OnSaveAs() {
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = m_hWnd;
-  ofn.lpstrFilter = kSaveFilter;
+  ofn.lpstrFilter = kSaveFilter.c_str();
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file;
   ofn.nMaxFile = static_cast<DWORD>(std::size(file));
   ofn.lpstrInitialDir = m_poemFolder.empty() ? nullptr : m_poemFolder.c_str();
-  ofn.lpstrTitle = L"Сохранить как";
+  const std::wstring title = WideFromUtf8(kSaveAsTitle);
+  ofn.lpstrTitle = title.c_str();
   ofn.lpstrDefExt = L"txt";
   ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!GetSaveFileNameW(&ofn)) {

@@ -123,6 +123,16 @@ def test_refusal_says_where():
     assert short.value.line is None
 
 
+def test_characters_cp1251_lacks_come_back(empty_folder, tmp_path):
+    poem = "Сосна 🌙 шумит,\nя жду столицу — ö\n"
+    assert ritmovid.strip("М*оре 🌙 шум*ит, ö") == "Море 🌙 шумит, ö"
+    placed = ritmovid.place(poem)
+    assert ritmovid.strip(placed) == poem
+    file = tmp_path / "moon.txt"
+    file.write_text(poem, encoding="utf-8")
+    assert placed.encode() == tool("place", "--no-ask", str(file), cwd=empty_folder).stdout
+
+
 def tsv_rows(text):
     header, *rows = text.splitlines()
     keys = header.split("\t")
