@@ -790,7 +790,7 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
 // The first two syllables of an anapest are weak: a word of the lexicon
 // stressed on the line's first syllable, or filling both, carries no ictus
 // there and is read unstressed, as prosody reads a stress on the anacrusis
-// (Х*одят вс*е по кварт*ире reads Ходят вс*е по кварт*ире).
+// (Ходят т*ени по т*ихому с*аду).
 void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot) {
   if (FootScheme(foot) != "--/" || verse.words.empty()) {
     return;
