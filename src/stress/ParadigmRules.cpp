@@ -375,6 +375,11 @@ int UnstressedTail(std::string_view lower) {
         list.emplace_back(Cp1251FromUtf8(suffix) + Cp1251FromUtf8(ending), 3);
       }
     }
+    // The present of a verb in -ывать, -ивать with -ся: its е, ю before -ся
+    // never carries the stress (заме́тывается, открыва́ется).
+    for (const char* e : {"ывается", "ивается", "ываются", "иваются"}) {
+      list.emplace_back(Cp1251FromUtf8(e), 2);
+    }
     list.emplace_back(Cp1251FromUtf8("ость"), 1);
     list.emplace_back(Cp1251FromUtf8("ости"), 2);
     list.emplace_back(Cp1251FromUtf8("остью"), 2);

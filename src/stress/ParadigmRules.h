@@ -31,7 +31,7 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
 
 // How many syllables at the end of a lower-case word never take its stress:
 // the -ый, -ий of an adjective or a noun, a diminutive suffix with its
-// ending (хозя́юшка, Фе́денька), the -ость of an abstract noun with the
+// ending (ба́бушка, ми́ленький), the -ость of an abstract noun with the
 // endings of its singular (ра́достью); 0 for none.
 int UnstressedTail(std::string_view lower);
 

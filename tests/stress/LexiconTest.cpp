@@ -307,8 +307,8 @@ TEST_F(LexiconTest, ReadsAStressedEAsYoWhereTheLexiconKnowsIt) {
 TEST_F(LexiconTest, SomeEndingsNeverTakeTheStress) {
   const std::pair<const char*, int> cases[] = {
       // A word of no more syllables than its tail keeps them all.
-      {"кравуровый", 1}, {"синий", 1},  {"хозяюшка", 2}, {"маленький", 2}, {"радостью", 2},
-      {"мудрости", 2},   {"злость", 0}, {"кий", 0},      {"молодой", 0},   {"ечка", 0},
+      {"кравуровый", 1}, {"синий", 1},  {"бабушка", 2}, {"маленький", 2}, {"радостью", 2},
+      {"мудрости", 2},   {"злость", 0}, {"кий", 0},     {"молодой", 0},   {"ечка", 0},
   };
   for (const auto& [word, tail] : cases) {
     EXPECT_EQ(UnstressedTail(W(word)), tail) << word;

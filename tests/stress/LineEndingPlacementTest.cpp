@@ -57,6 +57,12 @@ TEST_F(LineEndingPlacementTest, AnEndingThatNeverCarriesTheStress) {
   ASSERT_EQ(verbs.size(), 4U);
   EXPECT_EQ(verbs[2].find("пушмыгива*ет"), std::string::npos) << verbs[2];
   EXPECT_EQ(verbs[3].find("зелобе*ет"), std::string::npos) << verbs[3];
+  // Nor is the е of -ывается, -ивается before its -ся.
+  const std::vector<std::string> reflexive = Place(
+      "Над речкой ветер прошумел,\nИ день над лесом догорал,\nА кот на лавке пушмыгивается,\nИ сад в тумане "
+      "засыпал.");
+  ASSERT_EQ(reflexive.size(), 4U);
+  EXPECT_EQ(reflexive[2].find("пушмыгива*ется"), std::string::npos) << reflexive[2];
 }
 
 }  // namespace
