@@ -13,10 +13,11 @@
 
 namespace {
 
-// Enclitics that end a line without its stress: the stress stays on the word before.
+// Enclitics that end a line without its stress: the stress stays on the word
+// before. The particles -то, -ка are written with a hyphen; a то on its own is
+// the pronoun, stressed.
 bool IsEnclitic(const std::string& lower) {
-  static const std::array<std::string, 5> kWords = {Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"), Cp1251FromUtf8("бы"),
-                                                    Cp1251FromUtf8("ка"), Cp1251FromUtf8("то")};
+  static const std::array<std::string, 3> kWords = {Cp1251FromUtf8("ли"), Cp1251FromUtf8("же"), Cp1251FromUtf8("бы")};
   for (const std::string& word : kWords) {
     if (lower == word) {
       return true;

@@ -720,10 +720,11 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 // the nearest syllable on a strong place (the rhyme's first; of two as near,
 // the one that more forms of its stem stress, else the earlier). A shift on
 // the first foot of an iamb or a trochee (the poets' inversion) or on the
-// first syllable of a ternary line stays, and nothing moves in a trochee,
-// which lines of a dolnik or a dactyl resemble too often.
-void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre,
-                    const CLexicon& lexicon) {
+// first syllable of a ternary line stays, and nothing moves in a trochee
+// that the stanza's certain stresses do not keep (trocheeKept), since lines
+// of a dolnik or a dactyl resemble one too often.
+void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre, const CLexicon& lexicon,
+                    bool trocheeKept) {
   constexpr int kTrochee = 1;
   const bool binary = FootScheme(foot).size() == 2;
   const std::size_t firstFoot = binary ? 2 : 1;
@@ -755,7 +756,7 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     }
     w.doubt = EStressDoubt::kAgainstMetre;
     w.learn = true;
-    bool clear = clearMetre && place >= firstFoot && foot != kTrochee;
+    bool clear = clearMetre && place >= firstFoot && (foot != kTrochee || trocheeKept);
     for (std::size_t i = firstFoot; i < verse.known.size() && clear; ++i) {
       const bool own = i >= w.offset && i < w.offset + w.vowels.size();
       clear = own || verse.known[i] <= 0 || PatternAt(foot, i) == '/';
@@ -894,7 +895,10 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         const bool settles = metre.margin >= kSettleMargin && weak * 4 <= strong + weak;
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
                       metre.margin >= kCorrectMargin);
-        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon);
+        // A trochee is corrected only where two thirds of the stanza's certain
+        // stresses keep it, however few they are: dolnik and dactyl lines
+        // read as trochees too often.
+        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, weak * 3 <= strong + weak);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);
         }

@@ -100,6 +100,12 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
        "Над м*иром, торжеств*уя, вст*ал\nРассв*ет, и м*альчик у окн*а\nСмотр*ел, как д*евочка в сад*у\n"
        "Соб*аку к*ормит с р*ук зерн*ом.",
        {{"торжеств*уя", "against the metre"}}},
+      // The same in a trochee whose stanza keeps it.
+      {"moved in a trochee that the other words keep",
+       "Ветер, торжествуя, мчится,\nНад рекою тучи спят,\nИ листва в саду кружится,\nИ горит в окне закат.",
+       "В*етер, торжеств*уя, мч*ится,\nНад рек*ою т*учи сп*ят,\nИ листв*а в сад*у круж*ится,\n"
+       "И гор*ит в окн*е зак*ат.",
+       {{"торжеств*уя", "against the metre"}}},
       // в*етер on the first foot of the iamb is the poets' inversion.
       {"the first foot keeps its shift, in doubt",
        "Ветер над полем пролетел,\nИ ночь над речкою светла,\nТы снова смотришь на меня,\n"
