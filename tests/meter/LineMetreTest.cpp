@@ -200,6 +200,11 @@ TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
                                        "И м*ы пол*ями с*онными", "Ид*ём дом*ой, не сп*ишь ли"},
                                       false);
   EXPECT_EQ(Notations(metres), (std::vector<std::string>{"Я4ж", "Я4м", "Я3д", "Я3ж"}));
+  // A то on its own is the pronoun, not the particle -то.
+  const CPoemMetres pronoun = MetresOf(
+      {"Над р*ечкой т*ихо в*ечер т*ает,", "Я зн*аю т*олько то", "И п*есню в*етер напев*ает,", "Не зн*ая с*ам о т*ом"},
+      false);
+  EXPECT_EQ(Notations(pronoun)[1], "Я3м");
 }
 
 TEST(LineMetre, ABareProcliticMayCarryAnIctusAndEndsTheLineStressed) {
