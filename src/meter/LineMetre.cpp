@@ -30,17 +30,23 @@ bool IsEnclitic(const std::string& lower) {
 // a line and so goes bare, but carries the stress where it ends the line
 // ("день и́ли"); 0 for any other word.
 int ProcliticStress(const std::string& lower) {
-  static const std::array<std::pair<const char*, int>, 9> kWords = {{{"или", 1},
-                                                                     {"либо", 1},
-                                                                     {"обо", 1},
-                                                                     {"изо", 1},
-                                                                     {"передо", 1},
-                                                                     {"подо", 1},
-                                                                     {"ото", 1},
-                                                                     {"из-за", 2},
-                                                                     {"из-под", 2}}};
+  static const std::vector<std::pair<std::string, int>> kWords = [] {
+    std::vector<std::pair<std::string, int>> words;
+    for (const auto& [word, stress] : {std::pair<const char*, int>{"или", 1},
+                                       {"либо", 1},
+                                       {"обо", 1},
+                                       {"изо", 1},
+                                       {"передо", 1},
+                                       {"подо", 1},
+                                       {"ото", 1},
+                                       {"из-за", 2},
+                                       {"из-под", 2}}) {
+      words.emplace_back(Cp1251FromUtf8(word), stress);
+    }
+    return words;
+  }();
   for (const auto& [word, stress] : kWords) {
-    if (lower == Cp1251FromUtf8(word)) {
+    if (lower == word) {
       return stress;
     }
   }

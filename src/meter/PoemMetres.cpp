@@ -130,7 +130,10 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
   return {};
 }
 
-bool IsFree(const std::string& notation) { return notation.find(Cp1251FromUtf8("вольный")) != std::string::npos; }
+bool IsFree(const std::string& notation) {
+  static const std::string free = Cp1251FromUtf8("вольный");
+  return notation.find(free) != std::string::npos;
+}
 
 std::string JoinStanzas(const std::vector<std::string>& stanzas) {
   std::string text;
