@@ -93,6 +93,8 @@ py::object g_loads;    // json.loads
   error.attr("message") = message;
   error.attr("caption") = Utf8FromCp1251(refusal.caption);
   error.attr("text") = Utf8FromCp1251(refusal.text);
+  // What the tool says after the message: why too few of the lines count.
+  error.attr("hint") = Utf8FromCp1251(refusal.hint);
   error.attr("line") = refusal.line >= 0 ? py::object(py::int_(refusal.line + 1)) : py::object(py::none());
   error.attr("column") = refusal.column >= 0 ? py::object(py::int_(refusal.column + 1)) : py::object(py::none());
   PyErr_SetObject(g_refused.ptr(), error.ptr());

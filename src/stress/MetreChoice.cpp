@@ -720,7 +720,8 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 // the nearest syllable on a strong place (the rhyme's first; of two as near,
 // the one that more forms of its stem stress, else the earlier). A shift on
 // the first foot of an iamb or a trochee (the poets' inversion) or on the
-// first syllable of a ternary line stays, and nothing moves in a trochee
+// first syllable of a ternary line stays where the word's other forms keep
+// the lexicon's stress as often as the metre's, and nothing moves in a trochee
 // that the stanza's certain stresses do not keep (trocheeKept), since lines
 // of a dolnik or a dactyl resemble one too often.
 void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre, const CLexicon& lexicon,
@@ -756,7 +757,8 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     }
     w.doubt = EStressDoubt::kAgainstMetre;
     w.learn = true;
-    bool clear = clearMetre && place >= firstFoot && (foot != kTrochee || trocheeKept);
+    const bool inversion = place < firstFoot;
+    bool clear = clearMetre && (foot != kTrochee || trocheeKept);
     for (std::size_t i = firstFoot; i < verse.known.size() && clear; ++i) {
       const bool own = i >= w.offset && i < w.offset + w.vowels.size();
       clear = own || verse.known[i] <= 0 || PatternAt(foot, i) == '/';
@@ -782,6 +784,12 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
       if (distance < bestDistance || (distance == bestDistance && t != best && vote(t) > vote(best))) {
         best = t;
       }
+    }
+    // On the first foot the poet's inversion keeps the word's own stress,
+    // unless more of the word's other forms carry the metre's: the lexicon
+    // is then wrong.
+    if (inversion && vote(best) <= vote(w.stress)) {
+      continue;
     }
     w.stress = best;
     w.text = Marked(w, best);

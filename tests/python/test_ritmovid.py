@@ -121,6 +121,10 @@ def test_refusal_says_where():
     with pytest.raises(ritmovid.Refused) as short:
         ritmovid.check("Л*ес\n")
     assert short.value.line is None
+    assert short.value.hint == ""
+    with pytest.raises(ritmovid.Refused) as latin:
+        ritmovid.check("Snow falls\non the hill\nand the wind\nis still\n")
+    assert latin.value.hint == "Ни в одной строке нет русской гласной: считаются только строки с ними."
 
 
 def test_characters_cp1251_lacks_come_back(empty_folder, tmp_path):

@@ -100,6 +100,13 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
        "Над м*иром, торжеств*уя, вст*ал\nРассв*ет, и м*альчик у окн*а\nСмотр*ел, как д*евочка в сад*у\n"
        "Соб*аку к*ормит с р*ук зерн*ом.",
        {{"торжеств*уя", "against the metre"}}},
+      // On the first foot: the lexicon's п*устынный is carried by none of
+      // its other forms, so no inversion but an error.
+      {"moved on the first foot where the word's other forms take the metre's stress",
+       "Пустынный берег у реки,\nИ тихо светится вода,\nИ ветер по реке идёт,\nИ нет печали никогда.",
+       "Пуст*ынный б*ерег у рек*и,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И н*ет печ*али никогд*а.",
+       {{"Пуст*ынный", "against the metre"}}},
       // The same in a trochee whose stanza keeps it.
       {"moved in a trochee that the other words keep",
        "Ветер, торжествуя, мчится,\nНад рекою тучи спят,\nИ листва в саду кружится,\nИ горит в окне закат.",
