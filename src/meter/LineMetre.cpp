@@ -132,7 +132,9 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     // A word without a vowel ("ж", "б" for же, бы) is no syllable to the ear.
     bool voiced = false;
     for (const auto& syllable : word->m_syllables) {
-      voiced = voiced || HasVowel(syllable.GetText()) != 0;
+      for (const CObjSymbol& symbol : syllable.m_symbols) {
+        voiced = voiced || symbol.m_vowel != 0;
+      }
     }
     if (!voiced) {
       continue;
@@ -141,9 +143,9 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWord.clear();
     for (const auto& syllable : word->m_syllables) {
       syllables.push_back({syllable.IsStressed() != 0, syllables.size() == lastWordStart, false});
-      for (const char c : syllable.GetText()) {
-        if (IsLetter(c, 1, 0) != 0) {
-          lastWord += CharToLower(c);
+      for (const CObjSymbol& symbol : syllable.m_symbols) {
+        if (IsLetter(symbol.m_char, 1, 0) != 0) {
+          lastWord += CharToLower(symbol.m_char);
         }
       }
     }

@@ -226,6 +226,29 @@ void WeighLongIntervals(std::vector<CLineMetre>& lines) {
   }
 }
 
+// A strong place of a ternary foot left unstressed beside a stress: the
+// stress of a displaced ictus.
+bool Displaced(const std::vector<CMetreSyllable>& syllables, int foot) {
+  const CPoemSize& size = g_PoemSizes[static_cast<std::size_t>(foot)];
+  const int period = size.m_length;
+  const int offset = static_cast<int>(size.m_footScheme.find('/'));
+  const int n = static_cast<int>(syllables.size());
+  int last = n - 1;
+  while (last >= 0 && !syllables[static_cast<std::size_t>(last)].stressed) {
+    --last;
+  }
+  for (int i = offset; i <= last; i += period) {
+    if (syllables[static_cast<std::size_t>(i)].stressed) {
+      continue;
+    }
+    if ((i > 0 && syllables[static_cast<std::size_t>(i - 1)].stressed) ||
+        (i + 1 < n && syllables[static_cast<std::size_t>(i + 1)].stressed)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
@@ -389,6 +412,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       for (int foot = 0; foot < kFeet; ++foot) {
         const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
         if (ictusPoem && foot <= static_cast<int>(EMetreFamily::kTrochee) && !line.everyIctus) {
+          continue;
+        }
+        if (ictusPoem && foot > static_cast<int>(EMetreFamily::kTrochee) && Displaced(line.syllables, foot)) {
           continue;
         }
         if (line.cost[static_cast<std::size_t>(foot)] == 0 && score > chosenScore) {
