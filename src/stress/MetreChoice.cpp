@@ -225,6 +225,20 @@ bool HasUnstressedEnding(const std::string& lower) {
   return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
 }
 
+// A compound whose first part is трёх- or четырёх- (трёхэтажный,
+// четырёхлетний) has its main stress in the second part; the ё of the
+// numeral carries a secondary one.
+bool IsNumeralCompound(const std::string& lower) {
+  static const std::vector<std::string> prefixes = {Cp1251FromUtf8("трёх"), Cp1251FromUtf8("четырёх")};
+  for (const std::string& prefix : prefixes) {
+    if (lower.size() > prefix.size() + 2 && lower.starts_with(prefix) && HasVowel(lower.substr(prefix.size())) != 0 &&
+        lower.find(Cp1251FromUtf8("ё"), prefix.size()) == std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconAnswers& cache) {
   w.text = w.plain;
@@ -255,7 +269,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   }
   const std::size_t yo = FindStressedYo(w.plain);
   const std::string lower = StringToLower(w.plain);
-  if (yo != std::string::npos) {
+  if (yo != std::string::npos && (userMarked || !IsNumeralCompound(lower))) {
     w.source = ESource::kCertain;
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
     if (!userMarked && IsWeakFunctionWord(lower)) {
