@@ -812,7 +812,9 @@ void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot
   }
   w.stress = 0;
   w.text = w.plain;
-  w.doubt = EStressDoubt::kNone;
+  // Against the lexicon, then: the reader decides, and an answer is learnt.
+  w.doubt = EStressDoubt::kAgainstMetre;
+  w.learn = true;
 }
 
 // Phase 3: the metre chooses among the open words' stresses and corrects the

@@ -191,8 +191,8 @@ TEST_F(LexiconTest, PrepositionsOfTwoSyllablesAndOrTakeNoStress) {
 }
 
 TEST_F(LexiconTest, TheAnacrusisOfAnAnapestStaysBare) {
-  // Ходят opens an anapest on its weak first syllable: no ictus, no mark; a
-  // word stressed on the ictus keeps its mark.
+  // Ходят opens an anapest on its weak first syllable: no ictus, no mark (in
+  // doubt against the lexicon); a word stressed on the ictus keeps its mark.
   EXPECT_EQ(Place("Ходят тени по тихому саду,\nИ луна над рекою встаёт,\nЯ тебя у калитки не жду,\n"
                   "Только ветер мне песню поёт."),
             "Ходят т*ени по т*ихому с*аду,\nИ лун*а над рек*ою вста*ёт,\nЯ теб*я у кал*итки не жд*у,\n"

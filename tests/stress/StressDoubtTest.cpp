@@ -107,6 +107,12 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
        "Пуст*ынный б*ерег у рек*и,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
        "И н*ет печ*али никогд*а.",
        {{"Пуст*ынный", "against the metre"}}},
+      {"the lexicon's stress on the anacrusis of an anapest left bare, in doubt",
+       "Ходят тени по тихому саду,\nИ луна над рекою встаёт,\nЯ тебя у калитки не жду,\n"
+       "Только ветер мне песню поёт.",
+       "Ходят т*ени по т*ихому с*аду,\nИ лун*а над рек*ою вста*ёт,\nЯ теб*я у кал*итки не жд*у,\n"
+       "Только в*етер мне п*есню по*ёт.",
+       {{"Ходят", "against the metre"}}},
       // The same in a trochee whose stanza keeps it.
       {"moved in a trochee that the other words keep",
        "Ветер, торжествуя, мчится,\nНад рекою тучи спят,\nИ листва в саду кружится,\nИ горит в окне закат.",
