@@ -24,6 +24,8 @@
 #include "common/TextEncoding.h"
 #include "common/Version.h"
 #include "report/TableReport.h"
+#include "stress/Lexicon.h"
+#include "stress/LexiconAnswers.h"
 #include "stress/StressDatabase.h"
 
 namespace py = pybind11;
@@ -212,9 +214,15 @@ py::list Table(const py::iterable& poems, bool place, std::optional<int> jobs, c
     RunInOrder<CTableRow>(
         inputs.size(), threads,
         [&](std::size_t i) {
+          // The lexicon's answers serve the next poems this thread places.
+          thread_local std::optional<CLexiconAnswers> answers;
+          if (over != nullptr && !answers) {
+            answers.emplace(CLexicon::Get());
+          }
+          CLexiconAnswers* const shared = over != nullptr ? &*answers : nullptr;
           const CTableInput& input = inputs[i];
           if (!input.isFile) {
-            return TablePoem(input.text, CTextEncoding::Auto, over);
+            return TablePoem(input.text, CTextEncoding::Auto, over, shared);
           }
           std::string bytes;
           CTableRow row;
@@ -222,7 +230,7 @@ py::list Table(const py::iterable& poems, bool place, std::optional<int> jobs, c
             row.outcome = CTableRow::EOutcome::Unreadable;
             return row;
           }
-          return TablePoem(bytes, CTextEncoding::Auto, over);
+          return TablePoem(bytes, CTextEncoding::Auto, over, shared);
         },
         [&](std::size_t i, CTableRow& row) { rows[i] = std::move(row); });
   }
