@@ -226,17 +226,33 @@ bool HasUnstressedEnding(const std::string& lower) {
 }
 
 // A compound whose first part is трёх- or четырёх- (трёхэтажный,
-// четырёхлетний) has its main stress in the second part; the ё of the
-// numeral carries a secondary one.
-bool IsNumeralCompound(const std::string& lower) {
+// четырёхлетний), or a compound adjective written with a hyphen (чёрно-белый),
+// has its main stress in the second part; the ё of the first carries a
+// secondary one.
+bool HasSecondaryYo(const std::string& lower) {
+  static const std::string yo = Cp1251FromUtf8("ё");
   static const std::vector<std::string> prefixes = {Cp1251FromUtf8("трёх"), Cp1251FromUtf8("четырёх")};
+  static const std::vector<std::string> adjective = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ый",  "ий", "ой", "ая", "яя", "ое", "ее", "ые",  "ие",  "ого", "его", "ому",
+                          "ему", "ым", "им", "ых", "их", "ую", "юю", "ыми", "ими", "ою",  "ею"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  std::size_t first = std::string::npos;
   for (const std::string& prefix : prefixes) {
-    if (lower.size() > prefix.size() + 2 && lower.starts_with(prefix) && HasVowel(lower.substr(prefix.size())) != 0 &&
-        lower.find(Cp1251FromUtf8("ё"), prefix.size()) == std::string::npos) {
-      return true;
+    if (lower.starts_with(prefix)) {
+      first = prefix.size();
     }
   }
-  return false;
+  const std::size_t hyphen = lower.find('-');
+  if (first == std::string::npos && hyphen != std::string::npos && lower.find(yo) < hyphen &&
+      std::any_of(adjective.begin(), adjective.end(), [&](const std::string& e) { return lower.ends_with(e); })) {
+    first = hyphen + 1;
+  }
+  return first != std::string::npos && first + 2 < lower.size() && HasVowel(lower.substr(first)) != 0 &&
+         lower.find(yo, first) == std::string::npos;
 }
 
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
@@ -269,7 +285,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   }
   const std::size_t yo = FindStressedYo(w.plain);
   const std::string lower = StringToLower(w.plain);
-  if (yo != std::string::npos && (userMarked || !IsNumeralCompound(lower))) {
+  if (yo != std::string::npos && (userMarked || !HasSecondaryYo(lower))) {
     w.source = ESource::kCertain;
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
     if (!userMarked && IsWeakFunctionWord(lower)) {
