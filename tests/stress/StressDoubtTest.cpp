@@ -184,6 +184,8 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       // A feminine accusative takes no locative stress, and nothing decides it.
       {"в душу", "в д*ушу", {{"д*ушу", "homograph"}}},
       {"руки", "рук*и", {{"рук*и", "homograph"}}},
+      // The accusative of голова́ is го́лову, whatever the lexicon lists.
+      {"голову", "г*олову", {{"г*олову", "homograph"}}},
   };
   for (const CCase& c : cases) {
     const CPlaced placed = Place(c.text);
