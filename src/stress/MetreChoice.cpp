@@ -100,7 +100,7 @@ std::vector<int> MarkedSyllables(const std::string& word) {
 bool IsProclitic(const std::string& lower) {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> list;
-    for (const char* w : {"обо", "изо", "передо", "подо", "ото", "из-за", "из-под", "или", "либо"}) {
+    for (const char* w : {"обо", "изо", "передо", "подо", "из-за", "из-под", "или", "либо"}) {
       list.push_back(Cp1251FromUtf8(w));
     }
     std::sort(list.begin(), list.end());
