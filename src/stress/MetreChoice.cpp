@@ -22,6 +22,8 @@ namespace {
 
 // The weight of a word of several possible stresses in the choice of the metre.
 constexpr double kOpenWeight = 0.5;
+// The trochee's place in the analysis's table of feet.
+constexpr int kTrochee = 1;
 // What a stress on a line's last strong syllable, its rhyme, adds to a choice.
 constexpr int kRhymePoints = 50;
 // The share in percent of the forms behind a guess that makes it sure enough
@@ -446,7 +448,13 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
     if (openWeight > 0.0 && (w.source == ESource::kUncertain || w.source == ESource::kGuessed) &&
         !w.candidates.empty()) {
       double best = -1e9;
+      // A homograph votes with the stresses the lexicon lists for it: the
+      // other stresses of its paradigm fit some foot or other too easily.
+      const bool own = w.source == ESource::kUncertain && !w.listed.empty();
       for (const int c : w.candidates) {
+        if (own && std::find(w.listed.begin(), w.listed.end(), c) == w.listed.end()) {
+          continue;
+        }
         double fit = 0.0;
         for (std::size_t s = 0; s < w.vowels.size(); ++s) {
           fit += SyllableScore(static_cast<int>(s) + 1 == c ? 1 : -1, PatternAt(foot, offset + s) == '/', offset + s);
@@ -756,7 +764,6 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 // of a dolnik or a dactyl resemble one too often.
 void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre, const CLexicon& lexicon,
                     bool trocheeKept) {
-  constexpr int kTrochee = 1;
   const bool binary = FootScheme(foot).size() == 2;
   const std::size_t firstFoot = binary ? 2 : 1;
   std::size_t lastStrong = verse.known.size();
@@ -933,12 +940,13 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         // A homograph is settled only where at most a quarter of the
         // stanza's certain stresses fall off the foot.
         const bool settles = metre.margin >= kSettleMargin && weak * 4 <= strong + weak;
+        // A trochee moves a lexicon stress only where at most a quarter of
+        // the stanza's certain stresses fall off it, however few they are:
+        // dolnik and dactyl lines read as trochees too often.
+        const bool trocheeKept = weak * 4 <= strong + weak;
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
-                      metre.margin >= kCorrectMargin);
-        // A trochee is corrected only where two thirds of the stanza's certain
-        // stresses keep it, however few they are: dolnik and dactyl lines
-        // read as trochees too often.
-        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, weak * 3 <= strong + weak);
+                      metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
+        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, trocheeKept);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);
         }
