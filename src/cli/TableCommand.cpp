@@ -128,7 +128,8 @@ int RunTable(const std::vector<std::string>& args, CCliIo& io) {
         if (summary) {
           counts.Add(row);
         } else {
-          io.out << TsvRow(files[i], row);
+          // Out at once: a reader that went away ends the batch at the next row.
+          io.out << TsvRow(files[i], row) << std::flush;
         }
         progress.Done(i + 1);
       },

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QMessageBox>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +27,8 @@ constexpr char kUsage[] =
     "StressData.txt, Settings.dat and Result.htm in the current folder, or with\n"
     "--user-folder in the per-user folder $XDG_DATA_HOME/ritmovid (by default\n"
     "~/.local/share/ritmovid), created when missing; the menu entry starts it so.\n"
-    "Exit status: 0 the window was closed, 1 no display or no per-user folder,\n"
-    "2 an unknown option.\n";
+    "Exit status: 0 the window was closed, 1 no display, no per-user folder or\n"
+    "an output that cannot be written, 2 an unknown option.\n";
 
 // --help or --version anywhere on the line: they need no display.
 bool HasOption(int argc, char* argv[], const char* option) {
@@ -59,16 +60,25 @@ bool HasDisplay(int argc, char* argv[]) {
 #endif
 }
 
+// Whether what was printed reached standard output; says why not.
+bool FlushedStandardOutput() {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+    return true;
+  }
+  std::fprintf(stderr, "ritmovid: cannot write standard output: %s\n", std::strerror(errno));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h")) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return FlushedStandardOutput() ? 0 : 1;
   }
   if (HasOption(argc, argv, "--version")) {
     std::printf("ritmovid %s\n", kRitmovidVersion);
-    return 0;
+    return FlushedStandardOutput() ? 0 : 1;
   }
   if (!HasDisplay(argc, argv)) {
     std::fputs(

@@ -22,6 +22,8 @@ namespace {
 
 // The weight of a word of several possible stresses in the choice of the metre.
 constexpr double kOpenWeight = 0.5;
+// The trochee's place in the analysis's table of feet.
+constexpr int kTrochee = 1;
 // What a stress on a line's last strong syllable, its rhyme, adds to a choice.
 constexpr int kRhymePoints = 50;
 // The share in percent of the forms behind a guess that makes it sure enough
@@ -100,7 +102,7 @@ std::vector<int> MarkedSyllables(const std::string& word) {
 bool IsProclitic(const std::string& lower) {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> list;
-    for (const char* w : {"обо", "изо", "передо", "подо", "ото", "из-за", "из-под", "или", "либо"}) {
+    for (const char* w : {"обо", "изо", "передо", "подо", "из-за", "из-под", "или", "либо"}) {
       list.push_back(Cp1251FromUtf8(w));
     }
     std::sort(list.begin(), list.end());
@@ -225,6 +227,36 @@ bool HasUnstressedEnding(const std::string& lower) {
   return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
 }
 
+// A compound whose first part is трёх- or четырёх- (трёхэтажный,
+// четырёхлетний), or a compound adjective written with a hyphen (чёрно-белый),
+// has its main stress in the second part; the ё of the first carries a
+// secondary one.
+bool HasSecondaryYo(const std::string& lower) {
+  static const std::string yo = Cp1251FromUtf8("ё");
+  static const std::vector<std::string> prefixes = {Cp1251FromUtf8("трёх"), Cp1251FromUtf8("четырёх")};
+  static const std::vector<std::string> adjective = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ый",  "ий", "ой", "ая", "яя", "ое", "ее", "ые",  "ие",  "ого", "его", "ому",
+                          "ему", "ым", "им", "ых", "их", "ую", "юю", "ыми", "ими", "ою",  "ею"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  std::size_t first = std::string::npos;
+  for (const std::string& prefix : prefixes) {
+    if (lower.starts_with(prefix)) {
+      first = prefix.size();
+    }
+  }
+  const std::size_t hyphen = lower.find('-');
+  if (first == std::string::npos && hyphen != std::string::npos && lower.find(yo) < hyphen &&
+      std::any_of(adjective.begin(), adjective.end(), [&](const std::string& e) { return lower.ends_with(e); })) {
+    first = hyphen + 1;
+  }
+  return first != std::string::npos && first + 2 < lower.size() && HasVowel(lower.substr(first)) != 0 &&
+         lower.find(yo, first) == std::string::npos;
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconAnswers& cache) {
   w.text = w.plain;
@@ -255,7 +287,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   }
   const std::size_t yo = FindStressedYo(w.plain);
   const std::string lower = StringToLower(w.plain);
-  if (yo != std::string::npos) {
+  if (yo != std::string::npos && (userMarked || !HasSecondaryYo(lower))) {
     w.source = ESource::kCertain;
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
     if (!userMarked && IsWeakFunctionWord(lower)) {
@@ -416,7 +448,13 @@ double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot,
     if (openWeight > 0.0 && (w.source == ESource::kUncertain || w.source == ESource::kGuessed) &&
         !w.candidates.empty()) {
       double best = -1e9;
+      // A homograph votes with the stresses the lexicon lists for it: the
+      // other stresses of its paradigm fit some foot or other too easily.
+      const bool own = w.source == ESource::kUncertain && !w.listed.empty();
       for (const int c : w.candidates) {
+        if (own && std::find(w.listed.begin(), w.listed.end(), c) == w.listed.end()) {
+          continue;
+        }
         double fit = 0.0;
         for (std::size_t s = 0; s < w.vowels.size(); ++s) {
           fit += SyllableScore(static_cast<int>(s) + 1 == c ? 1 : -1, PatternAt(foot, offset + s) == '/', offset + s);
@@ -726,7 +764,6 @@ CMetre ChooseFeet(const CPoemWords& poem) {
 // of a dolnik or a dactyl resemble one too often.
 void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bool clearMetre, const CLexicon& lexicon,
                     bool trocheeKept) {
-  constexpr int kTrochee = 1;
   const bool binary = FootScheme(foot).size() == 2;
   const std::size_t firstFoot = binary ? 2 : 1;
   std::size_t lastStrong = verse.known.size();
@@ -903,12 +940,13 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         // A homograph is settled only where at most a quarter of the
         // stanza's certain stresses fall off the foot.
         const bool settles = metre.margin >= kSettleMargin && weak * 4 <= strong + weak;
+        // A trochee moves a lexicon stress only where at most a quarter of
+        // the stanza's certain stresses fall off it, however few they are:
+        // dolnik and dactyl lines read as trochees too often.
+        const bool trocheeKept = weak * 4 <= strong + weak;
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
-                      metre.margin >= kCorrectMargin);
-        // A trochee is corrected only where two thirds of the stanza's certain
-        // stresses keep it, however few they are: dolnik and dactyl lines
-        // read as trochees too often.
-        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, weak * 3 <= strong + weak);
+                      metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
+        CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, trocheeKept);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);
         }

@@ -397,7 +397,23 @@ int UnstressedTail(std::string_view lower) {
   return 0;
 }
 
+void PutAccusativeOnTheStem(std::string_view word, std::vector<int>& stresses) {
+  static const std::vector<std::string> forms = [] {
+    std::vector<std::string> list =
+        Cp1251List({"бороду", "борону", "воду",  "голову", "гору",    "доску", "душу", "землю", "зиму",   "ногу",
+                    "руку",   "спину",  "среду", "стену",  "сторону", "цену",  "щеку", "щёку",  "полосу", "косу"});
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  if (!std::binary_search(forms.begin(), forms.end(), word)) {
+    return;
+  }
+  std::erase(stresses, 1);
+  stresses.insert(stresses.begin(), 1);
+}
+
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  PutAccusativeOnTheStem(word, stresses);
   AddNeighbourStresses(lexicon, word, vowels, stresses);
   AddMobileStress(lexicon, word, vowels, stresses);
   AddVerbStress(lexicon, word, vowels, stresses);

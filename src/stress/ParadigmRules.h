@@ -35,5 +35,10 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
 // endings of its singular (ра́достью); 0 for none.
 int UnstressedTail(std::string_view lower);
 
-// All of the rules above, in that order.
+// Nouns in -а́ whose accusative singular takes the stress onto the stem
+// (рука́, ру́ку; голова́, го́лову; сторона́, сто́рону), the closed set grammars
+// give: that stress comes first, as if the lexicon listed it.
+void PutAccusativeOnTheStem(std::string_view word, std::vector<int>& stresses);
+
+// All of the rules above: the accusative's first, then the others in their order.
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses);

@@ -126,6 +126,26 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
   }
 }
 
+// A batch whose reader went away stops at its next row, also with SIGPIPE
+// ignored: it never reaches the pipe named after the first poems (which
+// would keep it waiting until timeout ends it with 124).
+TEST(CliRobustness, ABatchStopsWhenItsReaderIsGone) {
+  const CTempDir dir;
+  std::string list;
+  for (int i = 0; i < 20; ++i) {
+    WriteBytes(dir / (std::to_string(i) + ".txt"), kPoem);
+    list += std::to_string(i) + ".txt\n";
+  }
+  ASSERT_EQ(Shell(dir, "mkfifo never.txt"), 0);
+  WriteBytes(dir / "list.txt", list + "never.txt\n");
+  for (const char* command : {"table", "scan"}) {
+    EXPECT_EQ(Shell(dir, "trap '' PIPE; (sleep 1; timeout 20 " + kTool + " " + command +
+                             " --files-from list.txt -j 2 2>stderr; echo $? >status) | true; exit $(cat status)"),
+              2)
+        << command;
+  }
+}
+
 // What a batch leaves out is said and makes its status 2; names are printed so
 // that they neither break the table nor reach the terminal as commands, and
 // names that are not UTF-8 stay distinct.

@@ -304,6 +304,17 @@ TEST_F(LexiconTest, ReadsAStressedEAsYoWhereTheLexiconKnowsIt) {
   }
 }
 
+TEST_F(LexiconTest, ACompoundStressesItsSecondPartNotTheYoOfItsFirst) {
+  EXPECT_EQ(
+      Place("Трёхэтажный дом стоит,\nНад рекою тучи спят,\nИ листва в саду кружится,\nИ горит в окне закат."),
+      "Трёхэт*ажный д*ом сто*ит,\nНад рек*ою т*учи сп*ят,\nИ листв*а в сад*у круж*ится,\nИ гор*ит в окн*е зак*ат.");
+  EXPECT_EQ(Place("четырёхлетний"), "четырёхл*етний");
+  EXPECT_EQ(Place("чёрно-белые"), "чёрно-б*елые");
+  EXPECT_EQ(Place("всё-таки"), "вс*ё-таки");
+  // Without the lexicon ё is always stressed.
+  EXPECT_EQ(Place("трёхэтажный", CStressOptions{false, false}), "тр*ёхэтажный");
+}
+
 TEST_F(LexiconTest, SomeEndingsNeverTakeTheStress) {
   const std::pair<const char*, int> cases[] = {
       // A word of no more syllables than its tail keeps them all.

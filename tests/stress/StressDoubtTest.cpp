@@ -135,13 +135,17 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
 }
 
 TEST(StressDoubt, AnUnclearMetreMovesNoLexiconStress) {
-  // Lines of no clear foot: вода and горой keep the stress the lexicon lists,
+  // Lines of no clear foot (a trochee that a third of the certain stresses
+  // stray from): вода and горой keep the stress the lexicon lists,
   // not the stem's stress that other forms of their paradigms take (в*оду,
   // г*оры), and stay in doubt.
   const CPlaced placed = Place(
       "Там, где вода под горой темнеет,\nстарый мельник сидит у плотины,\nветер с поля несёт запах тины,\n"
       "и никто о нём не жалеет.");
-  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Там, где вод*а под гор*ой темн*еет,");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Т*ам, где вод*а под гор*ой темн*еет,");
+  // Nor does the trochee move сид*ит, жал*еет.
+  EXPECT_NE(placed.text.find("сид*ит"), std::string::npos);
+  EXPECT_NE(placed.text.find("жал*еет"), std::string::npos);
   ASSERT_GE(placed.doubtful.size(), 2U);
   EXPECT_EQ(placed.doubtful[0], CDoubtful("вод*а", "homograph"));
   EXPECT_EQ(placed.doubtful[1], CDoubtful("гор*ой", "homograph"));
@@ -184,6 +188,8 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
       // A feminine accusative takes no locative stress, and nothing decides it.
       {"в душу", "в д*ушу", {{"д*ушу", "homograph"}}},
       {"руки", "рук*и", {{"рук*и", "homograph"}}},
+      // The accusative of голова́ is го́лову, whatever the lexicon lists.
+      {"голову", "г*олову", {{"г*олову", "homograph"}}},
   };
   for (const CCase& c : cases) {
     const CPlaced placed = Place(c.text);
