@@ -71,14 +71,32 @@ for ((round = 0; round < rounds; round += 4)); do
     pids[run - round]=$!
   done
   for ((k = 0; k < ${#pids[@]}; ++k)); do
-    if ((RANDOM % 2 == 0)); then
-      delay=$(((RANDOM * 32768 + RANDOM) % span))
-      (
-        sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
-        kill -9 "${pids[k]}" 2>/dev/null || true
-      ) &
-      killers+=($!)
-    fi
+    pid=${pids[k]}
+    case $((RANDOM % 4)) in
+      0 | 1) ;;  # left alone
+      2)
+        # At a random moment.
+        delay=$(((RANDOM * 32768 + RANDOM) % span))
+        (
+          sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+          kill -9 "$pid" 2>/dev/null || true
+        ) &
+        killers+=($!)
+        ;;
+      3)
+        # Inside the save: as soon as its temporary file is there.
+        (
+          while kill -0 "$pid" 2>/dev/null; do
+            if compgen -G "StressData.txt.ritmovid-$pid-*" >/dev/null; then
+              kill -9 "$pid" 2>/dev/null && touch "in-save-$pid"
+              break
+            fi
+            sleep 0.002
+          done
+        ) &
+        killers+=($!)
+        ;;
+    esac
   done
   for ((k = 0; k < ${#pids[@]}; ++k)); do
     status=0
@@ -108,7 +126,7 @@ lost = [w for r in done for w in open(f"words-{r}.txt", encoding="utf-8").read()
 assert not lost, f"words of finished runs lost: {lost[:5]}"
 print(f"ok   {len(done)} runs finished, their words kept; {len(lines)} words in a whole file")
 EOF
-echo "     $killed runs killed with kill -9"
+echo "     $killed runs killed with kill -9, $(find . -maxdepth 1 -name 'in-save-*' | wc -l) of them inside the save"
 leftovers=$(find . -name '*.ritmovid-*.tmp' | wc -l)
 echo "     temporary files of killed runs: $leftovers (removed by the next save once a minute old)"
 
