@@ -56,6 +56,7 @@ struct CWord {
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
   bool fromLexicon = false;  // certain by the lexicon's one stress
+  bool proclitic = false;    // a preposition or conjunction that leans on the next word, bare
   std::size_t offset = 0;    // its first syllable's place in the line
 };
 
@@ -264,6 +265,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     return;
   }
   if (HasStressMark(original) == 0 && IsProclitic(StringToLower(w.plain))) {
+    w.proclitic = true;
     return;
   }
   const bool userMarked = HasStressMark(original) != 0;
@@ -492,6 +494,12 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
   for (const std::size_t index : verse.words) {
     CWord& w = words[index];
     const std::size_t syllables = w.vowels.size();
+    // A preposition or conjunction left bare where its own stress (и*ли,
+    // из-з*а) falls on a strong place: the metre may want it.
+    if (w.proclitic && syllables >= 2 &&
+        PatternAt(foot, offset + (w.plain.find('-') != std::string::npos ? syllables - 1 : 0)) == '/') {
+      w.doubt = EStressDoubt::kAgainstMetre;
+    }
     if ((w.source == ESource::kOneVowel || w.source == ESource::kUncertain || w.source == ESource::kGuessed) &&
         !w.candidates.empty()) {
       int best = -1;
@@ -545,6 +553,10 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
         const bool byRhyme = bestOnRhyme && bestPoints - kRhymePoints <= rival;
         const bool paradigmOnly = offList && (syllables >= 3 || byRhyme);
         w.doubt = !tie && strong && clear && !paradigmOnly ? EStressDoubt::kNone : EStressDoubt::kHomograph;
+      } else if (w.source == ESource::kOneVowel && syllables >= 2 && best == 0) {
+        // A pronoun, conjunction or preposition of two syllables whose own
+        // stress the metre takes away: its stress is against the metre.
+        w.doubt = EStressDoubt::kAgainstMetre;
       } else if (w.source == ESource::kGuessed) {
         // Settled when the metre takes the first guess and no other guess fits
         // as well, or one of the guesses alone; a syllable that no guess gave

@@ -75,6 +75,17 @@ TEST(StressDoubt, EachKindOfDoubtAndNoneWhereTheLexiconAndTheMetreAgree) {
        "Плыв*ут по н*ебу облак*а,\nИ т*ихо св*етится вод*а,\nИ в*етер по рек*е ид*ёт,\n"
        "И св*ет в окн*е мо*ём дрож*ит.",
        {{"облак*а", "homograph"}}},
+      // или and обо stand on strong places bare.
+      {"a preposition or conjunction left bare where the metre has a stress",
+       "Не знаю, день там или ночь,\nТы вспомнишь обо мне тогда,\nИ ветер по реке идёт,\nИ тихо светится вода.",
+       "Не зн*аю, д*ень там или н*очь,\nТы всп*омнишь обо мн*е тогд*а,\nИ в*етер по рек*е ид*ёт,\n"
+       "И т*ихо св*етится вод*а.",
+       {{"или", "against the metre"}, {"обо", "against the metre"}}},
+      {"a pronoun left bare on a weak place of the trochee",
+       "Тебе снится тихий сад,\nЯ гляжу в закатный свет,\nЕсли ветер по трубе\nПропоёт, что лета нет.",
+       "Тебе сн*ится т*ихий с*ад,\n*Я гляж*у в зак*атный св*ет,\n*Если в*етер по труб*е\n"
+       "Пропо*ёт, что л*ета н*ет.",
+       {{"Тебе", "against the metre"}}},
       {"a homograph with nothing to separate its stresses", "Стоит", "Сто*ит", {{"Сто*ит", "homograph"}}},
       {"a word the lexicon lacks, with no metre", "Шмыгарка", "Шм*ыгарка", {{"Шм*ыгарка", "unknown"}}},
   };
@@ -112,7 +123,7 @@ TEST(StressDoubt, AClearMetreCorrectsTheLexiconAndKeepsTheInversion) {
        "Только ветер мне песню поёт.",
        "Ходят т*ени по т*ихому с*аду,\nИ лун*а над рек*ою вста*ёт,\nЯ теб*я у кал*итки не жд*у,\n"
        "Только в*етер мне п*есню по*ёт.",
-       {{"Ходят", "against the metre"}}},
+       {{"Ходят", "against the metre"}, {"Только", "against the metre"}}},
       // The same in a trochee whose stanza keeps it.
       {"moved in a trochee that the other words keep",
        "Ветер, торжествуя, мчится,\nНад рекою тучи спят,\nИ листва в саду кружится,\nИ горит в окне закат.",
