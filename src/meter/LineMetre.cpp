@@ -131,7 +131,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   for (const auto& word : line.m_words) {
     // A word without a vowel ("ж", "б" for же, бы) is no syllable to the ear.
     bool voiced = false;
-    for (const auto& syllable : word->m_syllables) {
+    for (const auto& syllable : word.m_syllables) {
       for (const CObjSymbol& symbol : syllable.m_symbols) {
         voiced = voiced || symbol.m_vowel != 0;
       }
@@ -141,7 +141,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     }
     lastWordStart = syllables.size();
     lastWord.clear();
-    for (const auto& syllable : word->m_syllables) {
+    for (const auto& syllable : word.m_syllables) {
       syllables.push_back({syllable.IsStressed() != 0, syllables.size() == lastWordStart, false});
       for (const CObjSymbol& symbol : syllable.m_symbols) {
         if (IsLetter(symbol.m_char, 1, 0) != 0) {
@@ -154,7 +154,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWord.erase(lastWord.find_last_not_of('-') + 1);
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
-    const bool light = word->m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
+    const bool light = word.m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
     bool bare = true;
     for (std::size_t i = lastWordStart; i < syllables.size(); ++i) {
       syllables[i].light = light;

@@ -69,10 +69,10 @@ int CObjLine::Parse(const std::string& line) {
   if (FindMisplacedMark(line) != std::string::npos) {
     return 0;
   }
-  for (const std::string& token : TokenizeLine(line)) {
-    auto word = std::make_unique<CObjWord>();
-    word->Create(token);
-    m_words.push_back(std::move(word));
+  const std::vector<std::string> tokens = TokenizeLine(line);
+  m_words.reserve(tokens.size());
+  for (const std::string& token : tokens) {
+    m_words.emplace_back().Create(token);
   }
   m_verse = 1;
   return 1;
@@ -84,7 +84,7 @@ int CObjLine::GetSyllableCount() const {
   }
   int count = 0;
   for (const auto& word : m_words) {
-    count += word->GetCount();
+    count += word.GetCount();
   }
   return count;
 }
@@ -95,7 +95,7 @@ std::string CObjLine::GetScheme() const {
     return scheme;
   }
   for (const auto& word : m_words) {
-    for (const auto& syllable : word->m_syllables) {
+    for (const auto& syllable : word.m_syllables) {
       scheme += syllable.IsStressed() != 0 ? '/' : '-';
     }
   }
@@ -109,7 +109,7 @@ std::string CObjLine::GetSyllable(int index) const {
   if (index >= 0) {
     int k = 0;
     for (const auto& word : m_words) {
-      for (const auto& syllable : word->m_syllables) {
+      for (const auto& syllable : word.m_syllables) {
         if (k == index) {
           return syllable.GetText();
         }
@@ -127,7 +127,7 @@ std::string CObjLine::GetText() const {
   std::string text;
   text.reserve(m_text.size());
   for (const auto& word : m_words) {
-    for (const auto& syllable : word->m_syllables) {
+    for (const auto& syllable : word.m_syllables) {
       text += syllable.GetText();
     }
   }

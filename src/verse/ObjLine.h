@@ -20,7 +20,7 @@ class CObjLine {
   std::string GetText() const;
   void Clear();
 
-  std::vector<std::unique_ptr<CObjWord>> m_words;
+  std::vector<CObjWord> m_words;
   std::string m_text;
   int m_verse = 0;
   bool m_cut = false;  // the line was longer than the line buffer and was cut

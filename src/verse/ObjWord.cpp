@@ -16,8 +16,6 @@ bool IsSign(char c) {
 
 }  // namespace
 
-CObjWord::~CObjWord() { Clear(); }
-
 void CObjWord::Create(const std::string& token) {
   const std::size_t length = token.size();
   if (length == 0) {

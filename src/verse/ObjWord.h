@@ -9,8 +9,6 @@
 // token), cut into syllables.
 class CObjWord {
  public:
-  virtual ~CObjWord();
-
   // Splits the token into syllables. Every "*" must be followed by a vowel.
   void Create(const std::string& token);
   int GetCount() const;
