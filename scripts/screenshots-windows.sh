@@ -100,14 +100,14 @@ wait_for '^About Ritmovid$' >/dev/null
 shot about-windows 500x560+0+0
 xdotool key Return
 
-# The guessed words picked out: a poem of made-up words that the lexicon can
-# only guess, opened from a file. The first question is declined, so the words
-# the metre left open stay guessed too.
+# The words in doubt picked out: a made-up word and two whose lexicon stress
+# the metre takes away, opened from a file. The first question is declined, so
+# the made-up word stays in doubt too.
 cat >"$work/guessed.txt" <<'EOF'
-Над рекою вербулинка
-Тихо шепчет по ночам,
-И звенит шмуралинка
-По серебряным лучам.
+Шмыгарка у дороги
+Сидела над водой,
+И мокли её ноги
+В реке перед грозой.
 EOF
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+o

@@ -87,10 +87,15 @@ int main(int argc, char* argv[]) {
   script.Add(GrabAndClose("readme"));
   window.OnReadme();
 
-  // A check of the poem without marks offers to place them first.
+  // A check of the poem without marks offers to place them first; declined,
+  // it checks the bare poem, so the marked poem's report is kept aside.
+  QFile::remove(QStringLiteral("Marked.htm"));
+  QFile::rename(QStringLiteral("Result.htm"), QStringLiteral("Marked.htm"));
   window.OnRemoveStresses();
   script.Add(GrabAndClose("place-first"));
   window.OnCheckRhythm();
+  QFile::remove(QStringLiteral("Result.htm"));
+  QFile::rename(QStringLiteral("Marked.htm"), QStringLiteral("Result.htm"));
 
   // The stress questions: a word the lexicon lacks, asked about with the guess offered.
   edit->setPlainText(QStringLiteral("Кракозябра"));
@@ -100,8 +105,9 @@ int main(int argc, char* argv[]) {
   script.Add(GrabAndClose("ask-true-stress"));
   asker.AskTrueStress(Cp1251FromUtf8("з*амок"), Cp1251FromUtf8("зам*ок"));
 
-  // Made-up words the lexicon can only guess, picked out after a placement without questions.
-  edit->setPlainText(QStringLiteral("Бурлыкала шмыгарка\nНад тихою рекой,\nИ пела кувыряшка\nЗа дальнею горой."));
+  // Words in doubt picked out after a placement without questions: a made-up word
+  // and two whose lexicon stress the metre takes away.
+  edit->setPlainText(QStringLiteral("Шмыгарка у дороги\nСидела над водой,\nИ мокли её ноги\nВ реке перед грозой."));
   const int ask = g_Settings.m_askStresses;
   g_Settings.m_askStresses = 0;
   window.OnPlaceStresses();
