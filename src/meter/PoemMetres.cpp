@@ -238,11 +238,11 @@ bool Displaced(const std::vector<CMetreSyllable>& syllables, int foot) {
     --last;
   }
   for (int i = offset; i <= last; i += period) {
-    if (syllables[static_cast<std::size_t>(i)].stressed) {
+    const auto at = static_cast<std::size_t>(i);
+    if (syllables[at].stressed) {
       continue;
     }
-    if ((i > 0 && syllables[static_cast<std::size_t>(i - 1)].stressed) ||
-        (i + 1 < n && syllables[static_cast<std::size_t>(i + 1)].stressed)) {
+    if ((i > 0 && syllables[at - 1].stressed) || (i + 1 < n && syllables[at + 1].stressed)) {
       return true;
     }
   }
