@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "common/Cp1251.h"
 #include "meter/PoemAnalysis.h"
@@ -173,10 +174,9 @@ void FindLogaoed(std::vector<CLineMetre>& lines) {
   }
 }
 
-// A line of ictuses that opens on a stressed syllable and has one ictus more
-// than the poem's lines have most often reads that first stress outside the
-// metre, as the start of a line allows.
-void DropStressedStarts(std::vector<CLineMetre>& lines) {
+// The number of feet or ictuses that the poem's metred lines have most often;
+// nothing when no line is metred.
+std::optional<int> UsualFeet(const std::vector<CLineMetre>& lines) {
   std::vector<int> feet;
   for (const CLineMetre& line : lines) {
     if (line.m_family != EMetreFamily::kNone) {
@@ -184,14 +184,24 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
     }
   }
   if (feet.empty()) {
+    return std::nullopt;
+  }
+  return Mode(feet);
+}
+
+// A line of ictuses that opens on a stressed syllable and has one ictus more
+// than the poem's lines have most often reads that first stress outside the
+// metre, as the start of a line allows.
+void DropStressedStarts(std::vector<CLineMetre>& lines) {
+  const std::optional<int> usual = UsualFeet(lines);
+  if (!usual) {
     return;
   }
-  const int usual = Mode(feet);
   for (CLineMetre& line : lines) {
     std::vector<int>& v = line.m_intervals;
     const bool ictuses = line.m_family == EMetreFamily::kDolnik || line.m_family == EMetreFamily::kTaktovik ||
                          line.m_family == EMetreFamily::kAccentual;
-    if (ictuses && line.m_feet == usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
+    if (ictuses && line.m_feet == *usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
       v[1] += 1;
       v.erase(v.begin());
       line.m_feet -= 1;
@@ -203,23 +213,17 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
 // only where that gives the line the poem's usual number of ictuses; else the
 // line is accentual verse and counts its stresses.
 void WeighLongIntervals(std::vector<CLineMetre>& lines) {
-  std::vector<int> feet;
-  for (const CLineMetre& line : lines) {
-    if (line.m_family != EMetreFamily::kNone) {
-      feet.push_back(line.m_feet);
-    }
-  }
-  if (feet.empty()) {
+  const std::optional<int> usual = UsualFeet(lines);
+  if (!usual) {
     return;
   }
-  const int usual = Mode(feet);
   for (CLineMetre& line : lines) {
     const std::vector<int>& v = line.m_intervals;
     if (line.m_family != EMetreFamily::kDolnik || v.size() < 3) {
       continue;
     }
     const int fours = static_cast<int>(std::count(v.begin() + 1, v.end() - 1, 4));
-    if (fours > 0 && line.m_feet != usual) {
+    if (fours > 0 && line.m_feet != *usual) {
       line.m_family = EMetreFamily::kAccentual;
       line.m_feet -= fours;
     }
