@@ -128,11 +128,13 @@ TEST(CliRobustness, StreamErrorsSayWhatFailed) {
 
 // A batch whose reader went away stops at its next row, also with SIGPIPE
 // ignored: it never reaches the pipe named after the first poems (which
-// would keep it waiting until timeout ends it with 124).
+// would keep it waiting until timeout ends it with 124). The pipe stands
+// beyond the poems that two threads may read ahead of the first row (16
+// each), so that only a batch that goes on after a failed row reaches it.
 TEST(CliRobustness, ABatchStopsWhenItsReaderIsGone) {
   const CTempDir dir;
   std::string list;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 40; ++i) {
     WriteBytes(dir / (std::to_string(i) + ".txt"), kPoem);
     list += std::to_string(i) + ".txt\n";
   }
