@@ -34,6 +34,8 @@ inline constexpr std::string_view kAskKeysOffered = "Enter — принять,  
 
 // The description dialog's text.
 inline constexpr std::string_view kReadmeText = "Описания пока нет :(";
+// A window command that ran out of memory; the poem and the files stay as they were.
+inline constexpr std::string_view kOutOfMemory = "Не хватает памяти: команда не выполнена.";
 
 // The tip of a word a placement left to the user: guessed, with why it is in
 // doubt, or without any mark (not guessed).

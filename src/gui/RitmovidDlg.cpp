@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <new>
 
 #include "app/EditorText.h"
 #include "app/GuessedWords.h"
@@ -174,31 +175,36 @@ std::filesystem::path CRitmovidDlg::ReportPath() const { return m_folder / kRepo
 std::string CRitmovidDlg::PoemText() const { return PoemUtf8(m_edit); }
 
 void CRitmovidDlg::OnCommand(EWindowCommand command) {
-  switch (command) {
-    case EWindowCommand::Open:
-      OnOpen();
-      break;
-    case EWindowCommand::SaveAs:
-      OnSaveAs();
-      break;
-    case EWindowCommand::CheckRhythm:
-      OnCheckRhythm();
-      break;
-    case EWindowCommand::PlaceStresses:
-      OnPlaceStresses();
-      break;
-    case EWindowCommand::RemoveStresses:
-      OnRemoveStresses();
-      break;
-    case EWindowCommand::Clear:
-      OnClear();
-      break;
-    case EWindowCommand::Settings:
-      OnSettings();
-      break;
-    case EWindowCommand::Exit:
-      OnExit();
-      break;
+  // A command that runs out of memory stops with a message; the window goes on.
+  try {
+    switch (command) {
+      case EWindowCommand::Open:
+        OnOpen();
+        break;
+      case EWindowCommand::SaveAs:
+        OnSaveAs();
+        break;
+      case EWindowCommand::CheckRhythm:
+        OnCheckRhythm();
+        break;
+      case EWindowCommand::PlaceStresses:
+        OnPlaceStresses();
+        break;
+      case EWindowCommand::RemoveStresses:
+        OnRemoveStresses();
+        break;
+      case EWindowCommand::Clear:
+        OnClear();
+        break;
+      case EWindowCommand::Settings:
+        OnSettings();
+        break;
+      case EWindowCommand::Exit:
+        OnExit();
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    CMessageBoxSink::Show(this, Text(kErrorCaption), Text(kOutOfMemory));
   }
 }
 

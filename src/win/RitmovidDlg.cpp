@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -398,31 +399,36 @@ bool CRitmovidDlg::OnToolTipNotify(NMHDR* header) {
 }
 
 void CRitmovidDlg::OnCommand(EWindowCommand command) {
-  switch (command) {
-    case EWindowCommand::Open:
-      OnOpen();
-      break;
-    case EWindowCommand::SaveAs:
-      OnSaveAs();
-      break;
-    case EWindowCommand::CheckRhythm:
-      OnCheckRhythm();
-      break;
-    case EWindowCommand::PlaceStresses:
-      OnPlaceStresses();
-      break;
-    case EWindowCommand::RemoveStresses:
-      OnRemoveStresses();
-      break;
-    case EWindowCommand::Clear:
-      OnClear();
-      break;
-    case EWindowCommand::Settings:
-      OnSettings();
-      break;
-    case EWindowCommand::Exit:
-      OnExit();
-      break;
+  // A command that runs out of memory stops with a message; the window goes on.
+  try {
+    switch (command) {
+      case EWindowCommand::Open:
+        OnOpen();
+        break;
+      case EWindowCommand::SaveAs:
+        OnSaveAs();
+        break;
+      case EWindowCommand::CheckRhythm:
+        OnCheckRhythm();
+        break;
+      case EWindowCommand::PlaceStresses:
+        OnPlaceStresses();
+        break;
+      case EWindowCommand::RemoveStresses:
+        OnRemoveStresses();
+        break;
+      case EWindowCommand::Clear:
+        OnClear();
+        break;
+      case EWindowCommand::Settings:
+        OnSettings();
+        break;
+      case EWindowCommand::Exit:
+        OnExit();
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    ShowError(m_hWnd, WideFromUtf8(kErrorCaption), WideFromUtf8(kOutOfMemory));
   }
 }
 

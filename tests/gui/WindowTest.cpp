@@ -15,7 +15,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "GuiTestSupport.h"
 #include "common/FileLock.h"
@@ -25,6 +28,37 @@
 #include "gui/RitmovidDlg.h"
 #include "stress/StressDatabase.h"
 #include "support/SettingsGuard.h"
+
+// AddressSanitizer keeps operator new for itself: there the test is skipped.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+
+// The allocation after which operator new fails once (-1: never), so that a
+// test can run a command out of memory.
+std::atomic<int> g_allocationsBeforeFailure{-1};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_allocationsBeforeFailure.load() >= 0 && g_allocationsBeforeFailure.fetch_sub(1) == 0) {
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+// The pair of the operator new above, which takes its memory from malloc.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
 
 namespace {
 
@@ -102,6 +136,7 @@ class CWindowTest : public QObject {
   void CheckRefusesTooFewLines();
   void CheckRefusesAMalformedMark();
   void CheckReportsAFailedWrite();
+  void CommandOutOfMemoryIsAMessage();
   void CheckOffersToPlaceTheMarks();
   void PlaceAsksAndLearns();
   void PlaceStopsAskingAfterEsc();
@@ -367,6 +402,33 @@ void CWindowTest::CheckReportsAFailedWrite() {
   Click("buttonCheckRhythm");
   QVERIFY(script.AllDone());
   QVERIFY(m_opener.m_paths.empty());
+}
+
+void CWindowTest::CommandOutOfMemoryIsAMessage() {
+#ifdef __SANITIZE_ADDRESS__
+  QSKIP("AddressSanitizer keeps operator new for itself");
+#else
+  Open();
+  const QString poem = QString::fromUtf8(ReadFileBytes(kPoemFile));
+  Edit()->setPlainText(poem);
+  CModalScript script;
+  script.Add([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QStringLiteral("Не хватает памяти")), qPrintable(box->text()));
+    box->button(QMessageBox::Ok)->click();
+  });
+  // The check's first allocation of its own fails; the window says so and
+  // stays usable, the poem as it was and no report written.
+  g_allocationsBeforeFailure = 0;
+  m_window->OnCommand(EWindowCommand::CheckRhythm);
+  g_allocationsBeforeFailure = -1;
+  QVERIFY(script.AllDone());
+  QCOMPARE(Text(), poem);
+  QVERIFY(!QFile::exists(QStringLiteral("Result.htm")));
+  m_window->OnCommand(EWindowCommand::CheckRhythm);
+  QVERIFY(QFile::exists(QStringLiteral("Result.htm")));
+#endif
 }
 
 void CWindowTest::CheckOffersToPlaceTheMarks() {
