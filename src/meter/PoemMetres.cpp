@@ -230,6 +230,25 @@ void WeighLongIntervals(std::vector<CLineMetre>& lines) {
   }
 }
 
+// In a poem whose lines are more taktovik and accentual verse than dolnik an
+// interval of four is one of theirs, not an ictus of a dolnik left bare.
+void ReadFoursAsIntervals(std::vector<CLineMetre>& lines, const std::vector<CLineCosts>& costs) {
+  int dolnik = 0;
+  int others = 0;
+  for (const CLineMetre& line : lines) {
+    dolnik += line.m_family == EMetreFamily::kDolnik ? 1 : 0;
+    others += line.m_family == EMetreFamily::kTaktovik || line.m_family == EMetreFamily::kAccentual ? 1 : 0;
+  }
+  if (others <= dolnik) {
+    return;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].m_family == EMetreFamily::kDolnik) {
+      lines[i] = NonClassicalMetre(costs[i].syllables, false);
+    }
+  }
+}
+
 // A strong place of a ternary foot left unstressed beside a stress: the
 // stress of a displaced ictus.
 bool Displaced(const std::vector<CMetreSyllable>& syllables, int foot) {
@@ -452,6 +471,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       }
     }
   }
+  ReadFoursAsIntervals(metres.m_lines, costs);
   DropStressedStarts(metres.m_lines);
   WeighLongIntervals(metres.m_lines);
   FindLogaoed(metres.m_lines);
