@@ -44,6 +44,7 @@ class CLineMetre {
   int m_feet = 0;
   int m_clausula = -1;
   std::vector<int> m_intervals;
+  bool m_halves = false;  // two halves of a classical foot, their feet counted together
 };
 
 // The family's short name: "Я", "Дк", "Гек" (cp1251).
