@@ -251,7 +251,7 @@ CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot
   return metre;
 }
 
-CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
+CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool omitted) {
   CLineMetre metre;
   std::vector<int> stresses;
   std::vector<bool> optional;
@@ -318,7 +318,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables) {
   metre.m_clausula = static_cast<int>(syllables.size()) - 1 - ictuses.back();
   metre.m_intervals.push_back(metre.m_clausula);
   metre.m_feet = static_cast<int>(ictuses.size());
-  if (longer > 0 || fours > 1 || (fours > 0 && threes > 0)) {
+  if (longer > 0 || fours > 1 || (fours > 0 && (threes > 0 || !omitted))) {
     metre.m_family = EMetreFamily::kAccentual;
   } else if (threes > 0) {
     metre.m_family = EMetreFamily::kTaktovik;

@@ -44,6 +44,7 @@ class CLineMetre {
   int m_feet = 0;
   int m_clausula = -1;
   std::vector<int> m_intervals;
+  bool m_halves = false;  // two halves of a classical foot, their feet counted together
 };
 
 // The family's short name: "Я", "Дк", "Гек" (cp1251).
@@ -72,8 +73,9 @@ int HalvesFeet(const std::vector<CMetreSyllable>& syllables, int foot);
 // The line measured by its ictuses alone: the stresses that carry the line
 // (a light word's stress only where an ictus is wanted), the intervals
 // between them and the family they make (dolnik, taktovik, accentual verse,
-// hexameter, pentameter).
-CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables);
+// hexameter, pentameter). Without omitted an interval of four is no ictus
+// left bare but one of accentual verse.
+CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool omitted = true);
 
 // The line in the given classical foot, whatever its cost; feet counted to
 // its last stress or, where that is not on a strong place, to the nearest one.

@@ -230,6 +230,25 @@ void WeighLongIntervals(std::vector<CLineMetre>& lines) {
   }
 }
 
+// In a poem whose lines are more taktovik and accentual verse than dolnik an
+// interval of four is one of theirs, not an ictus of a dolnik left bare.
+void ReadFoursAsIntervals(std::vector<CLineMetre>& lines, const std::vector<CLineCosts>& costs) {
+  int dolnik = 0;
+  int others = 0;
+  for (const CLineMetre& line : lines) {
+    dolnik += line.m_family == EMetreFamily::kDolnik ? 1 : 0;
+    others += line.m_family == EMetreFamily::kTaktovik || line.m_family == EMetreFamily::kAccentual ? 1 : 0;
+  }
+  if (others <= dolnik) {
+    return;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].m_family == EMetreFamily::kDolnik) {
+      lines[i] = NonClassicalMetre(costs[i].syllables, false);
+    }
+  }
+}
+
 // A strong place of a ternary foot left unstressed beside a stress: the
 // stress of a displaced ictus.
 bool Displaced(const std::vector<CMetreSyllable>& syllables, int foot) {
@@ -271,13 +290,21 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
     const auto found = counts.find(family);
     return found == counts.end() ? 0 : found->second;
   };
-  const int hexameter = count(EMetreFamily::kHexameter);
-  const int pentameter = count(EMetreFamily::kPentameter);
-  if ((hexameter + pentameter) * 2 >= measured) {
-    if (hexameter > 0 && pentameter > 0) {
+  // Six dactyls with a feminine ending are a hexameter too, and two halves of
+  // three dactyls each beside them a pentameter.
+  int hexameter = count(EMetreFamily::kHexameter);
+  int pentameter = count(EMetreFamily::kPentameter);
+  for (const CLineMetre& line : lines) {
+    if (line.m_family == EMetreFamily::kDactyl && line.m_feet == 6) {
+      hexameter += !line.m_halves && line.m_clausula == 1 ? 1 : 0;
+      pentameter += line.m_halves && line.m_clausula == 0 ? 1 : 0;
+    }
+  }
+  if (hexameter > 0 && (hexameter + pentameter) * 2 >= measured) {
+    if (pentameter * 3 >= hexameter + pentameter) {
       return MetreFamilyName(EMetreFamily::kHexameter) + '-' + MetreFamilyName(EMetreFamily::kPentameter);
     }
-    return MetreFamilyName(hexameter > 0 ? EMetreFamily::kHexameter : EMetreFamily::kPentameter);
+    return MetreFamilyName(EMetreFamily::kHexameter);
   }
   if (count(EMetreFamily::kLogaoed) * 2 >= measured) {
     return MetreFamilyName(EMetreFamily::kLogaoed);
@@ -447,17 +474,22 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       metres.m_lines[i] = chosen >= 0 ? ClassicalMetre(line.syllables, chosen) : NonClassicalMetre(line.syllables);
       if (halves > 0) {
         metres.m_lines[i].m_feet = halves;
+        metres.m_lines[i].m_halves = true;
       } else if (chosen >= 0 && line.cost[static_cast<std::size_t>(chosen)] >= 0) {
         metres.m_lines[i].m_feet = line.feet[static_cast<std::size_t>(chosen)];
       }
     }
   }
+  ReadFoursAsIntervals(metres.m_lines, costs);
   DropStressedStarts(metres.m_lines);
   WeighLongIntervals(metres.m_lines);
   FindLogaoed(metres.m_lines);
-  // A pentameter lives only beside hexameters: alone it is a line of dolnik.
-  const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(),
-                                      [](const CLineMetre& line) { return line.m_family == EMetreFamily::kHexameter; });
+  // A pentameter lives only beside hexameters, of six dactyls or not: alone
+  // it is a line of dolnik.
+  const bool hexameters = std::any_of(metres.m_lines.begin(), metres.m_lines.end(), [](const CLineMetre& line) {
+    return line.m_family == EMetreFamily::kHexameter ||
+           (line.m_family == EMetreFamily::kDactyl && line.m_feet == 6 && line.m_clausula == 1);
+  });
   for (CLineMetre& line : metres.m_lines) {
     if (line.m_family == EMetreFamily::kPentameter && !hexameters) {
       line.m_family = EMetreFamily::kDolnik;
