@@ -10,6 +10,7 @@
 #include "common/StopAsking.h"
 #include "common/StressDoubt.h"
 #include "meter/PoemSize.h"
+#include "meter/Rhyme.h"
 #include "meter/StanzaLength.h"
 #include "stress/ContextRules.h"
 #include "stress/Lexicon.h"
@@ -56,6 +57,7 @@ struct CWord {
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
   bool fromLexicon = false;  // certain by the lexicon's one stress
+  int own = 0;               // the lexicon's one stress, where the metre moved it
   bool proclitic = false;    // a preposition or conjunction that leans on the next word, bare
   std::size_t offset = 0;    // its first syllable's place in the line
 };
@@ -840,6 +842,7 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     if (inversion && vote(best) <= vote(w.stress)) {
       continue;
     }
+    w.own = w.stress;
     w.stress = best;
     w.text = Marked(w, best);
   }
@@ -968,7 +971,159 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
   }
 }
 
-// Phase 4: questions about what the metre left open, in text order.
+// The word of a verse line that carries its rhyme: the last that has a stress
+// or may take one; verse.words.size() when none.
+std::size_t RhymeWord(const std::vector<CWord>& words, const CVerse& verse) {
+  for (std::size_t k = verse.words.size(); k-- > 0;) {
+    const CWord& w = words[verse.words[k]];
+    if (w.source != ESource::kNone && !w.proclitic && !w.vowels.empty()) {
+      return k;
+    }
+  }
+  return verse.words.size();
+}
+
+// The sound of a line's ending with its rhyme word k stressed on syllable
+// stress. Its е is read as written: a ё the lexicon would have given.
+CRhymeEnding EndingWith(const std::vector<CWord>& words, const CVerse& verse, std::size_t k, int stress) {
+  std::string tail = Marked(words[verse.words[k]], stress);
+  for (std::size_t j = k + 1; j < verse.words.size(); ++j) {
+    tail += ' ';
+    tail += words[verse.words[j]].text;
+  }
+  CRhymeEnding ending = GetRhymeEnding(tail);
+  ending.m_maybeYo = false;
+  return ending;
+}
+
+// The stress of a line's rhyme word where nothing is in doubt about it, else 0.
+int CertainRhymeStress(const CWord& w) {
+  if (w.source == ESource::kCertain && w.doubt == EStressDoubt::kNone) {
+    return w.stress;
+  }
+  if (w.source == ESource::kOneVowel) {
+    return w.vowels.size() == 1 ? 1 : w.stress;
+  }
+  return 0;
+}
+
+// How far apart two endings may sound and still rhyme: loosely, for a stress
+// that keeps its place; closely, for another that the rhyme chooses.
+constexpr int kRhymeKept = 6;
+constexpr int kRhymeChosen = 2;
+
+// Phase 4: the rhyme chooses the stress of a line's last word that the metre
+// left in doubt. Where the stress it has rhymes with no certain line end near
+// it in its stanza, and another of its stresses alone rhymes closely with one
+// of two or more syllables that has no rhyme yet, that one is taken (до́рог :
+// со́рок, сона́та : когда́-то). Where the metre settled the word, the rhyme
+// only puts it in doubt.
+void FollowRhymes(CPoemWords& poem) {
+  const std::vector<CVerse>& verses = poem.verses;
+  std::vector<CWord>& words = poem.words;
+  // Verse lines rhyme within their stanza, set off by blank lines, and at
+  // most kRhymeReach lines apart.
+  std::vector<std::size_t> stanza(verses.size(), 0);
+  for (std::size_t v = 1; v < verses.size(); ++v) {
+    const bool joined = !verses[v].words.empty() && !verses[v - 1].words.empty() &&
+                        words[verses[v].words.front()].line <= words[verses[v - 1].words.back()].line + 1;
+    stanza[v] = stanza[v - 1] + (joined ? 0 : 1);
+  }
+  const auto near = [&](std::size_t v, std::size_t j) {
+    return j != v && stanza[j] == stanza[v] && (j > v ? j - v : v - j) <= kRhymeReach;
+  };
+  // The certain line ends, and which of them rhyme with another already.
+  std::vector<CRhymeEnding> ends(verses.size());
+  std::vector<bool> single(verses.size(), false);  // its word has one syllable
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    const std::size_t k = RhymeWord(words, verses[v]);
+    if (k < verses[v].words.size()) {
+      const int stress = CertainRhymeStress(words[verses[v].words[k]]);
+      if (stress >= 1) {
+        ends[v] = EndingWith(words, verses[v], k, stress);
+        single[v] = words[verses[v].words[k]].vowels.size() < 2;
+      }
+    }
+  }
+  std::vector<bool> rhymed(verses.size(), false);
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (std::size_t j = v + 1; j < verses.size() && j <= v + kRhymeReach; ++j) {
+      if (near(v, j) && ends[v].IsValid() != 0 && ends[j].IsValid() != 0) {
+        const int c = CompareRhymes(ends[v], ends[j]);
+        if (c >= 0 && c <= kRhymeKept) {
+          rhymed[v] = true;
+          rhymed[j] = true;
+        }
+      }
+    }
+  }
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    const CVerse& verse = verses[v];
+    const std::size_t k = RhymeWord(words, verse);
+    if (k == verse.words.size()) {
+      continue;
+    }
+    CWord& w = words[verse.words[k]];
+    std::vector<int> alternatives;
+    if (w.source == ESource::kUncertain || w.source == ESource::kGuessed) {
+      for (const int c : w.candidates) {
+        if (c >= 1 && std::find(alternatives.begin(), alternatives.end(), c) == alternatives.end()) {
+          alternatives.push_back(c);
+        }
+      }
+    } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
+      alternatives = {w.stress, w.own};
+    }
+    if (alternatives.size() < 2 || w.stress < 1) {
+      continue;
+    }
+    // The cost of the closest rhyme with a certain line end near, or -1.
+    const auto cost = [&](int stress, bool chosen) {
+      const CRhymeEnding ending = EndingWith(words, verse, k, stress);
+      int best = -1;
+      for (std::size_t j = v >= kRhymeReach ? v - kRhymeReach : 0; j < verses.size() && j <= v + kRhymeReach; ++j) {
+        if (!near(v, j) || ends[j].IsValid() == 0 || (chosen && (rhymed[j] || single[j]))) {
+          continue;
+        }
+        const int c = CompareRhymes(ending, ends[j]);
+        if (c >= 0 && c <= (chosen ? kRhymeChosen : kRhymeKept) && (best < 0 || c < best)) {
+          best = c;
+        }
+      }
+      return best;
+    };
+    if (cost(w.stress, false) >= 0) {
+      continue;
+    }
+    int best = 0;
+    int bestCost = -1;
+    bool tie = false;
+    for (const int c : alternatives) {
+      const int r = c == w.stress ? -1 : cost(c, true);
+      if (r < 0) {
+        continue;
+      }
+      if (bestCost < 0 || r < bestCost) {
+        best = c;
+        bestCost = r;
+        tie = false;
+      } else if (r == bestCost) {
+        tie = true;
+      }
+    }
+    if (best < 1 || tie) {
+      continue;
+    }
+    if (w.doubt == EStressDoubt::kNone) {
+      w.doubt = w.source == ESource::kGuessed ? EStressDoubt::kUnknown : EStressDoubt::kHomograph;
+      continue;
+    }
+    w.stress = best;
+    w.text = Marked(w, best);
+  }
+}
+
+// Phase 5: questions about what the metre left open, in text order.
 void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lines, CPlacementContext& context) {
   if (CStressQuestions* const questions = context.Questions()) {
     for (CWord& w : words) {
@@ -1000,7 +1155,7 @@ void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lin
   }
 }
 
-// Phase 5: the lines rebuilt, words in place; a line without words stays as it is.
+// Phase 6: the lines rebuilt, words in place; a line without words stays as it is.
 void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& words,
                   std::vector<std::vector<std::string>>* guessed, std::vector<std::vector<EStressDoubt>>* doubts) {
   std::vector<std::string> out(lines.size());
@@ -1046,6 +1201,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
   }
   CPoemWords poem = ReadWords(lines, context, *cache);
   FollowMetre(poem, ChooseFeet(poem), context.lexicon);
+  FollowRhymes(poem);
   AskOpenWords(poem.words, lines, context);
   RebuildLines(lines, poem.words, guessed, doubts);
 }

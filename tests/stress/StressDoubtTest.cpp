@@ -2,6 +2,7 @@
 // the lexicon stress that a clear metre corrects. Lines composed for the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,4 +208,18 @@ TEST(StressDoubt, TheWordBeforeDecidesAHomograph) {
     EXPECT_EQ(placed.text, c.placed) << c.text;
     EXPECT_EQ(placed.doubtful, c.doubtful) << c.text;
   }
+}
+
+TEST(StressDoubt, TheRhymeChoosesAStressTheMetreLeftInDoubt) {
+  // A stanza of no clear foot: the metre leaves тени in doubt at тен*и, which
+  // rhymes with nothing; т*ени rhymes with сир*ени, a certain line end that
+  // has no rhyme yet.
+  const CPlaced placed = Place(
+      "Ты пришла ко мне из тумана, и в глазах твоих было лето,\nГде-то пахло кустами сирени,\n"
+      "И ушла ты в ночные тени,\nНе сказав мне ни слова об этом.");
+  const std::string third = "И ушл*а т*ы в ночн*ые т*ени,";
+  EXPECT_NE(placed.text.find(third), std::string::npos) << placed.text;
+  // Still a homograph for the reader to confirm.
+  EXPECT_NE(std::find(placed.doubtful.begin(), placed.doubtful.end(), CDoubtful("т*ени", "homograph")),
+            placed.doubtful.end());
 }
