@@ -19,8 +19,9 @@ struct CLineCosts {
   std::vector<CMetreSyllable> syllables;
   std::array<int, kFeet> cost{};
   std::array<int, kFeet> feet{};
-  std::array<bool, kFeet> full{};  // a ternary foot with extra stresses beside its ictuses
-  bool everyIctus = false;         // one unstressed syllable between each two ictuses
+  std::array<bool, kFeet> full{};              // a ternary foot with extra stresses beside its ictuses
+  bool everyIctus = false;                     // one unstressed syllable between each two ictuses
+  EMetreFamily ictuses = EMetreFamily::kNone;  // the family by its ictuses alone
 };
 
 bool EveryIctusStressed(const CLineMetre& ictuses) {
@@ -378,6 +379,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     // A hexameter's first foot of two syllables is no extra stress of an anapaest.
     const bool hexameter =
         ictuses.m_family == EMetreFamily::kHexameter || ictuses.m_family == EMetreFamily::kPentameter;
+    entry.ictuses = ictuses.m_family;
     for (int foot = 0; foot < kFeet; ++foot) {
       entry.cost[static_cast<std::size_t>(foot)] =
           ClassicalCost(entry.syllables, foot, entry.feet[static_cast<std::size_t>(foot)]);
@@ -408,6 +410,11 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   // a line that a binary foot measures only with stresses left out or out of
   // place is read by its ictuses too; a ternary foot keeps its lines.
   const bool ictusPoem = unmeasured >= 3 && unmeasured * 3 >= static_cast<int>(n);
+  // There such a line keeps no foot, nor counts for one that its stanza keeps.
+  const auto readByIctuses = [&](const CLineCosts& line, int foot) {
+    return ictusPoem &&
+           (foot <= static_cast<int>(EMetreFamily::kTrochee) ? !line.everyIctus : Displaced(line.syllables, foot));
+  };
 
   metres.m_lines.resize(n);
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
@@ -417,7 +424,10 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     for (std::size_t i = begin; i < end; ++i) {
       for (int foot = 0; foot < kFeet; ++foot) {
         strict[static_cast<std::size_t>(foot)] +=
-            costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)] ? 1 : 0;
+            (costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)]) &&
+                    !readByIctuses(costs[i], foot)
+                ? 1
+                : 0;
       }
     }
     // A stanza of one or two lines shows no foot of its own: the poem's holds.
@@ -442,10 +452,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       int chosenScore = -1;
       for (int foot = 0; foot < kFeet; ++foot) {
         const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
-        if (ictusPoem && foot <= static_cast<int>(EMetreFamily::kTrochee) && !line.everyIctus) {
-          continue;
-        }
-        if (ictusPoem && foot > static_cast<int>(EMetreFamily::kTrochee) && Displaced(line.syllables, foot)) {
+        if (readByIctuses(line, foot)) {
           continue;
         }
         if (line.cost[static_cast<std::size_t>(foot)] == 0 && score > chosenScore) {
@@ -453,13 +460,18 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
           chosenScore = score;
         }
       }
+      // A foot of two syllables among dactyls makes a hexameter, or beside
+      // them its pentameter, no anomaly and no line of two halves.
+      const bool dactyls = dominant == static_cast<int>(EMetreFamily::kDactyl);
+      const bool hexameter = dactyls && line.ictuses == EMetreFamily::kHexameter;
+      const bool pentameter = dactyls && line.ictuses == EMetreFamily::kPentameter;
       // A line of two halves, each in the stanza's foot.
       int halves = 0;
-      if (chosen < 0 && classicalStanza && strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3 &&
+      if (chosen < 0 && classicalStanza && !hexameter && strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3 &&
           (halves = HalvesFeet(line.syllables, dominant)) > 0) {
         chosen = dominant;
       }
-      if (chosen < 0 && classicalStanza) {
+      if (chosen < 0 && classicalStanza && !hexameter && !pentameter) {
         const int cost = line.cost[static_cast<std::size_t>(dominant)];
         if (cost == 1 || (classicalPoem && cost != 0 && cost <= 2)) {
           chosen = dominant;

@@ -100,17 +100,50 @@ std::vector<int> CLexicon::StressesOf(const CEntry& e) const {
   return list;
 }
 
+std::size_t CLexicon::Bound(std::size_t low, std::size_t high, std::string_view key, std::size_t skip,
+                            bool prefixBelow) const {
+  const CEntry* entries = m_tables.entries.data();
+  const char* pool = m_tables.pool.data();
+  // The bytes that the key shares with the words just below low and at
+  // high; every word between shares the lesser of the two.
+  std::size_t sharedLow = 0;
+  std::size_t sharedHigh = 0;
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const CEntry& e = entries[mid];
+    const char* word = pool + e.offset + skip;
+    const std::size_t length = e.length - skip;
+    const std::size_t limit = std::min(length, key.size());
+    std::size_t i = std::min(sharedLow, sharedHigh);
+    while (i < limit && word[i] == key[i]) {
+      ++i;
+    }
+    const bool below = i < limit ? static_cast<unsigned char>(word[i]) < static_cast<unsigned char>(key[i])
+                                 : length < key.size() || prefixBelow;
+    if (below) {
+      low = mid + 1;
+      sharedLow = i;
+    } else {
+      high = mid;
+      sharedHigh = i;
+    }
+  }
+  return low;
+}
+
 const CLexicon::CEntry* CLexicon::Find(std::string_view word) const {
-  const auto it =
-      std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
-                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; });
-  if (it == m_tables.entries.end() || Word(*it) != word) {
+  const std::size_t at = Bound(0, m_tables.entries.size(), word);
+  if (at == m_tables.entries.size() || Word(m_tables.entries[at]) != word) {
     return nullptr;
   }
-  return &*it;
+  return &m_tables.entries[at];
 }
 
 const CLexicon::CEntry* CLexicon::FindYo(std::string_view word) const {
+  // Only forms with ё are folded: a word without е is none of them.
+  if (word.find(kLowerYe) == std::string_view::npos) {
+    return nullptr;
+  }
   const auto folded = [this](const CLexiconImageYo& p) {
     return std::string_view(m_tables.folded.data() + p.offset, m_tables.entries[p.entry].length);
   };
@@ -158,72 +191,45 @@ std::vector<int> CLexicon::ListedStresses(std::string_view form) const {
   return entry == nullptr ? std::vector<int>() : StressesOf(*entry);
 }
 
-void CLexicon::FindForms(std::string_view stem, const std::vector<std::string>& endings,
+void CLexicon::FindForms(std::string_view stem, std::span<const std::string_view> endings,
                          std::span<std::string_view> found) const {
   const std::span<const CEntry> entries = m_tables.entries;
   std::fill(found.begin(), found.end(), std::string_view());
-  std::size_t at = LowerBound(stem);
+  const std::size_t count = std::min(endings.size(), found.size());
+  std::size_t at = Bound(0, entries.size(), stem);
+  // The stem's forms lie together in byte order, up to end.
+  const std::size_t end = Bound(at, entries.size(), stem, 0, true);
+  const std::size_t skip = stem.size();
   std::size_t k = 0;
   // A merge of the stem's forms and the endings, both in byte order.
-  while (at < entries.size() && k < endings.size() && k < found.size()) {
-    const std::string_view word = Word(entries[at]);
-    if (word.size() < stem.size() || CompareBytes(word.substr(0, stem.size()), stem) != 0) {
-      return;  // past every form of the stem
-    }
-    const std::string_view tail = word.substr(stem.size());
-    int order = 1;
-    while (k < endings.size() && (order = CompareBytes(tail, endings[k])) > 0) {
-      ++k;
-    }
-    if (k == endings.size() || k == found.size()) {
-      return;
-    }
+  while (at < end && k < count) {
+    const CEntry& e = entries[at];
+    const std::string_view tail(m_tables.pool.data() + e.offset + skip, e.length - skip);
+    const int order = CompareBytes(tail, endings[k]);
     if (order == 0) {
-      found[k] = std::string_view(word.data() + word.size(), entries[at].stressCount);
+      found[k] = std::string_view(tail.data() + tail.size(), e.stressCount);
       ++at;
       ++k;
+    } else if (order > 0) {
+      ++k;
     } else {
-      at = SeekForm(at + 1, stem, endings[k]);
+      // Galloping: the next form of the stem is near.
+      const std::string_view ending = endings[k];
+      const auto below = [&](std::size_t j) {
+        const CEntry& f = entries[j];
+        return CompareBytes(std::string_view(m_tables.pool.data() + f.offset + skip, f.length - skip), ending) < 0;
+      };
+      std::size_t low = at + 1;
+      std::size_t step = 1;
+      std::size_t high = low;
+      while (high < end && below(high)) {
+        low = high + 1;
+        step *= 2;
+        high = at + step;
+      }
+      at = Bound(low, std::min(high, end), ending, skip);
     }
   }
-}
-
-std::size_t CLexicon::LowerBound(std::string_view word) const {
-  const std::span<const CEntry> entries = m_tables.entries;
-  return static_cast<std::size_t>(
-      std::lower_bound(entries.begin(), entries.end(), word,
-                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; }) -
-      entries.begin());
-}
-
-std::size_t CLexicon::SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const {
-  const std::span<const CEntry> entries = m_tables.entries;
-  // Below: a form of the stem whose rest comes before the tail. Forms of the
-  // stem lie together in byte order, so this holds up to one entry.
-  const auto below = [&](std::size_t k) {
-    const std::string_view word = Word(entries[k]);
-    return word.size() >= stem.size() && CompareBytes(word.substr(0, stem.size()), stem) == 0 &&
-           CompareBytes(word.substr(stem.size()), tail) < 0;
-  };
-  // Galloping: the next form of the stem is near.
-  std::size_t low = at;
-  std::size_t step = 1;
-  std::size_t high = at;
-  while (high < entries.size() && below(high)) {
-    low = high + 1;
-    high = at + step;
-    step *= 2;
-  }
-  high = std::min(high, entries.size());
-  while (low < high) {
-    const std::size_t mid = (low + high) / 2;
-    if (below(mid)) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
-  }
-  return low;
 }
 
 std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
@@ -235,9 +241,7 @@ std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 int CLexicon::StemStress(std::string_view word, int vowels, int* agreement) const {
-  const auto it =
-      std::lower_bound(m_tables.entries.begin(), m_tables.entries.end(), word,
-                       [this](const CEntry& e, std::string_view w) { return CompareBytes(Word(e), w) < 0; });
+  const auto it = m_tables.entries.begin() + static_cast<std::ptrdiff_t>(Bound(0, m_tables.entries.size(), word));
   std::size_t shared = 0;
   if (it != m_tables.entries.end()) {
     shared = Common(Word(*it), word);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +56,13 @@ class CLexicon {
   std::string_view ListedStressBytes(std::string_view form) const;
   // Whether a lower-case form is listed, as written or with ё for е.
   bool Lists(std::string_view form) const;
+  // Whether it is listed with ё for е.
+  bool ListsWithYo(std::string_view form) const { return FindYo(form) != nullptr; }
   // For each of the endings (distinct, in byte order) the stress bytes ('0' +
   // syllable) of the stem's form with that ending, read in place, or empty
   // where the lexicon lists no such form; found has a place for each ending.
-  // One search for the stem, then a walk forward over its forms.
-  void FindForms(std::string_view stem, const std::vector<std::string>& endings,
+  // One search for the stem's forms, then a walk forward over them.
+  void FindForms(std::string_view stem, std::span<const std::string_view> endings,
                  std::span<std::string_view> found) const;
 
   std::size_t GetSize() const { return m_tables.entries.size(); }
@@ -91,11 +94,11 @@ class CLexicon {
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
   }
-  // The first entry not below the word.
-  std::size_t LowerBound(std::string_view word) const;
-  // The first entry not below the stem followed by the tail, from entry at on
-  // (at no further than the first form of the stem).
-  std::size_t SeekForm(std::size_t at, std::string_view stem, std::string_view tail) const;
+  // The first entry of [low, high) whose word from byte skip on is not below
+  // key; every word there is at least skip long and they share their first
+  // skip bytes. With prefixBelow, a word that starts with key is below it.
+  std::size_t Bound(std::size_t low, std::size_t high, std::string_view key, std::size_t skip = 0,
+                    bool prefixBelow = false) const;
 
   std::string m_image;  // the image when decoded from a file; empty when read in place
   CLexiconTables m_tables;

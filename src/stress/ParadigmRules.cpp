@@ -37,28 +37,108 @@ void AddOnce(std::vector<int>& stresses, int s) {
   }
 }
 
-// A list of endings with its byte order, so that the forms of a stem with
-// any of them are found in one walk.
+// Whether the word ends with the (short) ending: its last letter compared first.
+bool EndsWith(std::string_view word, std::string_view ending) {
+  return word.size() >= ending.size() && (ending.empty() || word.back() == ending.back()) && word.ends_with(ending);
+}
+
+// Two strings joined, in place for the short words of the lexicon.
+class CJoined {
+ public:
+  CJoined(std::string_view a, std::string_view b) {
+    if (a.size() + b.size() <= m_bytes.size()) {
+      std::copy(a.begin(), a.end(), m_bytes.begin());
+      std::copy(b.begin(), b.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(a.size()));
+      m_view = std::string_view(m_bytes.data(), a.size() + b.size());
+    } else {
+      m_long.assign(a);
+      m_long += b;
+      m_view = m_long;
+    }
+  }
+  CJoined(const CJoined&) = delete;
+  CJoined& operator=(const CJoined&) = delete;
+  std::string_view View() const { return m_view; }
+
+ private:
+  std::array<char, 64> m_bytes{};
+  std::string m_long;
+  std::string_view m_view;
+};
+
+// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
+// one stem with these endings make its paradigm.
+constexpr std::size_t kInflections = 60;
+struct CInflections {
+  CInflections()
+      : longestFirst(Cp1251List({"",    "а",  "я",  "о",  "е",  "ы",   "и",   "у",   "ю",   "ой",  "ей",  "ою",
+                                 "ею",  "ом", "ем", "ам", "ям", "ах",  "ях",  "ами", "ями", "ов",  "ев",  "ый",
+                                 "ий",  "ая", "яя", "ое", "ее", "ые",  "ие",  "ого", "его", "ому", "ему", "ым",
+                                 "им",  "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь", "ет",  "ит",  "ете",
+                                 "ите", "ут", "ют", "ат", "ят", "л",   "ла",  "ло",  "ли",  "ть",  "ь",   "ью"})) {
+    // Longest first: a word is split at its longest ending.
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    sorted.assign(longestFirst.begin(), longestFirst.end());
+    std::sort(sorted.begin(), sorted.end());
+  }
+  // The place of an ending in sorted.
+  std::size_t IndexOf(std::string_view ending) const {
+    return static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), ending) - sorted.begin());
+  }
+  std::vector<std::string> longestFirst;
+  std::vector<std::string_view> sorted;  // byte order, for a walk over a stem's forms
+};
+
+const CInflections& Inflections() {
+  static const CInflections inflections;
+  return inflections;
+}
+
+using CFound = std::array<std::string_view, kInflections>;
+
+// The forms of the word's stems (its beginnings) with each of the
+// inflections, found once for all the rules that ask about the word.
+class CWordForms {
+ public:
+  CWordForms(const CLexicon& lexicon, std::string_view word) : m_lexicon(lexicon), m_word(word) {}
+  const CLexicon& Lexicon() const { return m_lexicon; }
+  // The stress bytes of the stem of that length with each inflection, in
+  // the inflections' byte order; empty where the lexicon lists no such form.
+  // Holds until the next call.
+  const CFound& Of(std::size_t stemLength) {
+    for (std::size_t k = 0; k < m_used; ++k) {
+      if (m_slots[k].length == stemLength) {
+        return m_slots[k].found;
+      }
+    }
+    CSlot& slot = m_slots[m_used < m_slots.size() ? m_used++ : m_next++ % m_slots.size()];
+    slot.length = stemLength;
+    m_lexicon.FindForms(m_word.substr(0, stemLength), Inflections().sorted, slot.found);
+    return slot.found;
+  }
+
+ private:
+  struct CSlot {
+    std::size_t length = 0;
+    CFound found{};
+  };
+  const CLexicon& m_lexicon;
+  std::string_view m_word;
+  std::array<CSlot, 4> m_slots{};
+  std::size_t m_used = 0;
+  std::size_t m_next = 0;
+};
+
+// A list of the inflections: each ending with its place among them all.
 struct CEndingSet {
   explicit CEndingSet(std::vector<std::string> list) : endings(std::move(list)) {
-    // Few and short: sorted by insertion.
-    for (std::size_t k = 0; k < endings.size(); ++k) {
-      std::size_t at = order.size();
-      while (at > 0 && endings[k] < endings[order[at - 1]]) {
-        --at;
-      }
-      order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), k);
-    }
-    rank.resize(endings.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      sorted.push_back(endings[order[k]]);
-      rank[order[k]] = k;
+    for (const std::string& e : endings) {
+      index.push_back(Inflections().IndexOf(e));
     }
   }
   std::vector<std::string> endings;
-  std::vector<std::size_t> order;  // index in endings of each of sorted
-  std::vector<std::size_t> rank;   // place in sorted of each of endings
-  std::vector<std::string> sorted;
+  std::vector<std::size_t> index;
 };
 
 // Endings of one syllable that a form's paradigm neighbours may carry.
@@ -84,41 +164,18 @@ const CEndingSet& VerbEndings() {
   return endings;
 }
 
-// Endings of inflection: nouns, full and short adjectives, verbs. Forms of
-// one stem with these endings make its paradigm.
-const std::vector<std::string>& InflectionEndings() {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list =
-        Cp1251List({"",   "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ой", "ей", "ою",  "ею",  "ом",  "ем",
-                    "ам", "ям",  "ах",  "ях",  "ами", "ями", "ов", "ев", "ый", "ий", "ая", "яя",  "ое",  "ее",  "ые",
-                    "ие", "ого", "его", "ому", "ему", "ым",  "им", "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь",
-                    "ет", "ит",  "ете", "ите", "ут",  "ют",  "ат", "ят", "л",  "ла", "ло", "ли",  "ть",  "ь",   "ью"});
-    // Longest first: a word is split at its longest ending.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return list;
-  }();
-  return endings;
-}
-
-// The same as a set, for a walk over the forms of a stem.
-const CEndingSet& InflectionSet() {
-  static const CEndingSet endings(InflectionEndings());
-  return endings;
-}
-
 // The stresses of the stem's forms with the given endings, added in the
 // endings' order where the word has such a vowel.
-void AddSiblingStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::string_view stem,
+void AddSiblingStresses(CWordForms& forms, std::string_view word, int vowels, std::size_t stemLength,
                         const CEndingSet& set, std::vector<int>& stresses) {
-  std::array<std::string_view, 32> found{};
-  const std::size_t count = std::min(set.sorted.size(), found.size());
-  lexicon.FindForms(stem, set.sorted, std::span(found.data(), count));
-  for (std::size_t index = 0; index < count; ++index) {
-    if (found[set.rank[index]].empty() || word.substr(stem.size()) == set.endings[index]) {
+  const CFound& found = forms.Of(stemLength);
+  const std::string_view own = word.substr(stemLength);
+  for (std::size_t k = 0; k < set.endings.size(); ++k) {
+    const std::string_view bytes = found[set.index[k]];
+    if (bytes.empty() || own == set.endings[k]) {
       continue;
     }
-    for (const char c : found[set.rank[index]]) {
+    for (const char c : bytes) {
       const int s = c - '0';
       if (s >= 1 && s <= vowels) {
         AddOnce(stresses, s);
@@ -127,32 +184,30 @@ void AddSiblingStresses(const CLexicon& lexicon, std::string_view word, int vowe
   }
 }
 
-}  // namespace
-
-void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+void AddNeighbourStresses(CWordForms& forms, std::string_view word, int vowels, std::vector<int>& stresses) {
   if (IsVowel(word.back()) != 0) {
-    const std::string_view stem = word.substr(0, word.size() - 1);
-    AddSiblingStresses(lexicon, word, vowels, stem, NeighbourEndings(), stresses);
+    const std::size_t stem = word.size() - 1;
+    AddSiblingStresses(forms, word, vowels, stem, NeighbourEndings(), stresses);
     // A soft sign before the ending belongs to it (солью, соли, соль).
     static const std::string kSoftSign = Cp1251FromUtf8("ь");
-    if (stem.size() > 2 && stem.back() == kSoftSign[0]) {
-      AddSiblingStresses(lexicon, word, vowels, stem.substr(0, stem.size() - 1), SoftNeighbourEndings(), stresses);
+    if (stem > 2 && word[stem - 1] == kSoftSign[0]) {
+      AddSiblingStresses(forms, word, vowels, stem - 1, SoftNeighbourEndings(), stresses);
     }
   } else if (word.size() > 3) {
     const std::string_view ending = word.substr(word.size() - 2);
-    const CEndingSet& verbSet = VerbEndings();
-    const auto& verbEndings = verbSet.endings;
+    const auto& verbEndings = VerbEndings().endings;
     if (std::find(verbEndings.begin(), verbEndings.end(), ending) != verbEndings.end()) {
-      AddSiblingStresses(lexicon, word, vowels, word.substr(0, word.size() - 2), verbSet, stresses);
+      AddSiblingStresses(forms, word, vowels, word.size() - 2, VerbEndings(), stresses);
     }
   }
 }
 
-void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+void AddMobileStress(CWordForms& forms, std::string_view word, int vowels, std::vector<int>& stresses) {
   // A paradigm whose forms are stressed some on the stem and some on the
   // ending (губа, губы; тень, теней): the form may carry either.
-  for (const std::string& ending : InflectionEndings()) {
-    if (ending.empty() || word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+  const CInflections& inflections = Inflections();
+  for (const std::string& ending : inflections.longestFirst) {
+    if (ending.empty() || word.size() < ending.size() + 2 || !EndsWith(word, ending)) {
       continue;
     }
     const std::string_view stem = word.substr(0, word.size() - ending.size());
@@ -163,11 +218,9 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
     std::array<int, 16> stemVotes{};
     int onStem = 0;
     int onEnding = 0;
-    const CEndingSet& others = InflectionSet();
-    std::array<std::string_view, 64> found{};
-    lexicon.FindForms(stem, others.sorted, std::span(found.data(), std::min(others.sorted.size(), found.size())));
-    for (std::size_t k = 0; k < others.sorted.size() && k < found.size(); ++k) {
-      if (found[k].empty() || others.sorted[k] == ending) {
+    const CFound& found = forms.Of(stem.size());
+    for (std::size_t k = 0; k < kInflections; ++k) {
+      if (found[k].empty() || inflections.sorted[k] == ending) {
         continue;
       }
       for (const char c : found[k]) {
@@ -200,6 +253,74 @@ void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels,
   }
 }
 
+// Whether the lexicon lists the form of the stem with the inflection, as
+// written or with ё for е.
+bool ListsForm(const CLexicon& lexicon, const CFound& found, std::string_view stem, std::string_view ending) {
+  if (!found[Inflections().IndexOf(ending)].empty()) {
+    return true;
+  }
+  const CJoined form(stem, ending);
+  return lexicon.ListsWithYo(form.View());
+}
+
+void AddShortAdjectiveStress(CWordForms& forms, std::string_view word, int vowels, std::vector<int>& stresses) {
+  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
+  // its last vowel or the one before it, by the adjective and the time of the
+  // verse (зе́лен and зелён, мо́лод and моло́д): either may stand.
+  const int first = stresses[0];
+  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
+    return;
+  }
+  static const std::string kSoftSign = Cp1251FromUtf8("ь");
+  static const std::string kShortI = Cp1251FromUtf8("й");
+  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
+    return;
+  }
+  static const std::vector<std::pair<std::string, std::string>> endings = [] {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [full, feminine] :
+         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
+      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
+    }
+    return list;
+  }();
+  const CLexicon& lexicon = forms.Lexicon();
+  const auto adjective = [&](std::string_view stem, const CFound& found) {
+    return std::any_of(endings.begin(), endings.end(), [&](const auto& pair) {
+      return ListsForm(lexicon, found, stem, pair.first) && ListsForm(lexicon, found, stem, pair.second);
+    });
+  };
+  // The stem of the full form: the word itself, or without the vowel that
+  // only the short form has (холоден, холодный).
+  bool full = adjective(word, forms.Of(word.size()));
+  if (!full && word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
+    const CJoined stem(word.substr(0, word.size() - 2), word.substr(word.size() - 1));
+    CFound found{};
+    lexicon.FindForms(stem.View(), Inflections().sorted, found);
+    full = adjective(stem.View(), found);
+  }
+  if (full) {
+    AddOnce(stresses, first == vowels ? vowels - 1 : vowels);
+  }
+}
+
+}  // namespace
+
+void AddNeighbourStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  CWordForms forms(lexicon, word);
+  AddNeighbourStresses(forms, word, vowels, stresses);
+}
+
+void AddMobileStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  CWordForms forms(lexicon, word);
+  AddMobileStress(forms, word, vowels, stresses);
+}
+
+void AddShortAdjectiveStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  CWordForms forms(lexicon, word);
+  AddShortAdjectiveStress(forms, word, vowels, stresses);
+}
+
 void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
   // A verb in -ить stressed on its и (мани́ть, люби́ть) keeps the stress
   // there in some verbs and moves it onto the stem in others (ма́нит, лю́бит):
@@ -207,9 +328,8 @@ void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, s
   // держа́ть, де́ржит, the rule did more harm than good on real verse.)
   static const std::vector<std::string> endings = Cp1251List({"ишь", "ите", "ит", "им", "ят", "ат"});
   static const std::vector<std::string> infinitives = Cp1251List({"ить"});
-  std::string infinitiveForm;
   for (const std::string& ending : endings) {
-    if (word.size() < ending.size() + 2 || word.substr(word.size() - ending.size()) != ending) {
+    if (word.size() < ending.size() + 2 || !EndsWith(word, ending)) {
       continue;
     }
     const std::string_view stem = word.substr(0, word.size() - ending.size());
@@ -218,9 +338,8 @@ void AddVerbStress(const CLexicon& lexicon, std::string_view word, int vowels, s
       return;
     }
     for (const std::string& infinitive : infinitives) {
-      infinitiveForm.assign(stem);
-      infinitiveForm += infinitive;
-      const std::string_view own = lexicon.ListedStressBytes(infinitiveForm);
+      const CJoined infinitiveForm(stem, infinitive);
+      const std::string_view own = lexicon.ListedStressBytes(infinitiveForm.View());
       if (own.empty()) {
         continue;
       }
@@ -247,47 +366,10 @@ void AddPastReflexiveStress(std::string_view word, int vowels, std::vector<int>&
     return;
   }
   for (const std::string& ending : endings) {
-    if (word.size() > ending.size() + 1 && word.ends_with(ending) &&
+    if (word.size() > ending.size() + 1 && EndsWith(word, ending) &&
         IsVowel(word[word.size() - ending.size() - 1]) != 0) {
       AddOnce(stresses, vowels - 1);
       return;
-    }
-  }
-}
-
-void AddShortAdjectiveStress(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
-  // A short masculine adjective (молод, зелен, холоден, весел) is stressed on
-  // its last vowel or the one before it, by the adjective and the time of the
-  // verse (зе́лен and зелён, мо́лод and моло́д): either may stand.
-  const int first = stresses[0];
-  if (vowels < 2 || (first != vowels && first != vowels - 1) || IsVowel(word.back()) != 0) {
-    return;
-  }
-  static const std::string kSoftSign = Cp1251FromUtf8("ь");
-  static const std::string kShortI = Cp1251FromUtf8("й");
-  if (word.back() == kSoftSign[0] || word.back() == kShortI[0]) {
-    return;
-  }
-  static const std::vector<std::pair<std::string, std::string>> endings = [] {
-    std::vector<std::pair<std::string, std::string>> list;
-    for (const auto& [full, feminine] :
-         {std::pair{"ый", "ая"}, std::pair{"ий", "ая"}, std::pair{"ой", "ая"}, std::pair{"ий", "яя"}}) {
-      list.emplace_back(Cp1251FromUtf8(full), Cp1251FromUtf8(feminine));
-    }
-    return list;
-  }();
-  // The stem of the full form: the word itself, or without the vowel that
-  // only the short form has (холоден, холодный).
-  std::vector<std::string> stems = {std::string(word)};
-  if (word.size() > 3 && IsVowel(word[word.size() - 2]) != 0) {
-    stems.push_back(std::string(word.substr(0, word.size() - 2)) + word.back());
-  }
-  for (const std::string& stem : stems) {
-    for (const auto& [full, feminine] : endings) {
-      if (lexicon.Lists(stem + full) && lexicon.Lists(stem + feminine)) {
-        AddOnce(stresses, first == vowels ? vowels - 1 : vowels);
-        return;
-      }
     }
   }
 }
@@ -304,12 +386,12 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
       Cp1251List({"при", "на",   "за",  "по", "про", "от", "о",   "об", "до",  "раз",
                   "рас", "пере", "под", "из", "у",   "со", "соз", "вз", "пре", "недо"});
   for (const std::string& ending : endings) {
-    if (!word.ends_with(ending)) {
+    if (!EndsWith(word, ending)) {
       continue;
     }
     const std::string_view form = word.substr(0, word.size() - ending.size());
     for (const std::string& root : roots) {
-      if (form.size() <= root.size() || !form.ends_with(root)) {
+      if (form.size() <= root.size() || !EndsWith(form, root)) {
         continue;
       }
       const std::string_view prefix = form.substr(0, form.size() - root.size());
@@ -333,9 +415,9 @@ void AddMobilePastStress(std::string_view word, int vowels, std::vector<int>& st
 std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word) {
   std::array<int, 16> votes{};
   const int vowels = Vowels(word);
-  std::string form;
-  for (const std::string& ending : InflectionEndings()) {
-    if (ending.empty() || word.size() < ending.size() + 2 || !word.ends_with(ending)) {
+  const CInflections& inflections = Inflections();
+  for (const std::string& ending : inflections.longestFirst) {
+    if (ending.empty() || word.size() < ending.size() + 2 || !EndsWith(word, ending)) {
       continue;
     }
     const std::string_view stem = word.substr(0, word.size() - ending.size());
@@ -343,13 +425,14 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
     if (stemVowels == 0) {
       continue;
     }
-    for (const std::string& other : InflectionEndings()) {
-      if (other == ending) {
+    CFound found{};
+    lexicon.FindForms(stem, inflections.sorted, found);
+    for (std::size_t k = 0; k < kInflections; ++k) {
+      if (inflections.sorted[k] == ending) {
         continue;
       }
-      form.assign(stem);
-      form += other;
-      for (const int s : lexicon.ListedStresses(form)) {
+      for (const char c : found[k]) {
+        const int s = c - '0';
         const int syllable = s > stemVowels ? stemVowels + 1 : s;
         if (syllable >= 1 && syllable <= vowels && syllable < static_cast<int>(votes.size())) {
           ++votes[static_cast<std::size_t>(syllable)];
@@ -390,7 +473,7 @@ int UnstressedTail(std::string_view lower) {
   }();
   const int vowels = Vowels(lower);
   for (const auto& [tail, syllables] : tails) {
-    if (lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
+    if (lower.size() > tail.size() && EndsWith(lower, tail) && vowels > syllables) {
       return syllables;
     }
   }
@@ -413,11 +496,12 @@ void PutAccusativeOnTheStem(std::string_view word, std::vector<int>& stresses) {
 }
 
 void AddParadigmStresses(const CLexicon& lexicon, std::string_view word, int vowels, std::vector<int>& stresses) {
+  CWordForms forms(lexicon, word);
   PutAccusativeOnTheStem(word, stresses);
-  AddNeighbourStresses(lexicon, word, vowels, stresses);
-  AddMobileStress(lexicon, word, vowels, stresses);
+  AddNeighbourStresses(forms, word, vowels, stresses);
+  AddMobileStress(forms, word, vowels, stresses);
   AddVerbStress(lexicon, word, vowels, stresses);
   AddPastReflexiveStress(word, vowels, stresses);
-  AddShortAdjectiveStress(lexicon, word, vowels, stresses);
+  AddShortAdjectiveStress(forms, word, vowels, stresses);
   AddMobilePastStress(word, vowels, stresses);
 }
