@@ -410,6 +410,11 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
   // a line that a binary foot measures only with stresses left out or out of
   // place is read by its ictuses too; a ternary foot keeps its lines.
   const bool ictusPoem = unmeasured >= 3 && unmeasured * 3 >= static_cast<int>(n);
+  // There such a line keeps no foot, nor counts for one that its stanza keeps.
+  const auto readByIctuses = [&](const CLineCosts& line, int foot) {
+    return ictusPoem &&
+           (foot <= static_cast<int>(EMetreFamily::kTrochee) ? !line.everyIctus : Displaced(line.syllables, foot));
+  };
 
   metres.m_lines.resize(n);
   for (std::size_t s = 0; s + 1 < stanzaStarts.size(); ++s) {
@@ -419,7 +424,10 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     for (std::size_t i = begin; i < end; ++i) {
       for (int foot = 0; foot < kFeet; ++foot) {
         strict[static_cast<std::size_t>(foot)] +=
-            costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)] ? 1 : 0;
+            (costs[i].cost[static_cast<std::size_t>(foot)] == 0 || costs[i].full[static_cast<std::size_t>(foot)]) &&
+                    !readByIctuses(costs[i], foot)
+                ? 1
+                : 0;
       }
     }
     // A stanza of one or two lines shows no foot of its own: the poem's holds.
@@ -444,10 +452,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       int chosenScore = -1;
       for (int foot = 0; foot < kFeet; ++foot) {
         const int score = strict[static_cast<std::size_t>(foot)] * 10000 + poemStrict[static_cast<std::size_t>(foot)];
-        if (ictusPoem && foot <= static_cast<int>(EMetreFamily::kTrochee) && !line.everyIctus) {
-          continue;
-        }
-        if (ictusPoem && foot > static_cast<int>(EMetreFamily::kTrochee) && Displaced(line.syllables, foot)) {
+        if (readByIctuses(line, foot)) {
           continue;
         }
         if (line.cost[static_cast<std::size_t>(foot)] == 0 && score > chosenScore) {
