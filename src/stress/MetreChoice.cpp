@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include "common/Cp1251.h"
@@ -260,6 +261,40 @@ bool HasSecondaryYo(const std::string& lower) {
          lower.find(yo, first) == std::string::npos;
 }
 
+// The syllables of the stem of a form of a long adjective (серая, нового,
+// девятой), or 0 for another word: a word with an adjective's ending whose
+// stem's masculine and feminine long forms the lexicon lists.
+int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower) {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> list;
+    for (const char* e : {"ыми", "ими", "ого", "его", "ому", "ему", "ый", "ий", "ой", "ая",
+                          "яя",  "ое",  "ые",  "ие",  "ым",  "им",  "ых", "их", "ую", "юю"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
+  static const std::vector<std::string> masculine = {Cp1251FromUtf8("ый"), Cp1251FromUtf8("ий"), Cp1251FromUtf8("ой")};
+  static const std::vector<std::string> feminine = {Cp1251FromUtf8("ая"), Cp1251FromUtf8("яя")};
+  for (const std::string& e : endings) {
+    if (lower.size() <= e.size() + 1 || !lower.ends_with(e)) {
+      continue;
+    }
+    const std::string stem = lower.substr(0, lower.size() - e.size());
+    // The pronoun сам declines on its ending (само́й, самого́), самый on its stem.
+    static const std::string self = Cp1251FromUtf8("сам");
+    if (stem == self) {
+      return 0;
+    }
+    const auto listed = [&](const std::vector<std::string>& list) {
+      return std::any_of(list.begin(), list.end(), [&](const std::string& x) { return lexicon.Lists(stem + x); });
+    };
+    const int vowels =
+        static_cast<int>(std::count_if(stem.begin(), stem.end(), [](char c) { return IsVowel(c) != 0; }));
+    return vowels > 0 && listed(masculine) && listed(feminine) ? vowels : 0;
+  }
+  return 0;
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconAnswers& cache) {
   w.text = w.plain;
@@ -347,13 +382,30 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  switch (answer.kind) {
+  // A long adjective keeps its stem's stress in all its long forms: the
+  // ending stress that its short forms (сер, сера́) give the paradigm is not
+  // for them.
+  const std::vector<int>* stresses = &answer.stresses;
+  std::vector<int> trimmed;
+  if (answer.kind == CLexicon::CAnswer::kHomograph && w.source != ESource::kUncertain && answer.listed >= 1) {
+    const auto listed = answer.stresses.begin() + static_cast<std::ptrdiff_t>(answer.listed);
+    const int stem = LongAdjectiveStem(cache.Lexicon(), lower);
+    if (stem > 0 && std::all_of(answer.stresses.begin(), listed, [&](int s) { return s <= stem; })) {
+      trimmed.assign(answer.stresses.begin(), listed);
+      std::copy_if(listed, answer.stresses.end(), std::back_inserter(trimmed), [&](int s) { return s <= stem; });
+      stresses = &trimmed;
+    }
+  }
+  // One stress left: the word is certain.
+  const bool one = answer.kind == CLexicon::CAnswer::kKnown || answer.kind == CLexicon::CAnswer::kYo ||
+                   (answer.kind == CLexicon::CAnswer::kHomograph && stresses->size() == 1);
+  switch (one ? CLexicon::CAnswer::kKnown : answer.kind) {
     case CLexicon::CAnswer::kKnown:
     case CLexicon::CAnswer::kYo:
       if (w.source != ESource::kUncertain) {
         w.source = ESource::kCertain;
         w.fromLexicon = true;
-        w.stress = answer.stresses[0];
+        w.stress = (*stresses)[0];
         w.text = Marked(w, w.stress);
         return;
       }
@@ -372,7 +424,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       }
       break;
   }
-  for (const int s : answer.stresses) {
+  for (const int s : *stresses) {
     if (s >= 1 && static_cast<std::size_t>(s) <= w.vowels.size()) {
       w.candidates.push_back(s);
     }

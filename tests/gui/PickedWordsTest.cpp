@@ -26,7 +26,7 @@ namespace {
 // words whose stress the metre chooses.
 const QString kPoem = QStringLiteral(
     "Шмыгарка бурлыкала\n"
-    "у тихой речки за горой,\n"
+    "у речки, где стоит гора,\n"
     "и бурлыкала вода.");
 
 QByteArray Cp1251Bytes(const QString& text) { return QByteArray::fromStdString(W(text)); }
@@ -167,7 +167,7 @@ void CPickedWordsTest::PlacementPicksOutTheGuessedWords() {
   QCOMPARE(letters.count(QStringLiteral("бурлыкала")), 2);
   QVERIFY(!letters.contains(QStringLiteral("речки")));
   // The colour says why: a made-up word is not coloured as a homograph.
-  QVERIFY(letters.contains(QStringLiteral("тихой")));
+  QVERIFY(letters.contains(QStringLiteral("стоит")));
   const QList<QTextEdit::ExtraSelection> selections = Edit()->extraSelections();
   const auto colourOf = [&](const QString& word) {
     for (const QTextEdit::ExtraSelection& selection : selections) {
@@ -178,7 +178,7 @@ void CPickedWordsTest::PlacementPicksOutTheGuessedWords() {
     return QColor();
   };
   QCOMPARE(colourOf(QStringLiteral("шмыгарка")), colourOf(QStringLiteral("бурлыкала")));
-  QVERIFY(colourOf(QStringLiteral("шмыгарка")) != colourOf(QStringLiteral("тихой")));
+  QVERIFY(colourOf(QStringLiteral("шмыгарка")) != colourOf(QStringLiteral("стоит")));
   int from = 0;
   for (const QString& word : picked) {
     from = static_cast<int>(placed.indexOf(word, from));

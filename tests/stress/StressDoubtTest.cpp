@@ -223,3 +223,26 @@ TEST(StressDoubt, TheRhymeChoosesAStressTheMetreLeftInDoubt) {
   EXPECT_NE(std::find(placed.doubtful.begin(), placed.doubtful.end(), CDoubtful("т*ени", "homograph")),
             placed.doubtful.end());
 }
+
+TEST(StressDoubt, ALongAdjectiveKeepsTheStressOfItsStem) {
+  // The short forms (сер, сера́; нов, нова́) give the paradigm an ending
+  // stress that the long forms never take: alone, with no metre, each is
+  // certain. The pronoun сам declines on its ending and stays a homograph
+  // beside самый.
+  struct CCase {
+    const char* text;
+    const char* placed;
+    std::vector<CDoubtful> doubtful;
+  };
+  const CCase cases[] = {
+      {"серая", "с*ерая", {}},
+      {"нового", "н*ового", {}},
+      {"девятой", "дев*ятой", {}},
+      {"самой", "с*амой", {{"с*амой", "homograph"}}},
+  };
+  for (const CCase& c : cases) {
+    const CPlaced placed = Place(c.text);
+    EXPECT_EQ(placed.text, c.placed) << c.text;
+    EXPECT_EQ(placed.doubtful, c.doubtful) << c.text;
+  }
+}
