@@ -195,6 +195,14 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
         "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/ -/-"},
        {"Я6м", "Я3м", "Я6ж", "Я5м", "Я5м", "Я6м", "Я5ж", "Я5ж", "Я6ж"},
        "Я3-6 вольный"},
+      {"three lines of a family show their feet in order, no free metre",
+       {"/- /- /- /", "/- /- /-", "/- /- /- /", "-/ -/ -/-"},
+       {"Х4м", "Х3ж", "Х4м", "Я3ж"},
+       "Х4-3"},
+      {"ternary lines of no one foot among lines of ictuses are a dolnik's",
+       {"/-- /-- /-- /-", "--/ --/ --/--", "--/ --/ --/ --/-", "/--- /- -/ -/"},
+       {"Д4ж", "Ан3д", "Ан4ж", "Тк4м 0*3*2*1*0"},
+       "Дк4"},
       {"stanzas in two metres",
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/", "", "/- /- /- /- /-", "/- /- /- /- /",
         "/- /- /- /- /-", "/- /- /- /- /"},
@@ -223,6 +231,18 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
     EXPECT_EQ(Notations(metres), c.metres) << c.name;
     EXPECT_EQ(U(metres.m_notation), c.notation) << c.name;
   }
+}
+
+TEST(LineMetre, APeriodAsLongAsAStanzaOfEight) {
+  const std::vector<std::string> stanza = {
+      "/- /- /- /- /- /", "/- /- /- /- /- /", "/- /-", "/- /-", "/- /- /- /- /- /", "/- /-", "/- /-",
+      "/- /- /- /- /- /"};
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3; ++i) {
+    lines.insert(lines.end(), stanza.begin(), stanza.end());
+    lines.emplace_back();
+  }
+  EXPECT_EQ(U(MetresOf(lines).m_notation), "Х6-6-2-2-6-2-2-6");
 }
 
 TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
