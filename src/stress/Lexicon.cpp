@@ -175,15 +175,49 @@ CLexicon::CAnswer CLexicon::Lookup(std::string_view word) const {
   answer.stresses = StressesOf(*entry);
   answer.listed = answer.stresses.size();
   answer.kind = answer.stresses.size() > 1 ? CAnswer::kHomograph : CAnswer::kKnown;
-  const int vowels = Vowels(word);
-  if (vowels < 2 || answer.stresses[0] == 0) {
-    return answer;
+#ifndef RITMOVID_LEXICON_AT_RUN_TIME
+  if (m_tables.ruled) {
+    if (entry->ruledCount > 0) {
+      const char* ruled = m_tables.pool.data() + entry->offset + entry->length + entry->stressCount;
+      answer.stresses.assign(ruled, ruled + entry->ruledCount);
+      for (int& s : answer.stresses) {
+        s -= '0';
+      }
+    }
+  } else
+#endif
+  {
+    const int vowels = Vowels(word);
+    if (vowels < 2 || answer.stresses[0] == 0) {
+      return answer;
+    }
+    AddParadigmStresses(*this, word, vowels, answer.stresses);
   }
-  AddParadigmStresses(*this, word, vowels, answer.stresses);
   if (answer.stresses.size() > 1) {
     answer.kind = CAnswer::kHomograph;
   }
   return answer;
+}
+
+std::vector<std::string> CLexicon::RuledStresses() const {
+  std::vector<std::string> ruled(m_tables.entries.size());
+  for (std::size_t k = 0; k < ruled.size(); ++k) {
+    const CEntry& e = m_tables.entries[k];
+    const std::string_view word = Word(e);
+    const int vowels = Vowels(word);
+    std::vector<int> stresses = StressesOf(e);
+    if (vowels < 2 || stresses[0] == 0) {
+      continue;
+    }
+    const std::vector<int> listed = stresses;
+    AddParadigmStresses(*this, word, vowels, stresses);
+    if (stresses != listed) {
+      for (const int s : stresses) {
+        ruled[k] += static_cast<char>('0' + s);
+      }
+    }
+  }
+  return ruled;
 }
 
 std::vector<int> CLexicon::ListedStresses(std::string_view form) const {

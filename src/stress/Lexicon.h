@@ -37,6 +37,9 @@ class CLexicon {
   // Decodes the lexicon's file format. With holdOutEvery n > 0, every n-th
   // form is left out and kept in GetHeldOut instead.
   explicit CLexicon(std::string_view bytes, int holdOutEvery = 0);
+  struct CInPlace {};
+  // Reads an image in place; the bytes outlive the lexicon.
+  CLexicon(CInPlace, std::string_view image);
   CLexicon(const CLexicon&) = delete;
   CLexicon& operator=(const CLexicon&) = delete;
 
@@ -70,13 +73,14 @@ class CLexicon {
   const std::vector<std::pair<std::string, std::vector<int>>>& GetHeldOut() const { return m_heldOut; }
   // Bytes held by the lexicon and its indexes, its own or read in place.
   std::size_t GetMemoryBytes() const;
+  // For each entry, the stress bytes that Lookup gives it where they are not
+  // the listed ones: what the image built into the programs carries, so that
+  // the paradigm rules need not run again.
+  std::vector<std::string> RuledStresses() const;
 
  private:
   using CEntry = CLexiconImageEntry;
 
-  struct CInPlace {};
-  // Reads an image in place; the bytes outlive the lexicon.
-  CLexicon(CInPlace, std::string_view image);
   std::string_view Word(const CEntry& e) const { return {m_tables.pool.data() + e.offset, e.length}; }
   std::vector<int> StressesOf(const CEntry& e) const;
   const CEntry* Find(std::string_view word) const;

@@ -1,6 +1,7 @@
 #include "stress/LexiconImage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -14,18 +15,20 @@ namespace {
 constexpr char kLowerYo = static_cast<char>(0xB8);
 constexpr char kLowerYe = static_cast<char>(0xE5);
 constexpr std::string_view kFileMagic = "RITMOVID-LEXICON 1\n";
-// The image: this magic (16 bytes), the size of each of its five sections
-// (32-bit), then the sections in that order, each padded to 8 bytes.
-constexpr std::string_view kImageMagic = "RITMOVID-IMAGE1\n";
+// The image: this magic (16 bytes), its flags (32-bit), the size of each of
+// its five sections (32-bit), then the sections in that order, each padded to
+// 8 bytes.
+constexpr std::string_view kImageMagic = "RITMOVID-IMAGE2\n";
 constexpr std::size_t kSections = 5;
-constexpr std::size_t kHeader = 16 + 4 * kSections;
+constexpr std::size_t kHeader = 16 + 4 + 4 * kSections;
+constexpr std::uint32_t kRuled = 1;  // flag: the entries carry their ruled stresses
 
 bool IsStressByte(char c) { return c >= '0' && c <= '?'; }
 
 std::size_t Padded(std::size_t n) { return (n + 7) / 8 * 8; }
 
 template <typename T>
-std::string_view Bytes(const std::vector<T>& v) {
+std::string_view Bytes(std::span<const T> v) {
   return {reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T)};
 }
 
@@ -69,6 +72,21 @@ std::vector<std::uint32_t> EndingOrder(std::string_view pool, const std::vector<
     order[k] = keys[k].second;
   }
   return order;
+}
+
+std::string WriteImage(const std::array<std::string_view, kSections>& sections, std::uint32_t flags) {
+  std::string image(kImageMagic);
+  image.append(reinterpret_cast<const char*>(&flags), sizeof flags);
+  for (const std::string_view section : sections) {
+    const auto size = static_cast<std::uint32_t>(section.size());
+    image.append(reinterpret_cast<const char*>(&size), sizeof size);
+  }
+  image.resize(Padded(image.size()), '\0');
+  for (const std::string_view section : sections) {
+    image.append(section);
+    image.resize(Padded(image.size()), '\0');
+  }
+  return image;
 }
 
 }  // namespace
@@ -144,18 +162,29 @@ std::string BuildLexiconImage(std::string_view bytes, int holdOutEvery, CHeldOut
   std::sort(yo.begin(), yo.end(), [&](const auto& a, const auto& b) { return foldedWord(a) < foldedWord(b); });
   const std::vector<std::uint32_t> byEnding = EndingOrder(pool, entries);
 
-  const std::string_view sections[kSections] = {pool, Bytes(entries), folded, Bytes(yo), Bytes(byEnding)};
-  std::string image(kImageMagic);
-  for (const std::string_view section : sections) {
-    const auto size = static_cast<std::uint32_t>(section.size());
-    image.append(reinterpret_cast<const char*>(&size), sizeof size);
+  return WriteImage(
+      {pool, Bytes<CLexiconImageEntry>(entries), folded, Bytes<CLexiconImageYo>(yo), Bytes<std::uint32_t>(byEnding)},
+      0);
+}
+
+std::string AddRuledStresses(std::string_view image, const std::vector<std::string>& ruled) {
+  CLexiconTables tables;
+  if (!ReadLexiconImage(image, tables) || ruled.size() != tables.entries.size()) {
+    return {};
   }
-  image.resize(Padded(image.size()), '\0');
-  for (const std::string_view section : sections) {
-    image.append(section);
-    image.resize(Padded(image.size()), '\0');
+  std::string pool;
+  pool.reserve(tables.pool.size() * 5 / 4);
+  std::vector<CLexiconImageEntry> entries(tables.entries.begin(), tables.entries.end());
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    CLexiconImageEntry& e = entries[k];
+    const std::string_view own = tables.pool.substr(e.offset, std::size_t{e.length} + e.stressCount);
+    e.offset = static_cast<std::uint32_t>(pool.size());
+    e.ruledCount = static_cast<std::uint8_t>(std::min<std::size_t>(ruled[k].size(), 255));
+    pool += own;
+    pool.append(ruled[k], 0, e.ruledCount);
   }
-  return image;
+  return WriteImage({pool, Bytes<CLexiconImageEntry>(entries), tables.folded, Bytes(tables.yo), Bytes(tables.byEnding)},
+                    kRuled);
 }
 
 bool ReadLexiconImage(std::string_view image, CLexiconTables& tables) {
@@ -168,7 +197,7 @@ bool ReadLexiconImage(std::string_view image, CLexiconTables& tables) {
   std::size_t at = Padded(kHeader);
   for (std::size_t s = 0; s < kSections; ++s) {
     std::uint32_t size = 0;
-    std::memcpy(&size, image.data() + kImageMagic.size() + 4 * s, sizeof size);
+    std::memcpy(&size, image.data() + kImageMagic.size() + 4 + 4 * s, sizeof size);
     if (at > image.size() || size > image.size() - at) {
       return false;
     }
@@ -184,5 +213,8 @@ bool ReadLexiconImage(std::string_view image, CLexiconTables& tables) {
   tables.folded = parts[2];
   tables.yo = span(parts[3], static_cast<CLexiconImageYo*>(nullptr));
   tables.byEnding = span(parts[4], static_cast<std::uint32_t*>(nullptr));
+  std::uint32_t flags = 0;
+  std::memcpy(&flags, image.data() + kImageMagic.size(), sizeof flags);
+  tables.ruled = (flags & kRuled) != 0;
   return true;
 }

@@ -17,7 +17,10 @@ struct CLexiconImageEntry {
   std::uint8_t length;
   std::uint8_t stressCount;
   std::uint8_t vowels;
-  std::uint8_t unused;
+  // In an image with ruled stresses, the number of the stress bytes after the
+  // listed ones that give the stresses of its paradigm (see CLexicon::Lookup):
+  // 0 when they are the listed ones.
+  std::uint8_t ruledCount;
 };
 
 struct CLexiconImageYo {
@@ -32,6 +35,7 @@ struct CLexiconTables {
   std::string_view folded;
   std::span<const CLexiconImageYo> yo;      // byte order of the folded words
   std::span<const std::uint32_t> byEnding;  // entries in byte order of their reversed words
+  bool ruled = false;                       // whether the entries carry their ruled stresses
 };
 
 using CHeldOutForms = std::vector<std::pair<std::string, std::vector<int>>>;
@@ -40,6 +44,10 @@ using CHeldOutForms = std::vector<std::pair<std::string, std::vector<int>>>;
 // bytes are not one. With holdOutEvery n > 0 every n-th form is left out and
 // added to heldOut, with its stresses.
 std::string BuildLexiconImage(std::string_view lexiconFile, int holdOutEvery = 0, CHeldOutForms* heldOut = nullptr);
+
+// The image with the ruled stresses of each entry (ruled[k] for entry k, the
+// stress bytes in their order; empty for the listed ones).
+std::string AddRuledStresses(std::string_view image, const std::vector<std::string>& ruled);
 
 // The tables of an image, read in place; false (and empty tables) when the
 // bytes are not a whole image. The bytes must be aligned to 8.

@@ -6,7 +6,14 @@
 #include <iterator>
 #include <string>
 
+#include "stress/Lexicon.h"
 #include "stress/LexiconImage.h"
+
+// The builder makes the image that the programs carry; it carries none.
+extern const char g_LexiconImage[];
+extern const std::size_t g_LexiconImage_size;
+alignas(8) const char g_LexiconImage[] = "";
+const std::size_t g_LexiconImage_size = 0;
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -19,7 +26,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
     return 2;
   }
-  const std::string image = BuildLexiconImage(file);
+  const std::string plain = BuildLexiconImage(file);
+  // Each form's paradigm stresses found once here rather than in every program.
+  const std::string image = AddRuledStresses(plain, CLexicon(CLexicon::CInPlace{}, plain).RuledStresses());
   CLexiconTables tables;
   if (!ReadLexiconImage(image, tables) || tables.entries.empty()) {
     std::fprintf(stderr, "%s: not a lexicon file\n", argv[1]);

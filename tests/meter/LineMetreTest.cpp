@@ -271,6 +271,12 @@ TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
                                        "*Или -- зак*ат гор*ит в огн*е,", "-- *Это гор*ит в ноч*и свеч*а."},
                                       false);
   EXPECT_EQ(Notations(dashed), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+  // So may the other forms of мой, твой, свой: своей before a stress is no ictus of its own.
+  const CPoemMetres oblique = MetresOf({"Т*ихо над р*ечкой в*ечер т*ает,", "Стуч*ит в окн*о сво*ей в*еткой т*ополь,",
+                                        "Над л*угом тум*ан лож*ится б*елый,", "Г*олос дал*ёкий т*ихо т*ает."},
+                                       false);
+  EXPECT_EQ(Notations(oblique),
+            (std::vector<std::string>{"Дк4ж 0*2*1*1*1", "Дк4ж 1*1*2*1*1", "Дк4ж 1*2*1*1*1", "Дк4ж 0*2*1*1*1"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {

@@ -480,3 +480,36 @@ TEST_F(LexiconTest, TheWalkOverAStemsFormsEqualsALookupPerEnding) {
   EXPECT_GT(words.size(), 50000U);
   EXPECT_GT(added, 5000);
 }
+
+TEST_F(LexiconTest, TheBuiltInImageCarriesTheAnswersOfTheParadigmRules) {
+  // The programs read each form's paradigm stresses from their image; a
+  // lexicon made from the file at run time (as the page's is) applies the
+  // rules on each lookup. Every third form, and each with its ending cut off
+  // or changed.
+  const std::string_view file(g_LexiconBytes, g_LexiconBytes_size);
+  const CLexicon decoded(file);
+  const CLexicon sample(file, 3);
+  const CLexicon& built = CLexicon::Get();
+  std::vector<std::string> words;
+  for (const auto& [word, stresses] : sample.GetHeldOut()) {
+    words.push_back(word);
+    if (word.size() > 3) {
+      words.push_back(word.substr(0, word.size() - 1));
+      words.push_back(word.substr(0, word.size() - 2) + W("ой"));
+    }
+  }
+  int differences = 0;
+  int ruled = 0;
+  for (const std::string& word : words) {
+    const CLexicon::CAnswer expected = decoded.Lookup(word);
+    const CLexicon::CAnswer found = built.Lookup(word);
+    ruled += found.stresses.size() > found.listed ? 1 : 0;
+    if ((found.kind != expected.kind || found.stresses != expected.stresses || found.listed != expected.listed) &&
+        ++differences <= 5) {
+      ADD_FAILURE() << Utf8FromCp1251(word) << ": " << testing::PrintToString(found.stresses) << ", the rules "
+                    << testing::PrintToString(expected.stresses);
+    }
+  }
+  EXPECT_GT(words.size(), 100000U);
+  EXPECT_GT(ruled, 5000);
+}
