@@ -53,6 +53,21 @@ int ProcliticStress(const std::string& lower) {
   return 0;
 }
 
+// The oblique forms of мой, твой, свой, as weak as the forms that placement
+// and the metre share.
+bool IsWeakPossessive(const std::string& lower) {
+  static const std::vector<std::string> kForms = [] {
+    std::vector<std::string> forms;
+    for (const char* stem : {"мо", "тво", "сво"}) {
+      for (const char* ending : {"ей", "их", "им", "ём", "ем", "ему", "его", "ими"}) {
+        forms.push_back(Cp1251FromUtf8(std::string(stem) + ending));
+      }
+    }
+    return forms;
+  }();
+  return std::find(kForms.begin(), kForms.end(), lower) != kForms.end();
+}
+
 int LastStress(const std::vector<CMetreSyllable>& syllables) {
   for (int i = static_cast<int>(syllables.size()) - 1; i >= 0; --i) {
     if (syllables[static_cast<std::size_t>(i)].stressed) {
@@ -154,7 +169,7 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
     lastWord.erase(lastWord.find_last_not_of('-') + 1);
     // A word of one syllable, or a pronoun or conjunction that verse reads
     // without its stress, may lose it.
-    const bool light = word.m_syllables.size() == 1 || IsWeakFunctionWord(lastWord);
+    const bool light = word.m_syllables.size() == 1 || IsWeakFunctionWord(lastWord) || IsWeakPossessive(lastWord);
     bool bare = true;
     for (std::size_t i = lastWordStart; i < syllables.size(); ++i) {
       syllables[i].light = light;

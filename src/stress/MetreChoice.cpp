@@ -295,6 +295,31 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower) {
   return 0;
 }
 
+int Vowels(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
+}
+
+// The syllables of the stem of a form whose paradigm keeps its stress on the
+// stem there, or 0: a long adjective, the singular of a neuter noun in -мя
+// (и́мя, и́мени, вре́менем: only its plural may take the ending, имена́).
+int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
+  if (const int stem = LongAdjectiveStem(lexicon, lower); stem > 0) {
+    return stem;
+  }
+  const auto lists = [&](std::string_view stem, const char* ending) {
+    return lexicon.Lists(std::string(stem) + Cp1251FromUtf8(ending));
+  };
+  static const std::vector<std::string> singular = {Cp1251FromUtf8("мя"), Cp1251FromUtf8("мени"),
+                                                    Cp1251FromUtf8("менем")};
+  for (const std::string& ending : singular) {
+    if (lower.ends_with(ending) && lower.size() > ending.size()) {
+      const std::string_view root(lower.data(), lower.size() - ending.size());
+      return Vowels(root) > 0 && lists(root, "мя") && lists(root, "мени") ? Vowels(root) : 0;
+    }
+  }
+  return 0;
+}
+
 void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
                   CLexiconAnswers& cache) {
   w.text = w.plain;
@@ -381,14 +406,14 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     w.text = Marked(w, w.stress);
     return;
   }
-  // A long adjective keeps its stem's stress in all its long forms: the
-  // ending stress that its short forms (сер, сера́) give the paradigm is not
-  // for them.
+  // A long adjective keeps its stem's stress in all its long forms, and a
+  // neuter in -мя in its singular: the ending stress that other forms give
+  // the paradigm (сера́, имена́) is not for them.
   const std::vector<int>* stresses = &answer.stresses;
   std::vector<int> trimmed;
   if (answer.kind == CLexicon::CAnswer::kHomograph && w.source != ESource::kUncertain && answer.listed >= 1) {
     const auto listed = answer.stresses.begin() + static_cast<std::ptrdiff_t>(answer.listed);
-    const int stem = LongAdjectiveStem(cache.Lexicon(), lower);
+    const int stem = StemStressedForm(cache.Lexicon(), lower);
     if (stem > 0 && std::all_of(answer.stresses.begin(), listed, [&](int s) { return s <= stem; })) {
       trimmed.assign(answer.stresses.begin(), listed);
       std::copy_if(listed, answer.stresses.end(), std::back_inserter(trimmed), [&](int s) { return s <= stem; });
@@ -689,7 +714,8 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
       }
     }
     ClassifyWord(w, line, original, context, cache);
-    if (!previous.empty() && line.find_first_not_of(' ', previousEnd) == i) {
+    const bool adjacent = !previous.empty() && line.find_first_not_of(' ', previousEnd) == i;
+    if (adjacent) {
       FollowContext(w, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);

@@ -142,9 +142,9 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-"},
        {"Д6ж", "Д6ж", "Д6ж", "Д6ж"},
        "Гек"},
-      {"elegiac distich of dactyls",
+      {"elegiac distich of dactyls: the pentameter of two dactylic halves, as the corpus counts it",
        {"/-- /-- /-- /-- /-- /-", "/-- /- -/ /-- /-- /", "/-- /-- /-- /-- /-- /-", "/-- /- -/ /-- /-- /"},
-       {"Д6ж", "Пен6м 0*2*2*0*2*2*0", "Д6ж", "Пен6м 0*2*2*0*2*2*0"},
+       {"Д6ж", "Д6м", "Д6ж", "Д6м"},
        "Гек-Пен"},
       {"hexameter: a line with a foot of two syllables among lines of six dactyls",
        {"/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-",
@@ -195,6 +195,14 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
         "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/ -/-"},
        {"Я6м", "Я3м", "Я6ж", "Я5м", "Я5м", "Я6м", "Я5ж", "Я5ж", "Я6ж"},
        "Я3-6 вольный"},
+      {"three lines of a family show their feet in order, no free metre",
+       {"/- /- /- /", "/- /- /-", "/- /- /- /", "-/ -/ -/-"},
+       {"Х4м", "Х3ж", "Х4м", "Я3ж"},
+       "Х4-3"},
+      {"ternary lines of no one foot among lines of ictuses are a dolnik's",
+       {"/-- /-- /-- /-", "--/ --/ --/--", "--/ --/ --/ --/-", "/--- /- -/ -/"},
+       {"Д4ж", "Ан3д", "Ан4ж", "Тк4м 0*3*2*1*0"},
+       "Дк4"},
       {"stanzas in two metres",
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/", "", "/- /- /- /- /-", "/- /- /- /- /",
         "/- /- /- /- /-", "/- /- /- /- /"},
@@ -208,6 +216,11 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
        {"/-- /-- /-- /-- /-- /-", "/-- /-- / /-- /-- /", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-"},
        {"Д6ж", "Д6м", "Д6ж", "Д6ж"},
        "Гек"},
+      {"a line of two halves in a stanza that half its lines keep in one foot",
+       {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/- -/ -/-", "/- -/ -/ -/", "", "-/ -/ -/ -/-", "-/ -/ -/ -/",
+        "-/ -/ -/ -/-", "-/ -/ -/ -/"},
+       {"Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м"},
+       "Я4"},
       {"a couplet shows no foot of its own: a stray line keeps the poem's",
        {"-/- -/- -/- -/-", "-/- -/- -/- -/", "", "-/- -/- -/- -/-", "-/- -/- -/- -/", "", "-/- -/- --/ -/",
         "/- /- /- /- /"},
@@ -223,6 +236,18 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
     EXPECT_EQ(Notations(metres), c.metres) << c.name;
     EXPECT_EQ(U(metres.m_notation), c.notation) << c.name;
   }
+}
+
+TEST(LineMetre, APeriodAsLongAsAStanzaOfEight) {
+  const std::vector<std::string> stanza = {
+      "/- /- /- /- /- /", "/- /- /- /- /- /", "/- /-", "/- /-", "/- /- /- /- /- /", "/- /-", "/- /-",
+      "/- /- /- /- /- /"};
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3; ++i) {
+    lines.insert(lines.end(), stanza.begin(), stanza.end());
+    lines.emplace_back();
+  }
+  EXPECT_EQ(U(MetresOf(lines).m_notation), "Х6-6-2-2-6-2-2-6");
 }
 
 TEST(LineMetre, OneVowelWordEndsTheLineStressed) {
@@ -271,6 +296,12 @@ TEST(LineMetre, WeakPronounsAndConjunctionsMayLoseTheirStress) {
                                        "*Или -- зак*ат гор*ит в огн*е,", "-- *Это гор*ит в ноч*и свеч*а."},
                                       false);
   EXPECT_EQ(Notations(dashed), (std::vector<std::string>{"Я4м", "Я4м", "Я4м", "Я4м"}));
+  // So may the other forms of мой, твой, свой: своей before a stress is no ictus of its own.
+  const CPoemMetres oblique = MetresOf({"Т*ихо над р*ечкой в*ечер т*ает,", "Стуч*ит в окн*о сво*ей в*еткой т*ополь,",
+                                        "Над л*угом тум*ан лож*ится б*елый,", "Г*олос дал*ёкий т*ихо т*ает."},
+                                       false);
+  EXPECT_EQ(Notations(oblique),
+            (std::vector<std::string>{"Дк4ж 0*2*1*1*1", "Дк4ж 1*1*2*1*1", "Дк4ж 1*2*1*1*1", "Дк4ж 0*2*1*1*1"}));
 }
 
 TEST(LineMetre, NoStressNoMetre) {

@@ -224,10 +224,11 @@ TEST(StressDoubt, TheRhymeChoosesAStressTheMetreLeftInDoubt) {
             placed.doubtful.end());
 }
 
-TEST(StressDoubt, ALongAdjectiveKeepsTheStressOfItsStem) {
+TEST(StressDoubt, FormsThatKeepTheStressOnTheStem) {
   // The short forms (сер, сера́; нов, нова́) give the paradigm an ending
-  // stress that the long forms never take: alone, with no metre, each is
-  // certain. The pronoun сам declines on its ending and stays a homograph
+  // stress that the long forms never take, and the plural (имена́) one that
+  // the singular of a neuter in -мя never takes: alone, with no metre, each
+  // is certain. The pronoun сам declines on its ending and stays a homograph
   // beside самый.
   struct CCase {
     const char* text;
@@ -235,10 +236,9 @@ TEST(StressDoubt, ALongAdjectiveKeepsTheStressOfItsStem) {
     std::vector<CDoubtful> doubtful;
   };
   const CCase cases[] = {
-      {"серая", "с*ерая", {}},
-      {"нового", "н*ового", {}},
-      {"девятой", "дев*ятой", {}},
-      {"самой", "с*амой", {{"с*амой", "homograph"}}},
+      {"серая", "с*ерая", {}},     {"нового", "н*ового", {}},
+      {"девятой", "дев*ятой", {}}, {"самой", "с*амой", {{"с*амой", "homograph"}}},
+      {"имя", "*имя", {}},         {"времени", "вр*емени", {}},
   };
   for (const CCase& c : cases) {
     const CPlaced placed = Place(c.text);
