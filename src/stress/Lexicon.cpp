@@ -295,7 +295,8 @@ int CLexicon::StemStress(std::string_view word, int vowels, int* agreement) cons
     --first;
   }
   for (auto k = first; k != m_tables.entries.end() && Common(Word(*k), stem) >= shared && k - first < 400; ++k) {
-    for (const int s : StressesOf(*k)) {
+    for (std::size_t j = 0; j < k->stressCount; ++j) {
+      const int s = m_tables.pool[k->offset + k->length + j] - '0';
       if (s >= 1 && s <= stemVowels && s <= vowels && s < static_cast<int>(votes.size())) {
         ++votes[static_cast<std::size_t>(s)];
         ++total;

@@ -336,8 +336,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       w.source = ESource::kCertain;
       w.stress = 1;
     } else {
-      const std::string lower = StringToLower(w.plain);
-      const CLexicon::CAnswer answer = cache.Lexicon().Lookup(lower);
+      const CLexicon::CAnswer& answer = cache.Stresses(StringToLower(w.plain));
       if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
         // A preposition or a particle: it leans on its neighbour.
         return;

@@ -445,8 +445,10 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
 }
 
 int UnstressedTail(std::string_view lower) {
-  static const std::vector<std::pair<std::string, int>> tails = [] {
-    std::vector<std::pair<std::string, int>> list;
+  using CTails = std::vector<std::pair<std::string, int>>;
+  // By their last byte, each list longest first.
+  static const std::array<CTails, 256> byLast = [] {
+    CTails list;
     for (const char* e : {"ый", "ий"}) {
       list.emplace_back(Cp1251FromUtf8(e), 1);
     }
@@ -469,11 +471,18 @@ int UnstressedTail(std::string_view lower) {
     // Longest first: маленький ends in -еньк-ий, not only in -ий.
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    return list;
+    std::array<CTails, 256> tails;
+    for (auto& tail : list) {
+      tails[static_cast<unsigned char>(tail.first.back())].push_back(std::move(tail));
+    }
+    return tails;
   }();
+  if (lower.empty()) {
+    return 0;
+  }
   const int vowels = Vowels(lower);
-  for (const auto& [tail, syllables] : tails) {
-    if (lower.size() > tail.size() && EndsWith(lower, tail) && vowels > syllables) {
+  for (const auto& [tail, syllables] : byLast[static_cast<unsigned char>(lower.back())]) {
+    if (lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
       return syllables;
     }
   }
