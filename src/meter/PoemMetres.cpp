@@ -100,8 +100,9 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
   }
   const int n = static_cast<int>(tokens.size());
   // A period that all but a few lines keep, with three lines or more at each
-  // place, comes first, as long as a stanza of eight; else the shortest that three lines in four keep, with
-  // four lines at each place, or fewer where every line keeps it.
+  // place, comes first, as long as a stanza of eight; else the shortest, up
+  // to four, that three lines in four keep, with four lines at each place, or
+  // fewer where every line keeps it.
   for (int pass = 0; pass < 2; ++pass) {
     for (int period = 1; period <= (pass == 0 ? 8 : 4) && (period == 1 || period * (pass == 0 ? 3 : 2) <= n);
          ++period) {
@@ -253,7 +254,9 @@ void ReadFoursAsIntervals(std::vector<CLineMetre>& lines, const std::vector<CLin
     return;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].m_family == EMetreFamily::kDolnik) {
+    const std::vector<int>& v = lines[i].m_intervals;
+    if (lines[i].m_family == EMetreFamily::kDolnik && v.size() >= 3 &&
+        std::find(v.begin() + 1, v.end() - 1, 4) != v.end() - 1) {
       lines[i] = NonClassicalMetre(costs[i].syllables, false);
     }
   }
