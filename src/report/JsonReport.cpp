@@ -30,8 +30,15 @@ void WriteLine(CJsonWriter& json, const CObjLine& line, const CLineAnalysisRes* 
   }
   json.Key("syllables");
   json.BeginArray();
-  for (int i = 0; i < line.GetSyllableCount(); ++i) {
-    json.Cp1251String(line.GetSyllable(i));
+  std::string text;
+  for (const CObjWord& word : line.m_words) {
+    for (const CObjSyllable& syllable : word.m_syllables) {
+      text.clear();
+      for (const CObjSymbol& symbol : syllable.m_symbols) {
+        text += symbol.m_char;
+      }
+      json.Cp1251String(text);
+    }
   }
   json.EndArray();
   json.Key("scheme");
