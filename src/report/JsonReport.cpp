@@ -33,9 +33,9 @@ void WriteLine(CJsonWriter& json, const CObjLine& line, const CLineAnalysisRes* 
   std::string text;
   for (const CObjWord& word : line.m_words) {
     for (const CObjSyllable& syllable : word.m_syllables) {
-      text.clear();
-      for (const CObjSymbol& symbol : syllable.m_symbols) {
-        text += symbol.m_char;
+      text.resize(syllable.m_symbols.size());
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        text[k] = syllable.m_symbols[k].m_char;
       }
       json.Cp1251String(text);
     }
