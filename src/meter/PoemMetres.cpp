@@ -484,7 +484,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       const bool pentameter = dactyls && line.ictuses == EMetreFamily::kPentameter;
       // A line of two halves, each in the stanza's foot.
       int halves = 0;
-      if (chosen < 0 && classicalStanza && !hexameter && (halves = HalvesFeet(line.syllables, dominant)) > 0) {
+      if (chosen < 0 && classicalStanza && !hexameter &&
+          (!ictusPoem || strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3) &&
+          (halves = HalvesFeet(line.syllables, dominant)) > 0) {
         chosen = dominant;
       }
       if (chosen < 0 && classicalStanza && !hexameter && !pentameter) {
