@@ -5,6 +5,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "stress/ParadigmRules.h"
 
 #ifdef RITMOVID_LEXICON_AT_RUN_TIME
@@ -427,7 +428,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
       order.push_back(k);
     }
   }
-  std::stable_sort(order.begin(), order.end(), [&votes](int a, int b) {
+  StableSortShort(order.begin(), order.end(), [&votes](int a, int b) {
     return votes[static_cast<std::size_t>(a)] > votes[static_cast<std::size_t>(b)];
   });
   if (order.empty()) {

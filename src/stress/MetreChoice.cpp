@@ -8,6 +8,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "common/StopAsking.h"
 #include "common/StressDoubt.h"
 #include "meter/PoemSize.h"
@@ -477,8 +478,8 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       }
     }
     // Nearest to the guess first.
-    std::stable_sort(rest.begin(), rest.end(),
-                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
+    StableSortShort(rest.begin(), rest.end(),
+                    [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
     w.candidates.insert(w.candidates.end(), rest.begin(), rest.end());
   }
   // In doubt until the metre settles it.

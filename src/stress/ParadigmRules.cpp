@@ -7,6 +7,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "stress/Lexicon.h"
 
 namespace {
@@ -77,8 +78,8 @@ struct CInflections {
                                  "им",  "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь", "ет",  "ит",  "ете",
                                  "ите", "ут", "ют", "ат", "ят", "л",   "ла",  "ло",  "ли",  "ть",  "ь",   "ью"})) {
     // Longest first: a word is split at its longest ending.
-    std::stable_sort(longestFirst.begin(), longestFirst.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    StableSortShort(longestFirst.begin(), longestFirst.end(),
+                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     sorted.assign(longestFirst.begin(), longestFirst.end());
     std::sort(sorted.begin(), sorted.end());
   }
@@ -445,10 +446,8 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
 }
 
 int UnstressedTail(std::string_view lower) {
-  using CTails = std::vector<std::pair<std::string, int>>;
-  // By their last byte, each list longest first.
-  static const std::array<CTails, 256> byLast = [] {
-    CTails list;
+  static const std::vector<std::pair<std::string, int>> tails = [] {
+    std::vector<std::pair<std::string, int>> list;
     for (const char* e : {"ый", "ий"}) {
       list.emplace_back(Cp1251FromUtf8(e), 1);
     }
@@ -469,20 +468,18 @@ int UnstressedTail(std::string_view lower) {
     list.emplace_back(Cp1251FromUtf8("ости"), 2);
     list.emplace_back(Cp1251FromUtf8("остью"), 2);
     // Longest first: маленький ends in -еньк-ий, not only in -ий.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    std::array<CTails, 256> tails;
-    for (auto& tail : list) {
-      tails[static_cast<unsigned char>(tail.first.back())].push_back(std::move(tail));
-    }
-    return tails;
+    StableSortShort(list.begin(), list.end(),
+                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return list;
   }();
   if (lower.empty()) {
     return 0;
   }
   const int vowels = Vowels(lower);
-  for (const auto& [tail, syllables] : byLast[static_cast<unsigned char>(lower.back())]) {
-    if (lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
+  const char last = lower.back();
+  for (const auto& [tail, syllables] : tails) {
+    // The last letter first: few tails end in it.
+    if (tail.back() == last && lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
       return syllables;
     }
   }
