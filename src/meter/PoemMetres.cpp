@@ -55,7 +55,7 @@ std::string FeetOf(const std::vector<int>& feet) {
   if (share(static_cast<int>(std::count(feet.begin(), feet.end(), mode)))) {
     return std::to_string(mode);
   }
-  for (int period = 2; period <= 4 && period * 2 <= n; ++period) {
+  for (int period = 2; period <= 4 && period * 2 <= std::max(n, 4); ++period) {
     std::vector<int> expected;
     for (int j = 0; j < period; ++j) {
       std::vector<int> at;
@@ -77,6 +77,14 @@ std::string FeetOf(const std::vector<int>& feet) {
       return text;
     }
   }
+  // Two or three lines show their feet in order; a free metre needs more.
+  if (n <= 3) {
+    std::string text = std::to_string(feet[0]);
+    for (int i = 1; i < n; ++i) {
+      text += '-' + std::to_string(feet[static_cast<std::size_t>(i)]);
+    }
+    return text;
+  }
   const auto [low, high] = std::minmax_element(feet.begin(), feet.end());
   return std::to_string(*low) + '-' + std::to_string(*high) + Cp1251FromUtf8(" вольный");
 }
@@ -92,10 +100,12 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
   }
   const int n = static_cast<int>(tokens.size());
   // A period that all but a few lines keep, with three lines or more at each
-  // place, comes first; else the shortest that three lines in four keep, with
-  // four lines at each place, or fewer where every line keeps it.
+  // place, comes first, as long as a stanza of eight; else the shortest, up
+  // to four, that three lines in four keep, with four lines at each place, or
+  // fewer where every line keeps it.
   for (int pass = 0; pass < 2; ++pass) {
-    for (int period = 1; period <= 4 && (period == 1 || period * (pass == 0 ? 3 : 2) <= n); ++period) {
+    for (int period = 1; period <= (pass == 0 ? 8 : 4) && (period == 1 || period * (pass == 0 ? 3 : 2) <= n);
+         ++period) {
       std::vector<std::pair<EMetreFamily, int>> expected;
       for (int j = 0; j < period; ++j) {
         std::map<std::pair<EMetreFamily, int>, int> counts;
@@ -190,9 +200,10 @@ std::optional<int> UsualFeet(const std::vector<CLineMetre>& lines) {
   return Mode(feet);
 }
 
-// A line of ictuses that opens on a stressed syllable and has one ictus more
-// than the poem's lines have most often reads that first stress outside the
-// metre, as the start of a line allows.
+// A line of ictuses that opens on a stressed syllable, or on two stresses
+// side by side after one unstressed syllable, and has one ictus more than the
+// poem's lines have most often reads that first stress outside the metre, as
+// the start of a line allows.
 void DropStressedStarts(std::vector<CLineMetre>& lines) {
   const std::optional<int> usual = UsualFeet(lines);
   if (!usual) {
@@ -202,8 +213,9 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
     std::vector<int>& v = line.m_intervals;
     const bool ictuses = line.m_family == EMetreFamily::kDolnik || line.m_family == EMetreFamily::kTaktovik ||
                          line.m_family == EMetreFamily::kAccentual;
-    if (ictuses && line.m_feet == *usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
-      v[1] += 1;
+    if (ictuses && line.m_feet == *usual + 1 && v.size() >= 4 &&
+        ((v[0] == 0 && v[1] <= 1) || (v[0] == 1 && v[1] == 0))) {
+      v[1] += v[0] + 1;
       v.erase(v.begin());
       line.m_feet -= 1;
     }
@@ -244,7 +256,9 @@ void ReadFoursAsIntervals(std::vector<CLineMetre>& lines, const std::vector<CLin
     return;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].m_family == EMetreFamily::kDolnik) {
+    const std::vector<int>& v = lines[i].m_intervals;
+    if (lines[i].m_family == EMetreFamily::kDolnik && v.size() >= 3 &&
+        std::find(v.begin() + 1, v.end() - 1, 4) != v.end() - 1) {
       lines[i] = NonClassicalMetre(costs[i].syllables, false);
     }
   }
@@ -338,6 +352,11 @@ std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
       best = count(static_cast<EMetreFamily>(foot));
       family = static_cast<EMetreFamily>(foot);
     }
+  }
+  // Ternary lines of no one foot among lines of ictuses are a dolnik's.
+  const int binary = count(EMetreFamily::kIamb) + count(EMetreFamily::kTrochee);
+  if (family > EMetreFamily::kTrochee && best * 2 <= measured && free > 0 && binary * 4 < measured) {
+    family = EMetreFamily::kNone;
   }
   if (family == EMetreFamily::kNone) {
     for (const CLineMetre& line : lines) {
@@ -467,7 +486,8 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       const bool pentameter = dactyls && line.ictuses == EMetreFamily::kPentameter;
       // A line of two halves, each in the stanza's foot.
       int halves = 0;
-      if (chosen < 0 && classicalStanza && !hexameter && strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3 &&
+      if (chosen < 0 && classicalStanza && !hexameter &&
+          (!ictusPoem || strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3) &&
           (halves = HalvesFeet(line.syllables, dominant)) > 0) {
         chosen = dominant;
       }

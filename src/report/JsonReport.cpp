@@ -178,5 +178,6 @@ std::string BuildJsonReport(const CPoem& poem, const CPoemAnalysis& analysis,
   }
   json.EndArray();
   json.EndObject();
+  json.Flush();
   return out;
 }

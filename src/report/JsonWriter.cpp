@@ -1,32 +1,11 @@
 #include "report/JsonWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "common/Cp1251.h"
-
-void CJsonWriter::Open(char bracket) {
-  Separate();
-  m_out += bracket;
-  m_comma = false;
-}
-
-void CJsonWriter::Close(char bracket) {
-  m_out += bracket;
-  m_comma = true;
-}
-
-void CJsonWriter::Separate() {
-  if (m_comma) {
-    m_out += ',';
-  }
-  m_comma = true;
-}
-
-void CJsonWriter::Key(std::string_view name) {
-  String(name);
-  m_out += ':';
-  m_comma = false;
-}
 
 namespace {
 
@@ -66,65 +45,156 @@ char* WriteEscaped(char* out, char c) {
   return out;
 }
 
+// What a byte becomes inside a JSON string: up to six bytes, padded to eight
+// so that each is copied whole.
+struct CPiece {
+  std::array<char, 7> bytes;
+  std::uint8_t size;
+};
+static_assert(sizeof(CPiece) == 8);
+constexpr std::size_t kPieceSlack = sizeof(CPiece);
+
+struct CPieces {
+  std::array<CPiece, 256> utf8{};    // of a byte of UTF-8
+  std::array<CPiece, 256> cp1251{};  // of a cp1251 byte, as UTF-8
+};
+
+CPieces MakePieces() {
+  CPieces p;
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    CPiece& utf8 = p.utf8[static_cast<std::size_t>(b)];
+    CPiece& cp1251 = p.cp1251[static_cast<std::size_t>(b)];
+    if (NeedsEscape(c)) {
+      utf8.size = static_cast<std::uint8_t>(WriteEscaped(utf8.bytes.data(), c) - utf8.bytes.data());
+      cp1251 = utf8;
+      continue;
+    }
+    utf8.bytes[0] = c;
+    utf8.size = 1;
+    if (b < 0x80) {
+      cp1251 = utf8;
+      continue;
+    }
+    const char32_t cp = Cp1251ToUnicode(static_cast<unsigned char>(b));
+    char* out = cp1251.bytes.data();
+    if (cp < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (cp >> 6));
+    } else {
+      *out++ = static_cast<char>(0xE0 | (cp >> 12));
+      *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    cp1251.size = static_cast<std::uint8_t>(out - cp1251.bytes.data());
+  }
+  return p;
+}
+
+const CPieces kPieces = MakePieces();
+
+// Writes the text as a JSON string, each byte as the table has it.
+char* WriteQuoted(char* out, std::string_view text, const std::array<CPiece, 256>& table) {
+  *out++ = '"';
+  for (const char c : text) {
+    const CPiece& piece = table[static_cast<unsigned char>(c)];
+    std::memcpy(out, &piece, sizeof piece);
+    out += piece.size;
+  }
+  *out++ = '"';
+  return out;
+}
+
 }  // namespace
 
-void CJsonWriter::Escaped(char c) {
-  char escape[6];
-  m_out.append(escape, WriteEscaped(escape, c));
+void CJsonWriter::Flush() {
+  m_out.append(m_chunk.data(), m_used);
+  m_used = 0;
 }
 
-void CJsonWriter::String(std::string_view utf8) {
-  Separate();
-  m_out += '"';
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (NeedsEscape(utf8[i])) {
-      m_out.append(utf8.data() + start, i - start);
-      Escaped(utf8[i]);
-      start = i + 1;
-    }
+char* CJsonWriter::Room(std::size_t most) {
+  if (m_chunk.size() - m_used >= most) {
+    m_long = false;
+    return m_chunk.data() + m_used;
   }
-  m_out.append(utf8.data() + start, utf8.size() - start);
-  m_out += '"';
-}
-
-void CJsonWriter::Cp1251String(std::string_view cp1251) {
-  Separate();
-  // Written in place: at most three bytes of UTF-8 for a byte, six for an
-  // escaped one.
+  Flush();
+  if (most <= m_chunk.size()) {
+    m_long = false;
+    return m_chunk.data();
+  }
+  m_long = true;
   const std::size_t start = m_out.size();
-  m_out.resize(start + 2 + 6 * cp1251.size());
-  char* out = m_out.data() + start;
-  *out++ = '"';
-  for (const char c : cp1251) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      const char32_t cp = Cp1251ToUnicode(byte);
-      if (cp < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (cp >> 6));
-      } else {
-        *out++ = static_cast<char>(0xE0 | (cp >> 12));
-        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      }
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (!NeedsEscape(c)) {
-      *out++ = c;
-    } else {
-      out = WriteEscaped(out, c);
-    }
+  m_out.resize(start + most);
+  return m_out.data() + start;
+}
+
+void CJsonWriter::Done(const char* end) {
+  if (m_long) {
+    m_out.resize(static_cast<std::size_t>(end - m_out.data()));
+  } else {
+    m_used = static_cast<std::size_t>(end - m_chunk.data());
+  }
+}
+
+void CJsonWriter::Open(char bracket) {
+  char* out = Room(2);
+  if (m_comma) {
+    *out++ = ',';
+  }
+  *out++ = bracket;
+  Done(out);
+  m_comma = false;
+}
+
+void CJsonWriter::Close(char bracket) {
+  char* out = Room(1);
+  *out++ = bracket;
+  Done(out);
+  m_comma = true;
+}
+
+void CJsonWriter::Quoted(std::string_view text, bool cp1251) {
+  const std::array<CPiece, 256>& table = cp1251 ? kPieces.cp1251 : kPieces.utf8;
+  char* out = Room(3 + 6 * text.size() + kPieceSlack);
+  if (m_comma) {
+    *out++ = ',';
+  }
+  Done(WriteQuoted(out, text, table));
+  m_comma = true;
+}
+
+void CJsonWriter::Key(std::string_view name) {
+  char* out = Room(4 + name.size());
+  if (m_comma) {
+    *out++ = ',';
   }
   *out++ = '"';
-  m_out.resize(static_cast<std::size_t>(out - m_out.data()));
+  out = std::copy(name.begin(), name.end(), out);
+  *out++ = '"';
+  *out++ = ':';
+  Done(out);
+  m_comma = false;
 }
+
+void CJsonWriter::String(std::string_view utf8) { Quoted(utf8, false); }
+
+void CJsonWriter::Cp1251String(std::string_view cp1251) { Quoted(cp1251, true); }
 
 void CJsonWriter::Int(std::int64_t value) {
-  Separate();
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  m_out.append(digits, result.ptr);
+  char* out = Room(1 + 24);
+  if (m_comma) {
+    *out++ = ',';
+  }
+  Done(std::to_chars(out, out + 24, value).ptr);
+  m_comma = true;
 }
 
 void CJsonWriter::Bool(bool value) {
-  Separate();
-  m_out += value ? "true" : "false";
+  const std::string_view text = value ? "true" : "false";
+  char* out = Room(1 + text.size());
+  if (m_comma) {
+    *out++ = ',';
+  }
+  out = std::copy(text.begin(), text.end(), out);
+  Done(out);
+  m_comma = true;
 }

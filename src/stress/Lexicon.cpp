@@ -5,6 +5,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "stress/ParadigmRules.h"
 
 #ifdef RITMOVID_LEXICON_AT_RUN_TIME
@@ -295,7 +296,8 @@ int CLexicon::StemStress(std::string_view word, int vowels, int* agreement) cons
     --first;
   }
   for (auto k = first; k != m_tables.entries.end() && Common(Word(*k), stem) >= shared && k - first < 400; ++k) {
-    for (const int s : StressesOf(*k)) {
+    for (std::size_t j = 0; j < k->stressCount; ++j) {
+      const int s = m_tables.pool[k->offset + k->length + j] - '0';
       if (s >= 1 && s <= stemVowels && s <= vowels && s < static_cast<int>(votes.size())) {
         ++votes[static_cast<std::size_t>(s)];
         ++total;
@@ -426,7 +428,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
       order.push_back(k);
     }
   }
-  std::stable_sort(order.begin(), order.end(), [&votes](int a, int b) {
+  StableSortShort(order.begin(), order.end(), [&votes](int a, int b) {
     return votes[static_cast<std::size_t>(a)] > votes[static_cast<std::size_t>(b)];
   });
   if (order.empty()) {

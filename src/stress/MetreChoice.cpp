@@ -8,6 +8,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "common/StopAsking.h"
 #include "common/StressDoubt.h"
 #include "meter/PoemSize.h"
@@ -364,8 +365,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       w.source = ESource::kCertain;
       w.stress = 1;
     } else {
-      const std::string lower = StringToLower(w.plain);
-      const CLexicon::CAnswer answer = cache.Lexicon().Lookup(lower);
+      const CLexicon::CAnswer& answer = cache.Stresses(StringToLower(w.plain));
       if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
         // A preposition or a particle: it leans on its neighbour.
         return;
@@ -506,8 +506,8 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       }
     }
     // Nearest to the guess first.
-    std::stable_sort(rest.begin(), rest.end(),
-                     [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
+    StableSortShort(rest.begin(), rest.end(),
+                    [guess](int a, int b) { return std::abs(a - guess) < std::abs(b - guess); });
     w.candidates.insert(w.candidates.end(), rest.begin(), rest.end());
   }
   // In doubt until the metre settles it.

@@ -7,6 +7,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ShortSort.h"
 #include "stress/Lexicon.h"
 
 namespace {
@@ -77,8 +78,8 @@ struct CInflections {
                                  "им",  "ых", "их", "ую", "юю", "ыми", "ими", "ешь", "ишь", "ет",  "ит",  "ете",
                                  "ите", "ут", "ют", "ат", "ят", "л",   "ла",  "ло",  "ли",  "ть",  "ь",   "ью"})) {
     // Longest first: a word is split at its longest ending.
-    std::stable_sort(longestFirst.begin(), longestFirst.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    StableSortShort(longestFirst.begin(), longestFirst.end(),
+                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     sorted.assign(longestFirst.begin(), longestFirst.end());
     std::sort(sorted.begin(), sorted.end());
   }
@@ -467,13 +468,18 @@ int UnstressedTail(std::string_view lower) {
     list.emplace_back(Cp1251FromUtf8("ости"), 2);
     list.emplace_back(Cp1251FromUtf8("остью"), 2);
     // Longest first: маленький ends in -еньк-ий, not only in -ий.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    StableSortShort(list.begin(), list.end(),
+                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     return list;
   }();
+  if (lower.empty()) {
+    return 0;
+  }
   const int vowels = Vowels(lower);
+  const char last = lower.back();
   for (const auto& [tail, syllables] : tails) {
-    if (lower.size() > tail.size() && EndsWith(lower, tail) && vowels > syllables) {
+    // The last letter first: few tails end in it.
+    if (tail.back() == last && lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
       return syllables;
     }
   }

@@ -597,7 +597,14 @@ const CStressEntry* CStressDatabase::EntryOf(const std::string& key) const {
   return m_base != nullptr ? m_base->EntryOf(key) : nullptr;
 }
 
+bool CStressDatabase::HoldsNothing() const {
+  return m_entries.empty() && (m_base == nullptr || m_base->HoldsNothing());
+}
+
 const CStressEntry* CStressDatabase::Find(const std::string& word) const {
+  if (HoldsNothing()) {
+    return nullptr;
+  }
   const CStressEntry* entry = EntryOf(StringToLower(word));
   return entry != nullptr && IsUsable(*entry) ? entry : nullptr;
 }

@@ -137,6 +137,8 @@ class CStressDatabase {
   static void Settle(CStressEntry& entry, const CStressEntry& word, EAddMode mode, CStressQuestions* questions);
   // The entry of a key, usable or not, here or in the base; nullptr when neither has it.
   const CStressEntry* EntryOf(const std::string& key) const;
+  // Whether neither it nor its base has an entry.
+  bool HoldsNothing() const;
   bool Fail(EFileProblem problem, std::error_code error);
 
   const CStressDatabase* m_base = nullptr;

@@ -29,6 +29,7 @@ constexpr std::array<CUnstressedWord, 29> kUnstressedWords{{
 struct CWordLists {
   std::vector<std::string> placement;
   std::vector<std::string> all;
+  std::size_t longestPlacement = 0;
 };
 
 const CWordLists& Lists() {
@@ -38,6 +39,7 @@ const CWordLists& Lists() {
       std::string cp1251 = Cp1251FromUtf8(word.utf8);
       if (word.placement) {
         made.placement.push_back(cp1251);
+        made.longestPlacement = std::max(made.longestPlacement, cp1251.size());
       }
       made.all.push_back(std::move(cp1251));
     }
@@ -65,7 +67,7 @@ bool IsUnstressedByRule(const std::string& plain) {
   if (plain.size() < 2) {
     return true;
   }
-  if (IsUnmarkedByPlacement(StringToLower(plain))) {
+  if (plain.size() <= Lists().longestPlacement && IsUnmarkedByPlacement(StringToLower(plain))) {
     return true;
   }
   return HasVowel(plain) == 0;
@@ -77,7 +79,11 @@ std::size_t FindStressedYo(std::string_view plain) {
 }
 
 bool IsWeakFunctionWord(const std::string& lower) {
-  static const std::vector<std::string> words = [] {
+  struct CWords {
+    std::vector<std::string> sorted;
+    std::size_t longest = 0;
+  };
+  static const CWords words = [] {
     std::vector<std::string> list;
     for (const char* w :
          {"это",   "этот",   "эта",   "эти",   "этой",   "этом",  "эту",    "этих",   "этим",  "если",  "или",
@@ -90,7 +96,11 @@ bool IsWeakFunctionWord(const std::string& lower) {
       list.push_back(Cp1251FromUtf8(w));
     }
     std::sort(list.begin(), list.end());
-    return list;
+    std::size_t longest = 0;
+    for (const std::string& w : list) {
+      longest = std::max(longest, w.size());
+    }
+    return CWords{std::move(list), longest};
   }();
-  return std::binary_search(words.begin(), words.end(), lower);
+  return lower.size() <= words.longest && std::binary_search(words.sorted.begin(), words.sorted.end(), lower);
 }

@@ -80,6 +80,10 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"-/- -/ -/-", "--/ -/- -/", "/- /-- /- /-", "--/ -/- -/"},
        {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 2*2*1*1", "Дк3м 2*1*2*0"},
        "Дк3"},
+      {"dolnik: of two stresses side by side at the start of a line the first stands outside the ictuses",
+       {"-/- -/ -/-", "--/ -/- -/", "-/ /- -/ -/-", "--/ -/- -/"},
+       {"Дк3ж 1*2*1*1", "Дк3м 2*1*2*0", "Дк3ж 2*2*1*1", "Дк3м 2*1*2*0"},
+       "Дк3"},
       {"dolnik: a line that a trochee measures only with a stray stress keeps its ictuses",
        {"-/- -/ -/- -/-", "--/ -/- -/ --/", "/- - / -- /- /-", "--/ -/- -/ --/"},
        {"Дк4ж 1*2*1*2*1", "Дк4м 2*1*2*2*0", "Дк4ж 0*2*2*1*1", "Дк4м 2*1*2*2*0"},
@@ -142,9 +146,9 @@ TEST(LineMetre, EachFamilyByItsLines) {
        {"/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-"},
        {"Д6ж", "Д6ж", "Д6ж", "Д6ж"},
        "Гек"},
-      {"elegiac distich of dactyls",
+      {"elegiac distich of dactyls: the pentameter of two dactylic halves, as the corpus counts it",
        {"/-- /-- /-- /-- /-- /-", "/-- /- -/ /-- /-- /", "/-- /-- /-- /-- /-- /-", "/-- /- -/ /-- /-- /"},
-       {"Д6ж", "Пен6м 0*2*2*0*2*2*0", "Д6ж", "Пен6м 0*2*2*0*2*2*0"},
+       {"Д6ж", "Д6м", "Д6ж", "Д6м"},
        "Гек-Пен"},
       {"hexameter: a line with a foot of two syllables among lines of six dactyls",
        {"/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-",
@@ -195,6 +199,14 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
         "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/-", "-/ -/ -/ -/ -/ -/-"},
        {"Я6м", "Я3м", "Я6ж", "Я5м", "Я5м", "Я6м", "Я5ж", "Я5ж", "Я6ж"},
        "Я3-6 вольный"},
+      {"three lines of a family show their feet in order, no free metre",
+       {"/- /- /- /", "/- /- /-", "/- /- /- /", "-/ -/ -/-"},
+       {"Х4м", "Х3ж", "Х4м", "Я3ж"},
+       "Х4-3"},
+      {"ternary lines of no one foot among lines of ictuses are a dolnik's",
+       {"/-- /-- /-- /-", "--/ --/ --/--", "--/ --/ --/ --/-", "/--- /- -/ -/"},
+       {"Д4ж", "Ан3д", "Ан4ж", "Тк4м 0*3*2*1*0"},
+       "Дк4"},
       {"stanzas in two metres",
        {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/ -/ -/-", "-/ -/ -/ -/", "", "/- /- /- /- /-", "/- /- /- /- /",
         "/- /- /- /- /-", "/- /- /- /- /"},
@@ -208,6 +220,16 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
        {"/-- /-- /-- /-- /-- /-", "/-- /-- / /-- /-- /", "/-- /-- /-- /-- /-- /-", "/-- /-- /-- /-- /-- /-"},
        {"Д6ж", "Д6м", "Д6ж", "Д6ж"},
        "Гек"},
+      {"a line of two halves in a stanza that half its lines keep in one foot",
+       {"-/ -/ -/ -/-", "-/ -/ -/ -/", "-/ -/- -/ -/-", "/- -/ -/ -/", "", "-/ -/ -/ -/-", "-/ -/ -/ -/",
+        "-/ -/ -/ -/-", "-/ -/ -/ -/"},
+       {"Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м", "Я4ж", "Я4м"},
+       "Я4"},
+      {"in a poem of ictuses a dolnik line that two halves of an amphibrach would measure keeps its ictuses",
+       {"-/- -/- -/-", "-/- -/ -/-", "-/- -/- -/", "--/ -/- -/", "", "-/- -/- -/-", "-/- -/ -/- -/-", "-/- -/- -/",
+        "--/ -/- -/"},
+       {"Аф3ж", "Дк3ж 1*2*1*1", "Аф3м", "Аф3м", "Аф3ж", "Дк4ж 1*2*1*2*1", "Аф3м", "Аф3м"},
+       "Аф3"},
       {"a couplet shows no foot of its own: a stray line keeps the poem's",
        {"-/- -/- -/- -/-", "-/- -/- -/- -/", "", "-/- -/- -/- -/-", "-/- -/- -/- -/", "", "-/- -/- --/ -/",
         "/- /- /- /- /"},
@@ -223,6 +245,18 @@ TEST(LineMetre, FeetFreeMixedAndAnomalies) {
     EXPECT_EQ(Notations(metres), c.metres) << c.name;
     EXPECT_EQ(U(metres.m_notation), c.notation) << c.name;
   }
+}
+
+TEST(LineMetre, APeriodAsLongAsAStanzaOfEight) {
+  const std::vector<std::string> stanza = {
+      "/- /- /- /- /- /", "/- /- /- /- /- /", "/- /-", "/- /-", "/- /- /- /- /- /", "/- /-", "/- /-",
+      "/- /- /- /- /- /"};
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3; ++i) {
+    lines.insert(lines.end(), stanza.begin(), stanza.end());
+    lines.emplace_back();
+  }
+  EXPECT_EQ(U(MetresOf(lines).m_notation), "Х6-6-2-2-6-2-2-6");
 }
 
 TEST(LineMetre, OneVowelWordEndsTheLineStressed) {

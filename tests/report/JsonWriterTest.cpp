@@ -27,11 +27,13 @@ TEST(JsonWriter, TextsOfEveryByteAsTheLibraryEscapesThem) {
     std::string written;
     CJsonWriter json(written);
     json.Cp1251String(text);
+    json.Flush();
     ASSERT_EQ(written, Dump(Json(Utf8FromCp1251(text)))) << testing::PrintToString(text);
     std::string plain;
     CJsonWriter ascii(plain);
     const std::string utf8 = Utf8FromCp1251(text);
     ascii.String(utf8);
+    ascii.Flush();
     ASSERT_EQ(plain, Dump(Json(utf8))) << testing::PrintToString(text);
   }
 }
@@ -59,12 +61,42 @@ TEST(JsonWriter, MembersAndNestingAsTheLibraryWritesThem) {
   json.Key("last");
   json.Bool(false);
   json.EndObject();
+  json.Flush();
   Json expected;
   expected["a"] = -7;
   expected["empty"] = Json::array();
   expected["list"] = {Json{{"x", true}}, Json::object(), 3, "s"};
   expected["last"] = false;
   EXPECT_EQ(written, Dump(expected));
+}
+
+TEST(JsonWriter, LongTextsAndLongDocumentsAsTheLibraryWritesThem) {
+  // Texts around the writer's chunk of 4096 bytes, each in a document that
+  // has already filled part of one; every byte escaped six times over at most.
+  for (const std::size_t length : {100U, 680U, 4090U, 4096U, 5000U, 30000U}) {
+    std::string text;
+    for (std::size_t k = 0; k < length; ++k) {
+      text += "\x01\xE0\"a"[k % 4];
+    }
+    std::string written;
+    {
+      CJsonWriter json(written);
+      json.BeginArray();
+      for (int k = 0; k < 300; ++k) {
+        json.Int(k);
+      }
+      json.Cp1251String(text);
+      json.String(Utf8FromCp1251(text));
+      json.EndArray();
+    }
+    Json expected = Json::array();
+    for (int k = 0; k < 300; ++k) {
+      expected.push_back(k);
+    }
+    expected.push_back(Utf8FromCp1251(text));
+    expected.push_back(Utf8FromCp1251(text));
+    EXPECT_EQ(written, Dump(expected)) << length;
+  }
 }
 
 }  // namespace
