@@ -200,9 +200,10 @@ std::optional<int> UsualFeet(const std::vector<CLineMetre>& lines) {
   return Mode(feet);
 }
 
-// A line of ictuses that opens on a stressed syllable and has one ictus more
-// than the poem's lines have most often reads that first stress outside the
-// metre, as the start of a line allows.
+// A line of ictuses that opens on a stressed syllable, or on two stresses
+// side by side after one unstressed syllable, and has one ictus more than the
+// poem's lines have most often reads that first stress outside the metre, as
+// the start of a line allows.
 void DropStressedStarts(std::vector<CLineMetre>& lines) {
   const std::optional<int> usual = UsualFeet(lines);
   if (!usual) {
@@ -212,8 +213,9 @@ void DropStressedStarts(std::vector<CLineMetre>& lines) {
     std::vector<int>& v = line.m_intervals;
     const bool ictuses = line.m_family == EMetreFamily::kDolnik || line.m_family == EMetreFamily::kTaktovik ||
                          line.m_family == EMetreFamily::kAccentual;
-    if (ictuses && line.m_feet == *usual + 1 && v.size() >= 4 && v[0] == 0 && v[1] <= 1) {
-      v[1] += 1;
+    if (ictuses && line.m_feet == *usual + 1 && v.size() >= 4 &&
+        ((v[0] == 0 && v[1] <= 1) || (v[0] == 1 && v[1] == 0))) {
+      v[1] += v[0] + 1;
       v.erase(v.begin());
       line.m_feet -= 1;
     }
@@ -484,7 +486,9 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
       const bool pentameter = dactyls && line.ictuses == EMetreFamily::kPentameter;
       // A line of two halves, each in the stanza's foot.
       int halves = 0;
-      if (chosen < 0 && classicalStanza && !hexameter && (halves = HalvesFeet(line.syllables, dominant)) > 0) {
+      if (chosen < 0 && classicalStanza && !hexameter &&
+          (!ictusPoem || strict[static_cast<std::size_t>(dominant)] * 4 >= size * 3) &&
+          (halves = HalvesFeet(line.syllables, dominant)) > 0) {
         chosen = dominant;
       }
       if (chosen < 0 && classicalStanza && !hexameter && !pentameter) {

@@ -265,7 +265,7 @@ bool HasSecondaryYo(const std::string& lower) {
 // The syllables of the stem of a form of a long adjective (серая, нового,
 // девятой), or 0 for another word: a word with an adjective's ending whose
 // stem's masculine and feminine long forms the lexicon lists.
-int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower) {
+int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, std::string* base = nullptr) {
   static const std::vector<std::string> endings = [] {
     std::vector<std::string> list;
     for (const char* e : {"ыми", "ими", "ого", "его", "ому", "ему", "ый", "ий", "ой", "ая",
@@ -275,7 +275,14 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower) {
     return list;
   }();
   static const std::vector<std::string> masculine = {Cp1251FromUtf8("ый"), Cp1251FromUtf8("ий"), Cp1251FromUtf8("ой")};
-  static const std::vector<std::string> feminine = {Cp1251FromUtf8("ая"), Cp1251FromUtf8("яя")};
+  static const std::vector<std::string> others = [] {
+    std::vector<std::string> list;
+    for (const char* e :
+         {"ая", "яя", "ое", "ые", "ие", "ого", "его", "ому", "ему", "ым", "им", "ых", "их", "ую", "юю", "ыми", "ими"}) {
+      list.push_back(Cp1251FromUtf8(e));
+    }
+    return list;
+  }();
   for (const std::string& e : endings) {
     if (lower.size() <= e.size() + 1 || !lower.ends_with(e)) {
       continue;
@@ -287,17 +294,38 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower) {
       return 0;
     }
     const auto listed = [&](const std::vector<std::string>& list) {
-      return std::any_of(list.begin(), list.end(), [&](const std::string& x) { return lexicon.Lists(stem + x); });
+      return std::any_of(list.begin(), list.end(),
+                         [&](const std::string& x) { return x != e && lexicon.Lists(stem + x); });
     };
     const int vowels =
         static_cast<int>(std::count_if(stem.begin(), stem.end(), [](char c) { return IsVowel(c) != 0; }));
-    return vowels > 0 && listed(masculine) && listed(feminine) ? vowels : 0;
+    if (vowels == 0 || !listed(masculine) || !listed(others)) {
+      return 0;
+    }
+    if (base != nullptr) {
+      *base = stem;
+    }
+    return vowels;
   }
   return 0;
 }
 
 int Vowels(std::string_view text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
+}
+
+// The syllables of the stem of a form of a long adjective stressed on its
+// stem, whose masculine ends in -ый, -ий (се́рый), not -ой (большо́й), or 0.
+int StemOfAdjectiveInYj(const CLexicon& lexicon, const std::string& lower) {
+  std::string base;
+  const int stem = LongAdjectiveStem(lexicon, lower, &base);
+  if (stem == 0) {
+    return 0;
+  }
+  const std::vector<int> oj = lexicon.ListedStresses(base + Cp1251FromUtf8("ой"));
+  const bool endStressed = std::find(oj.begin(), oj.end(), stem + 1) != oj.end();
+  const bool inYj = lexicon.Lists(base + Cp1251FromUtf8("ый")) || lexicon.Lists(base + Cp1251FromUtf8("ий"));
+  return inYj && !endStressed ? stem : 0;
 }
 
 // The syllables of the stem of a form whose paradigm keeps its stress on the
@@ -665,6 +693,7 @@ struct CPoemWords {
   std::vector<CWord> words;
   std::vector<CVerse> verses;
   std::vector<int> syllableCounts;  // of each verse line
+  std::vector<int> feet;            // the foot of each verse line where the metre is clear, else -1
 };
 
 // Cuts one line into words, classifies each with its context (the
@@ -886,6 +915,14 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     }
     w.doubt = EStressDoubt::kAgainstMetre;
     w.learn = true;
+    // An adjective in -ый, -ий keeps the stress on its stem (се́рая, not
+    // сера́я): the metre may move it within the stem only.
+    if (const int stem = StemOfAdjectiveInYj(lexicon, StringToLower(w.plain)); stem > 0 && w.stress <= stem) {
+      std::erase_if(strong, [stem](int t) { return t > stem; });
+      if (strong.empty()) {
+        continue;
+      }
+    }
     const bool inversion = place < firstFoot;
     bool clear = clearMetre && (foot != kTrochee || trocheeKept);
     for (std::size_t i = firstFoot; i < verse.known.size() && clear; ++i) {
@@ -950,6 +987,7 @@ void LeaveAnacrusisBare(std::vector<CWord>& words, const CVerse& verse, int foot
 // Phase 3: the metre chooses among the open words' stresses and corrects the
 // lexicon where it contradicts it.
 void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon) {
+  poem.feet.assign(poem.verses.size(), -1);
   const std::vector<int>& feet = metre.feet;
   if (feet.empty()) {
     return;
@@ -1042,6 +1080,7 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, trocheeKept);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);
+          poem.feet[v] = foot;
         }
       }
     }
@@ -1110,11 +1149,14 @@ void FollowRhymes(CPoemWords& poem) {
   const auto near = [&](std::size_t v, std::size_t j) {
     return j != v && stanza[j] == stanza[v] && (j > v ? j - v : v - j) <= kRhymeReach;
   };
-  // The certain line ends, and which of them rhyme with another already.
+  // Each line's rhyme word, the certain line ends, and which of them rhyme
+  // with another already.
+  std::vector<std::size_t> rhymeWord(verses.size());
   std::vector<CRhymeEnding> ends(verses.size());
   std::vector<bool> single(verses.size(), false);  // its word has one syllable
   for (std::size_t v = 0; v < verses.size(); ++v) {
     const std::size_t k = RhymeWord(words, verses[v]);
+    rhymeWord[v] = k;
     if (k < verses[v].words.size()) {
       const int stress = CertainRhymeStress(words[verses[v].words[k]]);
       if (stress >= 1) {
@@ -1135,49 +1177,78 @@ void FollowRhymes(CPoemWords& poem) {
       }
     }
   }
-  for (std::size_t v = 0; v < verses.size(); ++v) {
-    const CVerse& verse = verses[v];
-    const std::size_t k = RhymeWord(words, verse);
-    if (k == verse.words.size()) {
-      continue;
-    }
-    CWord& w = words[verse.words[k]];
+  // The stresses a line's rhyme word may take: any syllable of a homograph
+  // (the lexicon lacks some forms' stresses: в*есело), a guess's, or the
+  // lexicon's and the metre's.
+  const auto alternativesOf = [&](std::size_t v) {
     std::vector<int> alternatives;
+    if (rhymeWord[v] == verses[v].words.size()) {
+      return alternatives;
+    }
+    const CWord& w = words[verses[v].words[rhymeWord[v]]];
+    if (w.stress < 1) {
+      return alternatives;
+    }
     if (w.source == ESource::kUncertain || w.source == ESource::kGuessed) {
       for (const int c : w.candidates) {
         if (c >= 1 && std::find(alternatives.begin(), alternatives.end(), c) == alternatives.end()) {
           alternatives.push_back(c);
         }
       }
+      if (w.source == ESource::kUncertain) {
+        for (int c = 1; c <= static_cast<int>(w.vowels.size()); ++c) {
+          if (std::find(alternatives.begin(), alternatives.end(), c) == alternatives.end()) {
+            alternatives.push_back(c);
+          }
+        }
+      }
     } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
       alternatives = {w.stress, w.own};
     }
-    if (alternatives.size() < 2 || w.stress < 1) {
-      continue;
+    if (alternatives.size() < 2) {
+      alternatives.clear();
     }
-    // The cost of the closest rhyme with a certain line end near, or -1.
-    const auto cost = [&](int stress, bool chosen) {
-      const CRhymeEnding ending = EndingWith(words, verse, k, stress);
-      int best = -1;
-      for (std::size_t j = v >= kRhymeReach ? v - kRhymeReach : 0; j < verses.size() && j <= v + kRhymeReach; ++j) {
-        if (!near(v, j) || ends[j].IsValid() == 0 || (chosen && (rhymed[j] || single[j]))) {
-          continue;
-        }
-        const int c = CompareRhymes(ending, ends[j]);
-        if (c >= 0 && c <= (chosen ? kRhymeChosen : kRhymeKept) && (best < 0 || c < best)) {
-          best = c;
-        }
+    return alternatives;
+  };
+  // Takes the stress the rhyme asks for, or puts the word in doubt where the
+  // metre settled it.
+  const auto take = [&](std::size_t v, int stress) {
+    CWord& w = words[verses[v].words[rhymeWord[v]]];
+    if (w.doubt == EStressDoubt::kNone) {
+      w.doubt = w.source == ESource::kGuessed ? EStressDoubt::kUnknown : EStressDoubt::kHomograph;
+      return;
+    }
+    w.stress = stress;
+    w.text = Marked(w, stress);
+  };
+  // The cost of the closest rhyme of line v, its rhyme word stressed on
+  // stress, with a certain line end near, or -1.
+  const auto cost = [&](std::size_t v, int stress, bool chosen) {
+    const CRhymeEnding ending = EndingWith(words, verses[v], rhymeWord[v], stress);
+    int best = -1;
+    for (std::size_t j = v >= kRhymeReach ? v - kRhymeReach : 0; j < verses.size() && j <= v + kRhymeReach; ++j) {
+      if (!near(v, j) || ends[j].IsValid() == 0 || (chosen && (rhymed[j] || single[j]))) {
+        continue;
       }
-      return best;
-    };
-    if (cost(w.stress, false) >= 0) {
+      const int c = CompareRhymes(ending, ends[j]);
+      if (c >= 0 && c <= (chosen ? kRhymeChosen : kRhymeKept) && (best < 0 || c < best)) {
+        best = c;
+      }
+    }
+    return best;
+  };
+  std::vector<bool> alone(verses.size(), false);  // open, and rhyming with no certain line end
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    const std::vector<int> alternatives = alternativesOf(v);
+    const int current = alternatives.empty() ? 0 : words[verses[v].words[rhymeWord[v]]].stress;
+    if (alternatives.empty() || cost(v, current, false) >= 0) {
       continue;
     }
     int best = 0;
     int bestCost = -1;
     bool tie = false;
     for (const int c : alternatives) {
-      const int r = c == w.stress ? -1 : cost(c, true);
+      const int r = c == current ? -1 : cost(v, c, true);
       if (r < 0) {
         continue;
       }
@@ -1189,19 +1260,120 @@ void FollowRhymes(CPoemWords& poem) {
         tie = true;
       }
     }
-    if (best < 1 || tie) {
-      continue;
+    if (best >= 1 && !tie) {
+      take(v, best);
+    } else if (best < 1) {
+      alone[v] = true;
     }
-    if (w.doubt == EStressDoubt::kNone) {
-      w.doubt = w.source == ESource::kGuessed ? EStressDoubt::kUnknown : EStressDoubt::kHomograph;
-      continue;
+  }
+  // Two such lines near each other, both words in doubt and not rhyming:
+  // where one pair of their stresses alone rhymes closely, it is taken
+  // (м*ечешь : св*ечи).
+  for (std::size_t v = 0; v < verses.size(); ++v) {
+    for (std::size_t j = v + 1; j < verses.size() && j <= v + kRhymeReach && alone[v]; ++j) {
+      if (!alone[j] || !near(v, j)) {
+        continue;
+      }
+      if (words[verses[v].words[rhymeWord[v]]].doubt == EStressDoubt::kNone ||
+          words[verses[j].words[rhymeWord[j]]].doubt == EStressDoubt::kNone) {
+        continue;
+      }
+      const int now =
+          CompareRhymes(EndingWith(words, verses[v], rhymeWord[v], words[verses[v].words[rhymeWord[v]]].stress),
+                        EndingWith(words, verses[j], rhymeWord[j], words[verses[j].words[rhymeWord[j]]].stress));
+      if (now >= 0 && now <= kRhymeKept) {
+        continue;
+      }
+      const std::vector<int> first = alternativesOf(v);
+      const std::vector<int> second = alternativesOf(j);
+      int bestCost = -1;
+      int count = 0;
+      std::pair<int, int> best;
+      for (const int a : first) {
+        const CRhymeEnding ea = EndingWith(words, verses[v], rhymeWord[v], a);
+        for (const int b : second) {
+          const int c = CompareRhymes(ea, EndingWith(words, verses[j], rhymeWord[j], b));
+          if (c < 0 || c > kRhymeChosen) {
+            continue;
+          }
+          if (bestCost < 0 || c < bestCost) {
+            bestCost = c;
+            best = {a, b};
+            count = 1;
+          } else if (c == bestCost) {
+            ++count;
+          }
+        }
+      }
+      if (count == 1) {
+        take(v, best.first);
+        take(j, best.second);
+        alone[v] = false;
+        alone[j] = false;
+      }
     }
-    w.stress = best;
-    w.text = Marked(w, best);
   }
 }
 
-// Phase 5: questions about what the metre left open, in text order.
+// The unstressed parts of a compound written with a hyphen: the particles
+// after it (кто-то, где-нибудь, скажи-ка) and кое-, кой- before it.
+bool IsUnstressedPart(const std::string& part, bool first) {
+  static const std::vector<std::string> before = {Cp1251FromUtf8("кое"), Cp1251FromUtf8("кой")};
+  static const std::vector<std::string> after = [] {
+    std::vector<std::string> list;
+    for (const char* p : {"то", "либо", "нибудь", "ка", "таки", "де", "с", "тка", "ста"}) {
+      list.push_back(Cp1251FromUtf8(p));
+    }
+    return list;
+  }();
+  const std::vector<std::string>& list = first ? before : after;
+  return std::find(list.begin(), list.end(), part) != list.end();
+}
+
+// Phase 5: a compound written with a hyphen (нежно-золотой, день-деньской,
+// давным-давно) has a stress in each part. Where the metre is clear and the
+// first part's own stress falls on a strong place, it is marked too: the
+// metre counts it.
+void MarkCompoundParts(CPoemWords& poem, const CLexicon& lexicon) {
+  for (std::size_t v = 0; v < poem.verses.size() && v < poem.feet.size(); ++v) {
+    const int foot = poem.feet[v];
+    if (foot < 0) {
+      continue;
+    }
+    for (const std::size_t index : poem.verses[v].words) {
+      CWord& w = poem.words[index];
+      const std::size_t hyphen = w.plain.find('-');
+      if (hyphen == std::string::npos || w.plain.find('-', hyphen + 1) != std::string::npos || w.stress < 1 ||
+          w.vowels[static_cast<std::size_t>(w.stress) - 1] < hyphen ||
+          std::count(w.text.begin(), w.text.end(), kStressMark) != 1) {
+        continue;
+      }
+      const std::string lower = StringToLower(w.plain);
+      const std::string first = lower.substr(0, hyphen);
+      const std::string second = lower.substr(hyphen + 1);
+      const int vowels = Vowels(first);
+      if (vowels == 0 || IsUnstressedPart(first, true) || IsUnstressedPart(second, false) ||
+          IsUnstressedByRule(first)) {
+        continue;
+      }
+      int s = 0;
+      if (vowels == 1) {
+        s = 1;
+      } else if (const std::size_t yo = FindStressedYo(first); yo != std::string::npos) {
+        s = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
+      } else {
+        const std::vector<int> listed = lexicon.ListedStresses(first);
+        s = listed.size() == 1 ? listed[0] : 0;
+      }
+      if (s < 1 || s > vowels || PatternAt(foot, w.offset + static_cast<std::size_t>(s) - 1) != '/') {
+        continue;
+      }
+      w.text.insert(w.vowels[static_cast<std::size_t>(s) - 1], 1, kStressMark);
+    }
+  }
+}
+
+// Phase 6: questions about what the metre left open, in text order.
 void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lines, CPlacementContext& context) {
   if (CStressQuestions* const questions = context.Questions()) {
     for (CWord& w : words) {
@@ -1233,7 +1405,7 @@ void AskOpenWords(std::vector<CWord>& words, const std::vector<std::string>& lin
   }
 }
 
-// Phase 6: the lines rebuilt, words in place; a line without words stays as it is.
+// Phase 7: the lines rebuilt, words in place; a line without words stays as it is.
 void RebuildLines(std::vector<std::string>& lines, const std::vector<CWord>& words,
                   std::vector<std::vector<std::string>>* guessed, std::vector<std::vector<EStressDoubt>>* doubts) {
   std::vector<std::string> out(lines.size());
@@ -1280,6 +1452,7 @@ void PlaceLinesWithLexicon(std::vector<std::string>& lines, CPlacementContext& c
   CPoemWords poem = ReadWords(lines, context, *cache);
   FollowMetre(poem, ChooseFeet(poem), context.lexicon);
   FollowRhymes(poem);
+  MarkCompoundParts(poem, context.lexicon);
   AskOpenWords(poem.words, lines, context);
   RebuildLines(lines, poem.words, guessed, doubts);
 }

@@ -224,6 +224,29 @@ TEST(StressDoubt, TheRhymeChoosesAStressTheMetreLeftInDoubt) {
             placed.doubtful.end());
 }
 
+TEST(StressDoubt, TwoLinesInDoubtRhymeWithEachOther) {
+  // Neither last word has a certain line end to rhyme with: the lexicon
+  // lists вес*ело and весел*о only, and the metre moves пов*есила. Of their
+  // stresses, one pair alone rhymes: в*есело : пов*есила.
+  const CPlaced placed = Place(
+      "Мне сегодня так просто и весело,\nЯ звезду на окно повесила,\nИ смеются со мной все соседи,\n"
+      "И никто не грустит на свете.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Мне сег*одня так пр*осто и в*есело,");
+  EXPECT_NE(placed.text.find("пов*есила,"), std::string::npos) << placed.text;
+  const std::vector<CDoubtful> doubtful = {{"в*есело", "homograph"}, {"пов*есила", "against the metre"}};
+  EXPECT_EQ(placed.doubtful, doubtful);
+}
+
+TEST(StressDoubt, AnAdjectiveInYjKeepsItsStemAgainstTheMetre) {
+  // The iamb asks for сера́я; an adjective whose masculine ends in -ый never
+  // takes its ending's stress, so се́рая stays, in doubt.
+  const CPlaced placed = Place(
+      "Вдали серая пыль встаёт,\nНад ней туман ночной плывёт,\nИ тихо дремлет старый сад,\n"
+      "И звёзды над рекой горят.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Вдал*и с*ерая п*ыль вста*ёт,");
+  EXPECT_EQ(placed.doubtful, std::vector<CDoubtful>{CDoubtful("с*ерая", "against the metre")});
+}
+
 TEST(StressDoubt, FormsThatKeepTheStressOnTheStem) {
   // The short forms (сер, сера́; нов, нова́) give the paradigm an ending
   // stress that the long forms never take, and the plural (имена́) one that
@@ -245,4 +268,16 @@ TEST(StressDoubt, FormsThatKeepTheStressOnTheStem) {
     EXPECT_EQ(placed.text, c.placed) << c.text;
     EXPECT_EQ(placed.doubtful, c.doubtful) << c.text;
   }
+}
+
+TEST(StressDoubt, ACompoundWithAHyphenHasAStressInEachPart) {
+  // Where the first part's own stress falls on a strong place of the iamb,
+  // it is marked too; a particle after the hyphen (кто-то) takes none.
+  const CPlaced placed = Place(
+      "Над речкой нежно-голубой\nТуман ложится полосой,\nИ день-деньской шумит листва,\n"
+      "И кто-то шепчет мне слова.");
+  EXPECT_EQ(placed.text,
+            "Над р*ечкой н*ежно-голуб*ой\nТум*ан лож*ится полос*ой,\nИ д*ень-деньск*ой шум*ит листв*а,\n"
+            "И кт*о-то ш*епчет мн*е слов*а.");
+  EXPECT_TRUE(placed.doubtful.empty());
 }
