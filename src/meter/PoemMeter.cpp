@@ -20,7 +20,7 @@ int MeanLikeness(const std::vector<CLineAnalysisRes>& results) {
   }
   int sum = 0;
   for (const CLineAnalysisRes& res : results) {
-    sum += CompareSchemes(res.m_lineScheme, RemoveBars(res.m_pattern));
+    sum += CompareWithPattern(res.m_lineScheme, res.m_pattern);
   }
   return sum / static_cast<int>(results.size());
 }
@@ -35,7 +35,7 @@ CObjSizeCounter Tally(const CFootFit& fit, int count) {
 // The fit of foot with pattern and stresses.
 CFootFit FitOf(int foot, int stresses, const std::string& pattern) {
   CFootFit fit;
-  fit.m_patternLength = static_cast<int>(RemoveBars(pattern).size());
+  fit.m_patternLength = static_cast<int>(PatternLength(pattern));
   fit.m_foot = foot;
   fit.m_stresses = stresses;
   fit.m_pattern = pattern;
@@ -51,9 +51,9 @@ void FitLine(const CObjLine& line, CLineAnalysisRes& result) {
   result.m_score = 0;
   result.m_corrected.clear();
   static_cast<CFootFit&>(result) = CFootFit();
+  std::string pattern;
   for (int k = 0; k < g_FootCount; ++k) {
     int stresses = 0;
-    std::string pattern;
     const int score = g_PoemSizes[static_cast<std::size_t>(k)].Fit(result.m_lineScheme, stresses, pattern);
     if (score > result.m_score) {
       result.m_score = score;

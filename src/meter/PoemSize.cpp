@@ -47,22 +47,49 @@ std::string RemoveBars(const std::string& pattern) {
   return plain;
 }
 
+int CompareWithPattern(const std::string& scheme, std::string_view pattern) {
+  std::size_t length = 0;
+  int total = 0;
+  for (const char c : pattern) {
+    if (c == '|') {
+      continue;
+    }
+    if (length < scheme.size()) {
+      total += SyllablePoints(scheme[length], c);
+    }
+    ++length;
+  }
+  if (std::min(scheme.size(), length) > 0) {
+    total /= static_cast<int>(std::max(scheme.size(), length));
+  }
+  return total;
+}
+
+std::size_t PatternLength(std::string_view pattern) {
+  return pattern.size() - static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '|'));
+}
+
 int CPoemSize::Fit(const std::string& scheme, int& stresses, std::string& pattern) const {
   const int n = static_cast<int>(scheme.size());
   if (m_length <= 0 || n < m_length) {
     return 0;
   }
   stresses = 0;
-  pattern.clear();
+  // A bar after each whole foot but the last, the syllables around them.
+  pattern.assign(static_cast<std::size_t>(n + (n - 1) / m_length), '|');
+  std::size_t at = 0;
+  int total = 0;
   for (int j = 0; j < n; ++j) {
     const char c = m_footScheme[static_cast<std::size_t>(j % m_length)];
-    pattern.push_back(c);
+    pattern[at++] = c;
     if (c == '/') {
       ++stresses;
     }
+    total += SyllablePoints(scheme[static_cast<std::size_t>(j)], c);
     if ((j + 1) % m_length == 0 && j + 1 < n) {
-      pattern.push_back('|');
+      ++at;
     }
   }
-  return CompareSchemes(scheme, RemoveBars(pattern));
+  // As CompareSchemes of the scheme and the pattern without its bars.
+  return total / n;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // One classical foot: its stress scheme, length and Russian name (cp1251).
 class CPoemSize {
@@ -44,3 +46,7 @@ int CompareSchemes(const std::string& a, const std::string& b);
 
 // The pattern without its "|" foot marks.
 std::string RemoveBars(const std::string& pattern);
+// CompareSchemes of a scheme and a pattern without its foot marks, and the
+// length of that pattern, neither making the copy.
+int CompareWithPattern(const std::string& scheme, std::string_view pattern);
+std::size_t PatternLength(std::string_view pattern);

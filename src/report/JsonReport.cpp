@@ -30,8 +30,15 @@ void WriteLine(CJsonWriter& json, const CObjLine& line, const CLineAnalysisRes* 
   }
   json.Key("syllables");
   json.BeginArray();
-  for (int i = 0; i < line.GetSyllableCount(); ++i) {
-    json.Cp1251String(line.GetSyllable(i));
+  std::string text;
+  for (const CObjWord& word : line.m_words) {
+    for (const CObjSyllable& syllable : word.m_syllables) {
+      text.resize(syllable.m_symbols.size());
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        text[k] = syllable.m_symbols[k].m_char;
+      }
+      json.Cp1251String(text);
+    }
   }
   json.EndArray();
   json.Key("scheme");

@@ -2,13 +2,16 @@
 
 #include "common/Letters.h"
 
-void CObjSyllable::Create(const std::string& letters, int stressed) {
+void CObjSyllable::Create(std::string_view letters, int stressed, bool skipMarks) {
   m_symbols.reserve(m_symbols.size() + letters.size());
   for (const char c : letters) {
+    if (skipMarks && c == kStressMark) {
+      continue;
+    }
     CObjSymbol& symbol = m_symbols.emplace_back();
     symbol.m_char = c;
-    symbol.m_vowel = IsVowel(c);
-    symbol.m_stressed = symbol.m_vowel == 1 ? stressed : 0;
+    symbol.m_vowel = static_cast<std::int8_t>(IsVowel(c));
+    symbol.m_stressed = static_cast<std::int8_t>(symbol.m_vowel == 1 && stressed != 0 ? 1 : 0);
   }
 }
 

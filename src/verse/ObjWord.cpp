@@ -22,19 +22,23 @@ void CObjWord::Create(const std::string& token) {
     Clear();
     return;
   }
-  const auto close = [this](std::string& buffer, int stressed) {
-    m_syllables.emplace_back().Create(buffer, stressed);
-    buffer.clear();
-  };
   if (HasVowel(token) == 0) {
-    std::string whole = token;
-    close(whole, HasStressMark(token));
+    m_syllables.emplace_back().Create(token, HasStressMark(token));
     return;
   }
 
   m_syllables.reserve(m_syllables.size() + static_cast<std::size_t>(std::count_if(
                                                token.begin(), token.end(), [](char c) { return IsVowel(c) != 0; })));
-  std::string buffer;
+  // The syllable being read: the token from from on, its stress marks left
+  // out; added counts its other characters.
+  std::size_t from = 0;
+  std::size_t added = 0;
+  // Closes the syllable at the token's byte upto.
+  const auto close = [&](std::size_t upto, int stressed) {
+    m_syllables.emplace_back().Create(std::string_view(token).substr(from, upto - from), stressed, true);
+    from = upto;
+    added = 0;
+  };
   bool bufferHasVowel = false;
   int stressed = 0;
   for (std::size_t j = 0; j < length; ++j) {
@@ -48,43 +52,43 @@ void CObjWord::Create(const std::string& token) {
     }
     if (IsVowel(c) != 0) {
       if (bufferHasVowel) {
-        close(buffer, stressed);
+        close(j, stressed);
         stressed = (j > 0 && token[j - 1] == kStressMark) ? 1 : 0;
       }
-      buffer += c;
+      ++added;
       bufferHasVowel = true;
       if (last) {
-        close(buffer, stressed);
+        close(j + 1, stressed);
       }
       continue;
     }
     if (last) {
-      buffer += c;
-      close(buffer, stressed);
+      ++added;
+      close(j + 1, stressed);
       continue;
     }
     if (!bufferHasVowel) {
-      buffer += c;
+      ++added;
       stressed = 0;
       continue;
     }
     if (IsSign(c)) {
-      buffer += c;
+      ++added;
       continue;
     }
     const char next = token[j + 1];
     if (IsVowel(next) != 0 || next == kStressMark) {
-      close(buffer, stressed);
-      buffer = c;
+      close(j, stressed);
+      ++added;
       bufferHasVowel = false;
       stressed = 0;
       continue;
     }
-    buffer += c;
+    ++added;
   }
   // Only a token ending in a stray mark leaves text behind; keep it.
-  if (!buffer.empty()) {
-    close(buffer, stressed);
+  if (added > 0) {
+    close(length, stressed);
   }
 }
 
