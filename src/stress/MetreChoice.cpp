@@ -79,6 +79,19 @@ std::string Marked(const CWord& w, int stress) {
   return out;
 }
 
+// The cp1251 words of a list of UTF-8 words set off by blanks.
+std::vector<std::string> Cp1251Words(const char* utf8) {
+  std::vector<std::string> words;
+  const std::string all = Cp1251FromUtf8(utf8);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    const std::size_t stop = std::min(all.find(' ', start), all.size());
+    words.push_back(all.substr(start, stop - start));
+    start = stop + 1;
+  }
+  return words;
+}
+
 // The syllables of a word's marks as written: the 1-based syllable before
 // whose vowel each mark stands.
 std::vector<int> MarkedSyllables(const std::string& word) {
@@ -106,10 +119,7 @@ std::vector<int> MarkedSyllables(const std::string& word) {
 // из-за леса, день или два).
 bool IsProclitic(const std::string& lower) {
   static const std::vector<std::string> words = [] {
-    std::vector<std::string> list;
-    for (const char* w : {"обо", "изо", "передо", "подо", "из-за", "из-под", "или", "либо"}) {
-      list.push_back(Cp1251FromUtf8(w));
-    }
+    std::vector<std::string> list = Cp1251Words("обо изо передо подо из-за из-под или либо");
     std::sort(list.begin(), list.end());
     return list;
   }();
@@ -162,17 +172,7 @@ bool GivesStressToPreposition(const std::string& preposition, const std::string&
     };
     std::vector<std::pair<std::string, std::vector<std::string>>> list;
     for (const CPhrases& p : phrases) {
-      std::vector<std::string> nouns;
-      std::string all = Cp1251FromUtf8(p.nouns);
-      std::size_t start = 0;
-      while (start < all.size()) {
-        std::size_t stop = all.find(' ', start);
-        if (stop == std::string::npos) {
-          stop = all.size();
-        }
-        nouns.push_back(all.substr(start, stop - start));
-        start = stop + 1;
-      }
+      std::vector<std::string> nouns = Cp1251Words(p.nouns);
       std::sort(nouns.begin(), nouns.end());
       list.emplace_back(Cp1251FromUtf8(p.preposition), std::move(nouns));
     }
@@ -220,15 +220,9 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
 // -ою, the adjective's -ая, -ого, -ыми and the like, the present's -ивает,
 // -еет, -яет (not -ает or -ует: узнаёт, пожуёт).
 bool HasUnstressedEnding(const std::string& lower) {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> made;
-    for (const char* ending : {"ся",    "ами",   "ями",   "ыми",    "ими",    "ою",  "ею",  "ого", "его", "ому",
-                               "ему",   "ая",    "яя",    "ое",     "ее",     "ые",  "ие",  "ую",  "юю",  "ивает",
-                               "ывает", "ивают", "ывают", "иваешь", "ываешь", "еет", "еют", "яет", "яют"}) {
-      made.push_back(Cp1251FromUtf8(ending));
-    }
-    return made;
-  }();
+  static const std::vector<std::string> endings = Cp1251Words(
+      "ся ами ями ыми ими ою ею ого его ому ему ая яя ое ее ые ие ую юю ивает ывает ивают ывают иваешь "
+      "ываешь еет еют яет яют");
   return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return lower.ends_with(e); });
 }
 
@@ -239,14 +233,8 @@ bool HasUnstressedEnding(const std::string& lower) {
 bool HasSecondaryYo(const std::string& lower) {
   static const std::string yo = Cp1251FromUtf8("ё");
   static const std::vector<std::string> prefixes = {Cp1251FromUtf8("трёх"), Cp1251FromUtf8("четырёх")};
-  static const std::vector<std::string> adjective = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ый",  "ий", "ой", "ая", "яя", "ое", "ее", "ые",  "ие",  "ого", "его", "ому",
-                          "ему", "ым", "им", "ых", "их", "ую", "юю", "ыми", "ими", "ою",  "ею"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
+  static const std::vector<std::string> adjective =
+      Cp1251Words("ый ий ой ая яя ое ее ые ие ого его ому ему ым им ых их ую юю ыми ими ою ею");
   std::size_t first = std::string::npos;
   for (const std::string& prefix : prefixes) {
     if (lower.starts_with(prefix)) {
@@ -262,44 +250,36 @@ bool HasSecondaryYo(const std::string& lower) {
          lower.find(yo, first) == std::string::npos;
 }
 
+int Vowels(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
+}
+
 // The syllables of the stem of a form of a long adjective (серая, нового,
 // девятой), or 0 for another word: a word with an adjective's ending whose
 // stem's masculine and feminine long forms the lexicon lists.
 int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, std::string* base = nullptr) {
-  static const std::vector<std::string> endings = [] {
-    std::vector<std::string> list;
-    for (const char* e : {"ыми", "ими", "ого", "его", "ому", "ему", "ый", "ий", "ой", "ая",
-                          "яя",  "ое",  "ые",  "ие",  "ым",  "им",  "ых", "их", "ую", "юю"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
-  static const std::vector<std::string> masculine = {Cp1251FromUtf8("ый"), Cp1251FromUtf8("ий"), Cp1251FromUtf8("ой")};
-  static const std::vector<std::string> others = [] {
-    std::vector<std::string> list;
-    for (const char* e :
-         {"ая", "яя", "ое", "ые", "ие", "ого", "его", "ому", "ему", "ым", "им", "ых", "их", "ую", "юю", "ыми", "ими"}) {
-      list.push_back(Cp1251FromUtf8(e));
-    }
-    return list;
-  }();
+  // The masculine's endings first.
+  static const std::vector<std::string> endings =
+      Cp1251Words("ый ий ой ыми ими ого его ому ему ая яя ое ые ие ым им ых их ую юю");
+  static const std::string self = Cp1251FromUtf8("сам");
   for (const std::string& e : endings) {
     if (lower.size() <= e.size() + 1 || !lower.ends_with(e)) {
       continue;
     }
     const std::string stem = lower.substr(0, lower.size() - e.size());
     // The pronoun сам declines on its ending (само́й, самого́), самый on its stem.
-    static const std::string self = Cp1251FromUtf8("сам");
-    if (stem == self) {
+    const int vowels = Vowels(stem);
+    if (vowels == 0 || stem == self) {
       return 0;
     }
-    const auto listed = [&](const std::vector<std::string>& list) {
-      return std::any_of(list.begin(), list.end(),
-                         [&](const std::string& x) { return x != e && lexicon.Lists(stem + x); });
-    };
-    const int vowels =
-        static_cast<int>(std::count_if(stem.begin(), stem.end(), [](char c) { return IsVowel(c) != 0; }));
-    if (vowels == 0 || !listed(masculine) || !listed(others)) {
+    bool masculine = false;
+    bool other = false;
+    for (std::size_t k = 0; k < endings.size(); ++k) {
+      if (endings[k] != e && lexicon.Lists(stem + endings[k])) {
+        (k < 3 ? masculine : other) = true;
+      }
+    }
+    if (!masculine || !other) {
       return 0;
     }
     if (base != nullptr) {
@@ -310,10 +290,6 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, std::st
   return 0;
 }
 
-int Vowels(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
-}
-
 // The syllables of the stem of a form of a long adjective stressed on its
 // stem, whose masculine ends in -ый, -ий (се́рый), not -ой (большо́й), or 0.
 int StemOfAdjectiveInYj(const CLexicon& lexicon, const std::string& lower) {
@@ -322,9 +298,10 @@ int StemOfAdjectiveInYj(const CLexicon& lexicon, const std::string& lower) {
   if (stem == 0) {
     return 0;
   }
-  const std::vector<int> oj = lexicon.ListedStresses(base + Cp1251FromUtf8("ой"));
-  const bool endStressed = std::find(oj.begin(), oj.end(), stem + 1) != oj.end();
-  const bool inYj = lexicon.Lists(base + Cp1251FromUtf8("ый")) || lexicon.Lists(base + Cp1251FromUtf8("ий"));
+  static const std::vector<std::string> masculine = Cp1251Words("ой ый ий");
+  const std::string_view oj = lexicon.ListedStressBytes(base + masculine[0]);
+  const bool endStressed = oj.find(static_cast<char>('0' + stem + 1)) != std::string_view::npos;
+  const bool inYj = lexicon.Lists(base + masculine[1]) || lexicon.Lists(base + masculine[2]);
   return inYj && !endStressed ? stem : 0;
 }
 
@@ -335,15 +312,12 @@ int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
   if (const int stem = LongAdjectiveStem(lexicon, lower); stem > 0) {
     return stem;
   }
-  const auto lists = [&](std::string_view stem, const char* ending) {
-    return lexicon.Lists(std::string(stem) + Cp1251FromUtf8(ending));
-  };
-  static const std::vector<std::string> singular = {Cp1251FromUtf8("мя"), Cp1251FromUtf8("мени"),
-                                                    Cp1251FromUtf8("менем")};
+  static const std::vector<std::string> singular = Cp1251Words("мя мени менем");
   for (const std::string& ending : singular) {
     if (lower.ends_with(ending) && lower.size() > ending.size()) {
-      const std::string_view root(lower.data(), lower.size() - ending.size());
-      return Vowels(root) > 0 && lists(root, "мя") && lists(root, "мени") ? Vowels(root) : 0;
+      const std::string root = lower.substr(0, lower.size() - ending.size());
+      return Vowels(root) > 0 && lexicon.Lists(root + singular[0]) && lexicon.Lists(root + singular[1]) ? Vowels(root)
+                                                                                                        : 0;
     }
   }
   return 0;
@@ -1181,34 +1155,24 @@ void FollowRhymes(CPoemWords& poem) {
   // (the lexicon lacks some forms' stresses: в*есело), a guess's, or the
   // lexicon's and the metre's.
   const auto alternativesOf = [&](std::size_t v) {
-    std::vector<int> alternatives;
-    if (rhymeWord[v] == verses[v].words.size()) {
-      return alternatives;
+    std::vector<int> list;
+    const CWord* w = rhymeWord[v] < verses[v].words.size() ? &words[verses[v].words[rhymeWord[v]]] : nullptr;
+    if (w == nullptr || w->stress < 1) {
+      return list;
     }
-    const CWord& w = words[verses[v].words[rhymeWord[v]]];
-    if (w.stress < 1) {
-      return alternatives;
-    }
-    if (w.source == ESource::kUncertain || w.source == ESource::kGuessed) {
-      for (const int c : w.candidates) {
-        if (c >= 1 && std::find(alternatives.begin(), alternatives.end(), c) == alternatives.end()) {
-          alternatives.push_back(c);
-        }
+    if (w->source == ESource::kUncertain) {
+      for (int c = 1; c <= static_cast<int>(w->vowels.size()); ++c) {
+        list.push_back(c);
       }
-      if (w.source == ESource::kUncertain) {
-        for (int c = 1; c <= static_cast<int>(w.vowels.size()); ++c) {
-          if (std::find(alternatives.begin(), alternatives.end(), c) == alternatives.end()) {
-            alternatives.push_back(c);
-          }
-        }
-      }
-    } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
-      alternatives = {w.stress, w.own};
+    } else if (w->source == ESource::kGuessed) {
+      list = w->candidates;
+    } else if (w->fromLexicon && w->own > 0 && w->own != w->stress) {
+      list = {w->stress, w->own};
     }
-    if (alternatives.size() < 2) {
-      alternatives.clear();
+    if (list.size() < 2) {
+      list.clear();
     }
-    return alternatives;
+    return list;
   };
   // Takes the stress the rhyme asks for, or puts the word in doubt where the
   // metre settled it.
@@ -1318,14 +1282,8 @@ void FollowRhymes(CPoemWords& poem) {
 // The unstressed parts of a compound written with a hyphen: the particles
 // after it (кто-то, где-нибудь, скажи-ка) and кое-, кой- before it.
 bool IsUnstressedPart(const std::string& part, bool first) {
-  static const std::vector<std::string> before = {Cp1251FromUtf8("кое"), Cp1251FromUtf8("кой")};
-  static const std::vector<std::string> after = [] {
-    std::vector<std::string> list;
-    for (const char* p : {"то", "либо", "нибудь", "ка", "таки", "де", "с", "тка", "ста"}) {
-      list.push_back(Cp1251FromUtf8(p));
-    }
-    return list;
-  }();
+  static const std::vector<std::string> before = Cp1251Words("кое кой");
+  static const std::vector<std::string> after = Cp1251Words("то либо нибудь ка таки де с тка ста");
   const std::vector<std::string>& list = first ? before : after;
   return std::find(list.begin(), list.end(), part) != list.end();
 }
