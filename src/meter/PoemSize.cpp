@@ -76,7 +76,8 @@ int CPoemSize::Fit(const std::string& scheme, int& stresses, std::string& patter
   }
   stresses = 0;
   // A bar after each whole foot but the last, the syllables around them.
-  pattern.assign(static_cast<std::size_t>(n + (n - 1) / m_length), '|');
+  const int bars = (n - 1) / m_length;
+  pattern.assign(static_cast<std::size_t>(n) + static_cast<std::size_t>(bars), '|');
   std::size_t at = 0;
   int total = 0;
   for (int j = 0; j < n; ++j) {

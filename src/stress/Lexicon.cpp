@@ -89,7 +89,7 @@ CLexicon::CLexicon(CInPlace, std::string_view image) { ReadLexiconImage(image, m
 
 std::size_t CLexicon::GetMemoryBytes() const {
   return m_image.empty() ? m_tables.pool.size() + m_tables.entries.size_bytes() + m_tables.folded.size() +
-                               m_tables.yo.size_bytes() + m_tables.byEnding.size_bytes()
+                               m_tables.yo.size_bytes() + m_tables.byEnding.size_bytes() + m_tables.byStart.size_bytes()
                          : m_image.capacity();
 }
 
@@ -132,8 +132,22 @@ std::size_t CLexicon::Bound(std::size_t low, std::size_t high, std::string_view 
   return low;
 }
 
+std::pair<std::size_t, std::size_t> CLexicon::Span(std::string_view key) const {
+  const std::span<const std::uint32_t> byStart = m_tables.byStart;
+  if (byStart.empty() || key.empty()) {
+    return {0, m_tables.entries.size()};
+  }
+  const std::size_t first = static_cast<unsigned char>(key[0]) * std::size_t{256};
+  if (key.size() == 1) {
+    return {byStart[first], byStart[first + 256]};
+  }
+  const std::size_t both = first + static_cast<unsigned char>(key[1]);
+  return {byStart[both], byStart[both + 1]};
+}
+
 const CLexicon::CEntry* CLexicon::Find(std::string_view word) const {
-  const std::size_t at = Bound(0, m_tables.entries.size(), word);
+  const auto [low, high] = Span(word);
+  const std::size_t at = Bound(low, high, word);
   if (at == m_tables.entries.size() || Word(m_tables.entries[at]) != word) {
     return nullptr;
   }
@@ -231,9 +245,10 @@ void CLexicon::FindForms(std::string_view stem, std::span<const std::string_view
   const std::span<const CEntry> entries = m_tables.entries;
   std::fill(found.begin(), found.end(), std::string_view());
   const std::size_t count = std::min(endings.size(), found.size());
-  std::size_t at = Bound(0, entries.size(), stem);
+  const auto [low, high] = Span(stem);
+  std::size_t at = Bound(low, high, stem);
   // The stem's forms lie together in byte order, up to end.
-  const std::size_t end = Bound(at, entries.size(), stem, 0, true);
+  const std::size_t end = Bound(at, high, stem, 0, true);
   const std::size_t skip = stem.size();
   std::size_t k = 0;
   // A merge of the stem's forms and the endings, both in byte order.
@@ -276,7 +291,8 @@ std::string_view CLexicon::ListedStressBytes(std::string_view form) const {
 bool CLexicon::Lists(std::string_view form) const { return Find(form) != nullptr || FindYo(form) != nullptr; }
 
 int CLexicon::StemStress(std::string_view word, int vowels, int* agreement) const {
-  const auto it = m_tables.entries.begin() + static_cast<std::ptrdiff_t>(Bound(0, m_tables.entries.size(), word));
+  const auto [low, high] = Span(word);
+  const auto it = m_tables.entries.begin() + static_cast<std::ptrdiff_t>(Bound(low, high, word));
   std::size_t shared = 0;
   if (it != m_tables.entries.end()) {
     shared = Common(Word(*it), word);

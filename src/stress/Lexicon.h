@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "stress/LexiconImage.h"
@@ -103,6 +104,11 @@ class CLexicon {
   // skip bytes. With prefixBelow, a word that starts with key is below it.
   std::size_t Bound(std::size_t low, std::size_t high, std::string_view key, std::size_t skip = 0,
                     bool prefixBelow = false) const;
+  // The entries that share the key's first two bytes (its first, for a key
+  // of one), by the image's index: a search for the key, or for the words
+  // that start with it, ends within them or at their end. All where the
+  // image has no index.
+  std::pair<std::size_t, std::size_t> Span(std::string_view key) const;
 
   std::string m_image;  // the image when decoded from a file; empty when read in place
   CLexiconTables m_tables;

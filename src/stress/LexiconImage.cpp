@@ -16,10 +16,10 @@ constexpr char kLowerYo = static_cast<char>(0xB8);
 constexpr char kLowerYe = static_cast<char>(0xE5);
 constexpr std::string_view kFileMagic = "RITMOVID-LEXICON 1\n";
 // The image: this magic (16 bytes), its flags (32-bit), the size of each of
-// its five sections (32-bit), then the sections in that order, each padded to
+// its six sections (32-bit), then the sections in that order, each padded to
 // 8 bytes.
 constexpr std::string_view kImageMagic = "RITMOVID-IMAGE2\n";
-constexpr std::size_t kSections = 5;
+constexpr std::size_t kSections = 6;
 constexpr std::size_t kHeader = 16 + 4 + 4 * kSections;
 constexpr std::uint32_t kRuled = 1;  // flag: the entries carry their ruled stresses
 
@@ -162,9 +162,9 @@ std::string BuildLexiconImage(std::string_view bytes, int holdOutEvery, CHeldOut
   std::sort(yo.begin(), yo.end(), [&](const auto& a, const auto& b) { return foldedWord(a) < foldedWord(b); });
   const std::vector<std::uint32_t> byEnding = EndingOrder(pool, entries);
 
-  return WriteImage(
-      {pool, Bytes<CLexiconImageEntry>(entries), folded, Bytes<CLexiconImageYo>(yo), Bytes<std::uint32_t>(byEnding)},
-      0);
+  return WriteImage({pool, Bytes<CLexiconImageEntry>(entries), folded, Bytes<CLexiconImageYo>(yo),
+                     Bytes<std::uint32_t>(byEnding), std::string_view()},
+                    0);
 }
 
 std::string AddRuledStresses(std::string_view image, const std::vector<std::string>& ruled) {
@@ -183,7 +183,24 @@ std::string AddRuledStresses(std::string_view image, const std::vector<std::stri
     pool += own;
     pool.append(ruled[k], 0, e.ruledCount);
   }
-  return WriteImage({pool, Bytes<CLexiconImageEntry>(entries), tables.folded, Bytes(tables.yo), Bytes(tables.byEnding)},
+  // The first entry of each first two bytes, the entries being in byte order.
+  std::vector<std::uint32_t> byStart(65537);
+  std::size_t at = 0;
+  for (std::size_t key = 0; key < byStart.size(); ++key) {
+    while (at < entries.size()) {
+      const std::string_view word = std::string_view(pool).substr(entries[at].offset, entries[at].length);
+      const std::size_t start = word.empty() ? 0
+                                             : static_cast<std::size_t>(static_cast<unsigned char>(word[0])) * 256 +
+                                                   (word.size() > 1 ? static_cast<unsigned char>(word[1]) : 0U);
+      if (start >= key) {
+        break;
+      }
+      ++at;
+    }
+    byStart[key] = static_cast<std::uint32_t>(at);
+  }
+  return WriteImage({pool, Bytes<CLexiconImageEntry>(entries), tables.folded, Bytes(tables.yo), Bytes(tables.byEnding),
+                     Bytes<std::uint32_t>(byStart)},
                     kRuled);
 }
 
@@ -213,6 +230,11 @@ bool ReadLexiconImage(std::string_view image, CLexiconTables& tables) {
   tables.folded = parts[2];
   tables.yo = span(parts[3], static_cast<CLexiconImageYo*>(nullptr));
   tables.byEnding = span(parts[4], static_cast<std::uint32_t*>(nullptr));
+  tables.byStart = span(parts[5], static_cast<std::uint32_t*>(nullptr));
+  if (!tables.byStart.empty() && tables.byStart.size() != 65537) {
+    tables = CLexiconTables{};
+    return false;
+  }
   std::uint32_t flags = 0;
   std::memcpy(&flags, image.data() + kImageMagic.size(), sizeof flags);
   tables.ruled = (flags & kRuled) != 0;

@@ -35,7 +35,11 @@ struct CLexiconTables {
   std::string_view folded;
   std::span<const CLexiconImageYo> yo;      // byte order of the folded words
   std::span<const std::uint32_t> byEnding;  // entries in byte order of their reversed words
-  bool ruled = false;                       // whether the entries carry their ruled stresses
+  // For each first two bytes b0 b1 (b1 0 for a word of one byte), at
+  // b0 * 256 + b1, the first entry that starts with them or after; one more
+  // at the end. Empty where the image was made at run time.
+  std::span<const std::uint32_t> byStart;
+  bool ruled = false;  // whether the entries carry their ruled stresses
 };
 
 using CHeldOutForms = std::vector<std::pair<std::string, std::vector<int>>>;
@@ -45,8 +49,9 @@ using CHeldOutForms = std::vector<std::pair<std::string, std::vector<int>>>;
 // added to heldOut, with its stresses.
 std::string BuildLexiconImage(std::string_view lexiconFile, int holdOutEvery = 0, CHeldOutForms* heldOut = nullptr);
 
-// The image with the ruled stresses of each entry (ruled[k] for entry k, the
-// stress bytes in their order; empty for the listed ones).
+// The image with what is made once at build time: the ruled stresses of each
+// entry (ruled[k] for entry k, the stress bytes in their order; empty for the
+// listed ones) and the index of the entries by their first two bytes.
 std::string AddRuledStresses(std::string_view image, const std::vector<std::string>& ruled);
 
 // The tables of an image, read in place; false (and empty tables) when the

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string plain = BuildLexiconImage(file);
-  // Each form's paradigm stresses found once here rather than in every program.
+  // Each form's paradigm stresses found once here rather than in every
+  // program, and the index of the forms by their first bytes.
   const std::string image = AddRuledStresses(plain, CLexicon(CLexicon::CInPlace{}, plain).RuledStresses());
   CLexiconTables tables;
   if (!ReadLexiconImage(image, tables) || tables.entries.empty()) {

@@ -532,7 +532,11 @@ CStressDatabase::CAddCounts CStressDatabase::AddEntries(std::vector<CStressEntry
   };
   const bool sorted = std::is_sorted(order.begin(), order.end(), byKey);
   if (!sorted) {
-    std::stable_sort(order.begin(), order.end(), byKey);
+    // Ties by their place: the order of a stable sort, in less code.
+    std::sort(order.begin(), order.end(), [&items](std::uint32_t a, std::uint32_t b) {
+      const int order = CompareWords(items[a].m_plain, items[b].m_plain);
+      return order < 0 || (order == 0 && a < b);
+    });
   }
   std::vector<std::uint32_t> groupOf(items.size());
   // For each group: the stored entry of that key, if any.

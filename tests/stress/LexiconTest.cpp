@@ -482,20 +482,23 @@ TEST_F(LexiconTest, TheWalkOverAStemsFormsEqualsALookupPerEnding) {
 }
 
 TEST_F(LexiconTest, TheBuiltInImageCarriesTheAnswersOfTheParadigmRules) {
-  // The programs read each form's paradigm stresses from their image; a
-  // lexicon made from the file at run time (as the page's is) applies the
-  // rules on each lookup. Every third form, and each with its ending cut off
-  // or changed.
+  // The programs read each form's paradigm stresses from their image and
+  // search it through its index of first bytes; a lexicon made from the file
+  // at run time (as the page's is) applies the rules on each lookup and
+  // searches all of it. Every third form, each with its ending cut off or
+  // changed, and words at the edges of the index.
   const std::string_view file(g_LexiconBytes, g_LexiconBytes_size);
   const CLexicon decoded(file);
   const CLexicon sample(file, 3);
   const CLexicon& built = CLexicon::Get();
-  std::vector<std::string> words;
+  std::vector<std::string> words = {
+      "", W("а"), W("я"), W("ё"), W("яя"), "\xFF\xFF\xFF", "-", "a", std::string(1, '\0')};
   for (const auto& [word, stresses] : sample.GetHeldOut()) {
     words.push_back(word);
     if (word.size() > 3) {
       words.push_back(word.substr(0, word.size() - 1));
       words.push_back(word.substr(0, word.size() - 2) + W("ой"));
+      words.push_back(word.substr(1));
     }
   }
   int differences = 0;
@@ -504,7 +507,8 @@ TEST_F(LexiconTest, TheBuiltInImageCarriesTheAnswersOfTheParadigmRules) {
     const CLexicon::CAnswer expected = decoded.Lookup(word);
     const CLexicon::CAnswer found = built.Lookup(word);
     ruled += found.stresses.size() > found.listed ? 1 : 0;
-    if ((found.kind != expected.kind || found.stresses != expected.stresses || found.listed != expected.listed) &&
+    if ((found.kind != expected.kind || found.stresses != expected.stresses || found.listed != expected.listed ||
+         built.Lists(word) != decoded.Lists(word) || built.Guess(word).stresses != decoded.Guess(word).stresses) &&
         ++differences <= 5) {
       ADD_FAILURE() << Utf8FromCp1251(word) << ": " << testing::PrintToString(found.stresses) << ", the rules "
                     << testing::PrintToString(expected.stresses);
