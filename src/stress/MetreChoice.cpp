@@ -257,7 +257,7 @@ int Vowels(std::string_view text) {
 // The syllables of the stem of a form of a long adjective (серая, нового,
 // девятой), or 0 for another word: a word with an adjective's ending whose
 // stem's masculine and feminine long forms the lexicon lists.
-int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, std::string* base = nullptr) {
+int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* onStem = nullptr) {
   // The masculine's endings first.
   static const std::vector<std::string> endings =
       Cp1251Words("ый ий ой ыми ими ого его ому ему ая яя ое ые ие ым им ых их ую юю");
@@ -274,35 +274,25 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, std::st
     }
     bool masculine = false;
     bool other = false;
+    bool yj = e == endings[0] || e == endings[1];
     for (std::size_t k = 0; k < endings.size(); ++k) {
       if (endings[k] != e && lexicon.Lists(stem + endings[k])) {
         (k < 3 ? masculine : other) = true;
+        yj = yj || k < 2;
       }
     }
     if (!masculine || !other) {
       return 0;
     }
-    if (base != nullptr) {
-      *base = stem;
+    if (onStem != nullptr) {
+      // Stressed on the stem throughout: its masculine ends in -ый, -ий
+      // (се́рый), and no masculine in -ой stressed on the ending (большо́й).
+      const std::string_view oj = lexicon.ListedStressBytes(stem + endings[2]);
+      *onStem = yj && oj.find(static_cast<char>('0' + vowels + 1)) == std::string_view::npos;
     }
     return vowels;
   }
   return 0;
-}
-
-// The syllables of the stem of a form of a long adjective stressed on its
-// stem, whose masculine ends in -ый, -ий (се́рый), not -ой (большо́й), or 0.
-int StemOfAdjectiveInYj(const CLexicon& lexicon, const std::string& lower) {
-  std::string base;
-  const int stem = LongAdjectiveStem(lexicon, lower, &base);
-  if (stem == 0) {
-    return 0;
-  }
-  static const std::vector<std::string> masculine = Cp1251Words("ой ый ий");
-  const std::string_view oj = lexicon.ListedStressBytes(base + masculine[0]);
-  const bool endStressed = oj.find(static_cast<char>('0' + stem + 1)) != std::string_view::npos;
-  const bool inYj = lexicon.Lists(base + masculine[1]) || lexicon.Lists(base + masculine[2]);
-  return inYj && !endStressed ? stem : 0;
 }
 
 // The syllables of the stem of a form whose paradigm keeps its stress on the
@@ -314,10 +304,10 @@ int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
   }
   static const std::vector<std::string> singular = Cp1251Words("мя мени менем");
   for (const std::string& ending : singular) {
-    if (lower.ends_with(ending) && lower.size() > ending.size()) {
+    if (lower.ends_with(ending)) {
       const std::string root = lower.substr(0, lower.size() - ending.size());
-      return Vowels(root) > 0 && lexicon.Lists(root + singular[0]) && lexicon.Lists(root + singular[1]) ? Vowels(root)
-                                                                                                        : 0;
+      const int vowels = Vowels(root);
+      return vowels > 0 && lexicon.Lists(root + singular[0]) ? vowels : 0;
     }
   }
   return 0;
@@ -891,7 +881,9 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     w.learn = true;
     // An adjective in -ый, -ий keeps the stress on its stem (се́рая, not
     // сера́я): the metre may move it within the stem only.
-    if (const int stem = StemOfAdjectiveInYj(lexicon, StringToLower(w.plain)); stem > 0 && w.stress <= stem) {
+    bool onStem = false;
+    if (const int stem = LongAdjectiveStem(lexicon, StringToLower(w.plain), &onStem);
+        onStem && stem > 0 && w.stress <= stem) {
       std::erase_if(strong, [stem](int t) { return t > stem; });
       if (strong.empty()) {
         continue;
@@ -1110,74 +1102,81 @@ constexpr int kRhymeChosen = 2;
 // со́рок, сона́та : когда́-то). Where the metre settled the word, the rhyme
 // only puts it in doubt.
 void FollowRhymes(CPoemWords& poem) {
+  // What the rhyme needs of a verse line.
+  struct CLineEnd {
+    std::size_t stanza = 0;
+    CWord* word = nullptr;      // its rhyme word
+    std::size_t at = 0;         // the rhyme word's place among the line's words
+    CRhymeEnding certain;       // its sound where the rhyme word is certain
+    bool single = false;        // the certain rhyme word has one syllable
+    bool rhymed = false;        // the certain end rhymes with another already
+    std::vector<int> stresses;  // the rhyme word's other possible stresses
+  };
   const std::vector<CVerse>& verses = poem.verses;
-  std::vector<CWord>& words = poem.words;
-  // Verse lines rhyme within their stanza, set off by blank lines, and at
-  // most kRhymeReach lines apart.
-  std::vector<std::size_t> stanza(verses.size(), 0);
-  for (std::size_t v = 1; v < verses.size(); ++v) {
-    const bool joined = !verses[v].words.empty() && !verses[v - 1].words.empty() &&
-                        words[verses[v].words.front()].line <= words[verses[v - 1].words.back()].line + 1;
-    stanza[v] = stanza[v - 1] + (joined ? 0 : 1);
+  const std::size_t n = verses.size();
+  std::vector<CLineEnd> lines(n);
+  for (std::size_t v = 0; v < n; ++v) {
+    CLineEnd& e = lines[v];
+    const CVerse& verse = verses[v];
+    // Verse lines rhyme within their stanza, set off by blank lines.
+    if (v > 0) {
+      const bool joined = !verse.words.empty() && !verses[v - 1].words.empty() &&
+                          poem.words[verse.words.front()].line <= poem.words[verses[v - 1].words.back()].line + 1;
+      e.stanza = lines[v - 1].stanza + (joined ? 0 : 1);
+    }
+    e.at = RhymeWord(poem.words, verse);
+    if (e.at == verse.words.size()) {
+      continue;
+    }
+    CWord& w = poem.words[verse.words[e.at]];
+    e.word = &w;
+    if (const int stress = CertainRhymeStress(w); stress >= 1) {
+      e.certain = EndingWith(poem.words, verse, e.at, stress);
+      e.single = w.vowels.size() < 2;
+    }
+    // Any syllable of a homograph (the lexicon lacks some forms' stresses:
+    // в*есело), a guess's, or the lexicon's and the metre's.
+    if (w.stress < 1) {
+      continue;
+    }
+    if (w.source == ESource::kUncertain) {
+      for (int c = 1; c <= static_cast<int>(w.vowels.size()); ++c) {
+        e.stresses.push_back(c);
+      }
+    } else if (w.source == ESource::kGuessed) {
+      e.stresses = w.candidates;
+    } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
+      e.stresses = {w.stress, w.own};
+    }
   }
+  // The lines near line v: in its stanza, at most kRhymeReach lines apart.
   const auto near = [&](std::size_t v, std::size_t j) {
-    return j != v && stanza[j] == stanza[v] && (j > v ? j - v : v - j) <= kRhymeReach;
+    return j != v && j < n && lines[j].stanza == lines[v].stanza && (j > v ? j - v : v - j) <= kRhymeReach;
   };
-  // Each line's rhyme word, the certain line ends, and which of them rhyme
-  // with another already.
-  std::vector<std::size_t> rhymeWord(verses.size());
-  std::vector<CRhymeEnding> ends(verses.size());
-  std::vector<bool> single(verses.size(), false);  // its word has one syllable
-  for (std::size_t v = 0; v < verses.size(); ++v) {
-    const std::size_t k = RhymeWord(words, verses[v]);
-    rhymeWord[v] = k;
-    if (k < verses[v].words.size()) {
-      const int stress = CertainRhymeStress(words[verses[v].words[k]]);
-      if (stress >= 1) {
-        ends[v] = EndingWith(words, verses[v], k, stress);
-        single[v] = words[verses[v].words[k]].vowels.size() < 2;
+  const auto ending = [&](std::size_t v, int stress) { return EndingWith(poem.words, verses[v], lines[v].at, stress); };
+  // The cost of the closest rhyme of line v, its word stressed on stress,
+  // with a certain line end near (one alone, of two or more syllables, for a
+  // stress the rhyme chooses), or -1.
+  const auto cost = [&](std::size_t v, const CRhymeEnding& sound, bool chosen) {
+    int best = -1;
+    for (std::size_t j = v >= kRhymeReach ? v - kRhymeReach : 0; j <= v + kRhymeReach; ++j) {
+      if (!near(v, j) || lines[j].certain.IsValid() == 0 || (chosen && (lines[j].rhymed || lines[j].single))) {
+        continue;
+      }
+      const int c = CompareRhymes(sound, lines[j].certain);
+      if (c >= 0 && c <= (chosen ? kRhymeChosen : kRhymeKept) && (best < 0 || c < best)) {
+        best = c;
       }
     }
-  }
-  std::vector<bool> rhymed(verses.size(), false);
-  for (std::size_t v = 0; v < verses.size(); ++v) {
-    for (std::size_t j = v + 1; j < verses.size() && j <= v + kRhymeReach; ++j) {
-      if (near(v, j) && ends[v].IsValid() != 0 && ends[j].IsValid() != 0) {
-        const int c = CompareRhymes(ends[v], ends[j]);
-        if (c >= 0 && c <= kRhymeKept) {
-          rhymed[v] = true;
-          rhymed[j] = true;
-        }
-      }
-    }
-  }
-  // The stresses a line's rhyme word may take: any syllable of a homograph
-  // (the lexicon lacks some forms' stresses: в*есело), a guess's, or the
-  // lexicon's and the metre's.
-  const auto alternativesOf = [&](std::size_t v) {
-    std::vector<int> list;
-    const CWord* w = rhymeWord[v] < verses[v].words.size() ? &words[verses[v].words[rhymeWord[v]]] : nullptr;
-    if (w == nullptr || w->stress < 1) {
-      return list;
-    }
-    if (w->source == ESource::kUncertain) {
-      for (int c = 1; c <= static_cast<int>(w->vowels.size()); ++c) {
-        list.push_back(c);
-      }
-    } else if (w->source == ESource::kGuessed) {
-      list = w->candidates;
-    } else if (w->fromLexicon && w->own > 0 && w->own != w->stress) {
-      list = {w->stress, w->own};
-    }
-    if (list.size() < 2) {
-      list.clear();
-    }
-    return list;
+    return best;
   };
+  for (std::size_t v = 0; v < n; ++v) {
+    lines[v].rhymed = lines[v].certain.IsValid() != 0 && cost(v, lines[v].certain, false) >= 0;
+  }
   // Takes the stress the rhyme asks for, or puts the word in doubt where the
   // metre settled it.
   const auto take = [&](std::size_t v, int stress) {
-    CWord& w = words[verses[v].words[rhymeWord[v]]];
+    CWord& w = *lines[v].word;
     if (w.doubt == EStressDoubt::kNone) {
       w.doubt = w.source == ESource::kGuessed ? EStressDoubt::kUnknown : EStressDoubt::kHomograph;
       return;
@@ -1185,148 +1184,59 @@ void FollowRhymes(CPoemWords& poem) {
     w.stress = stress;
     w.text = Marked(w, stress);
   };
-  // The cost of the closest rhyme of line v, its rhyme word stressed on
-  // stress, with a certain line end near, or -1.
-  const auto cost = [&](std::size_t v, int stress, bool chosen) {
-    const CRhymeEnding ending = EndingWith(words, verses[v], rhymeWord[v], stress);
-    int best = -1;
-    for (std::size_t j = v >= kRhymeReach ? v - kRhymeReach : 0; j < verses.size() && j <= v + kRhymeReach; ++j) {
-      if (!near(v, j) || ends[j].IsValid() == 0 || (chosen && (rhymed[j] || single[j]))) {
-        continue;
-      }
-      const int c = CompareRhymes(ending, ends[j]);
-      if (c >= 0 && c <= (chosen ? kRhymeChosen : kRhymeKept) && (best < 0 || c < best)) {
-        best = c;
-      }
-    }
-    return best;
-  };
-  std::vector<bool> alone(verses.size(), false);  // open, and rhyming with no certain line end
-  for (std::size_t v = 0; v < verses.size(); ++v) {
-    const std::vector<int> alternatives = alternativesOf(v);
-    const int current = alternatives.empty() ? 0 : words[verses[v].words[rhymeWord[v]]].stress;
-    if (alternatives.empty() || cost(v, current, false) >= 0) {
+  for (std::size_t v = 0; v < n; ++v) {
+    CLineEnd& e = lines[v];
+    if (e.stresses.size() < 2 || cost(v, ending(v, e.word->stress), false) >= 0) {
       continue;
     }
     int best = 0;
     int bestCost = -1;
     bool tie = false;
-    for (const int c : alternatives) {
-      const int r = c == current ? -1 : cost(v, c, true);
-      if (r < 0) {
-        continue;
-      }
-      if (bestCost < 0 || r < bestCost) {
+    for (const int c : e.stresses) {
+      const int r = c == e.word->stress ? -1 : cost(v, ending(v, c), true);
+      if (r >= 0 && (bestCost < 0 || r <= bestCost)) {
+        tie = r == bestCost;
         best = c;
         bestCost = r;
-        tie = false;
-      } else if (r == bestCost) {
-        tie = true;
       }
     }
     if (best >= 1 && !tie) {
       take(v, best);
-    } else if (best < 1) {
-      alone[v] = true;
-    }
-  }
-  // Two such lines near each other, both words in doubt and not rhyming:
-  // where one pair of their stresses alone rhymes closely, it is taken
-  // (м*ечешь : св*ечи).
-  for (std::size_t v = 0; v < verses.size(); ++v) {
-    for (std::size_t j = v + 1; j < verses.size() && j <= v + kRhymeReach && alone[v]; ++j) {
-      if (!alone[j] || !near(v, j)) {
-        continue;
-      }
-      if (words[verses[v].words[rhymeWord[v]]].doubt == EStressDoubt::kNone ||
-          words[verses[j].words[rhymeWord[j]]].doubt == EStressDoubt::kNone) {
-        continue;
-      }
-      const int now =
-          CompareRhymes(EndingWith(words, verses[v], rhymeWord[v], words[verses[v].words[rhymeWord[v]]].stress),
-                        EndingWith(words, verses[j], rhymeWord[j], words[verses[j].words[rhymeWord[j]]].stress));
-      if (now >= 0 && now <= kRhymeKept) {
-        continue;
-      }
-      const std::vector<int> first = alternativesOf(v);
-      const std::vector<int> second = alternativesOf(j);
-      int bestCost = -1;
-      int count = 0;
-      std::pair<int, int> best;
-      for (const int a : first) {
-        const CRhymeEnding ea = EndingWith(words, verses[v], rhymeWord[v], a);
-        for (const int b : second) {
-          const int c = CompareRhymes(ea, EndingWith(words, verses[j], rhymeWord[j], b));
-          if (c < 0 || c > kRhymeChosen) {
-            continue;
-          }
-          if (bestCost < 0 || c < bestCost) {
-            bestCost = c;
-            best = {a, b};
-            count = 1;
-          } else if (c == bestCost) {
-            ++count;
-          }
-        }
-      }
-      if (count == 1) {
-        take(v, best.first);
-        take(j, best.second);
-        alone[v] = false;
-        alone[j] = false;
-      }
     }
   }
 }
 
 // The unstressed parts of a compound written with a hyphen: the particles
 // after it (кто-то, где-нибудь, скажи-ка) and кое-, кой- before it.
-bool IsUnstressedPart(const std::string& part, bool first) {
-  static const std::vector<std::string> before = Cp1251Words("кое кой");
-  static const std::vector<std::string> after = Cp1251Words("то либо нибудь ка таки де с тка ста");
-  const std::vector<std::string>& list = first ? before : after;
-  return std::find(list.begin(), list.end(), part) != list.end();
-}
-
 // Phase 5: a compound written with a hyphen (нежно-золотой, день-деньской,
 // давным-давно) has a stress in each part. Where the metre is clear and the
 // first part's own stress falls on a strong place, it is marked too: the
-// metre counts it.
+// metre counts it. Not кое-, кой- before the hyphen nor the particles after
+// it (кто-то, где-нибудь, скажи-ка).
 void MarkCompoundParts(CPoemWords& poem, const CLexicon& lexicon) {
+  static const std::vector<std::string> unstressed =
+      Cp1251Words("кое- кой- -то -либо -нибудь -ка -таки -де -с -тка -ста");
   for (std::size_t v = 0; v < poem.verses.size() && v < poem.feet.size(); ++v) {
-    const int foot = poem.feet[v];
-    if (foot < 0) {
-      continue;
-    }
     for (const std::size_t index : poem.verses[v].words) {
       CWord& w = poem.words[index];
       const std::size_t hyphen = w.plain.find('-');
-      if (hyphen == std::string::npos || w.plain.find('-', hyphen + 1) != std::string::npos || w.stress < 1 ||
-          w.vowels[static_cast<std::size_t>(w.stress) - 1] < hyphen ||
-          std::count(w.text.begin(), w.text.end(), kStressMark) != 1) {
+      if (poem.feet[v] < 0 || hyphen == std::string::npos || w.stress < 1 ||
+          w.vowels[static_cast<std::size_t>(w.stress) - 1] < hyphen || w.text.find(kStressMark) < hyphen) {
         continue;
       }
       const std::string lower = StringToLower(w.plain);
       const std::string first = lower.substr(0, hyphen);
-      const std::string second = lower.substr(hyphen + 1);
       const int vowels = Vowels(first);
-      if (vowels == 0 || IsUnstressedPart(first, true) || IsUnstressedPart(second, false) ||
-          IsUnstressedByRule(first)) {
-        continue;
+      const std::string_view listed = lexicon.ListedStressBytes(first);
+      const int s = vowels == 1 ? 1 : listed.size() == 1 ? listed[0] - '0' : 0;
+      bool bare = IsUnstressedByRule(first);
+      for (const std::string& part : unstressed) {
+        bare = bare || (part[0] == '-' ? lower.ends_with(part) : lower.starts_with(part));
       }
-      int s = 0;
-      if (vowels == 1) {
-        s = 1;
-      } else if (const std::size_t yo = FindStressedYo(first); yo != std::string::npos) {
-        s = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
-      } else {
-        const std::vector<int> listed = lexicon.ListedStresses(first);
-        s = listed.size() == 1 ? listed[0] : 0;
+      if (s >= 1 && s <= vowels && !bare &&
+          PatternAt(poem.feet[v], w.offset + static_cast<std::size_t>(s) - 1) == '/') {
+        w.text.insert(w.vowels[static_cast<std::size_t>(s) - 1], 1, kStressMark);
       }
-      if (s < 1 || s > vowels || PatternAt(foot, w.offset + static_cast<std::size_t>(s) - 1) != '/') {
-        continue;
-      }
-      w.text.insert(w.vowels[static_cast<std::size_t>(s) - 1], 1, kStressMark);
     }
   }
 }

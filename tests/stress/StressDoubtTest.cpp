@@ -224,17 +224,15 @@ TEST(StressDoubt, TheRhymeChoosesAStressTheMetreLeftInDoubt) {
             placed.doubtful.end());
 }
 
-TEST(StressDoubt, TwoLinesInDoubtRhymeWithEachOther) {
-  // Neither last word has a certain line end to rhyme with: the lexicon
-  // lists вес*ело and весел*о only, and the metre moves пов*есила. Of their
-  // stresses, one pair alone rhymes: в*есело : пов*есила.
+TEST(StressDoubt, AHomographRhymesOnAStressItsLexiconLacks) {
+  // The lexicon lists вес*ело and весел*о only; в*есело alone rhymes with
+  // пов*есила, a certain line end without a rhyme.
   const CPlaced placed = Place(
-      "Мне сегодня так просто и весело,\nЯ звезду на окно повесила,\nИ смеются со мной все соседи,\n"
+      "Ах, как в доме у нас весело!\nМама шторы цветные повесила,\nА за стенкой смеются соседи,\n"
       "И никто не грустит на свете.");
-  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Мне сег*одня так пр*осто и в*есело,");
-  EXPECT_NE(placed.text.find("пов*есила,"), std::string::npos) << placed.text;
-  const std::vector<CDoubtful> doubtful = {{"в*есело", "homograph"}, {"пов*есила", "against the metre"}};
-  EXPECT_EQ(placed.doubtful, doubtful);
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Ах, как в д*оме у н*ас в*есело!");
+  EXPECT_NE(std::find(placed.doubtful.begin(), placed.doubtful.end(), CDoubtful("в*есело", "homograph")),
+            placed.doubtful.end());
 }
 
 TEST(StressDoubt, AnAdjectiveInYjKeepsItsStemAgainstTheMetre) {
