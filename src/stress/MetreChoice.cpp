@@ -256,8 +256,8 @@ int Vowels(std::string_view text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
 }
 
-// The syllables of the stem of a form of a long adjective (серая, нового,
-// девятой), or 0 for another word: a word with an adjective's ending whose
+// The syllables of the stem of a form of a long adjective (белая, старого,
+// светлая), or 0 for another word: a word with an adjective's ending whose
 // stem's masculine and feminine long forms the lexicon lists.
 int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* onStem = nullptr) {
   // The masculine's endings first.
@@ -288,7 +288,7 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
     }
     if (onStem != nullptr) {
       // Stressed on the stem throughout: its masculine ends in -ый, -ий
-      // (се́рый), and no masculine in -ой stressed on the ending (большо́й).
+      // (бе́лый), and no masculine in -ой stressed on the ending (большо́й).
       const std::string_view oj = lexicon.ListedStressBytes(stem + endings[2]);
       *onStem = yj && oj.find(static_cast<char>('0' + vowels + 1)) == std::string_view::npos;
     }
@@ -299,7 +299,7 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
 
 // The syllables of the stem of a form whose paradigm keeps its stress on the
 // stem there, or 0: a long adjective, the singular of a neuter noun in -мя
-// (и́мя, и́мени, вре́менем: only its plural may take the ending, имена́).
+// (пла́мя, пла́мени, се́менем: only its plural may take the ending, семена́).
 int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
   if (const int stem = LongAdjectiveStem(lexicon, lower); stem > 0) {
     return stem;
@@ -403,7 +403,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   }
   // A long adjective keeps its stem's stress in all its long forms, and a
   // neuter in -мя in its singular: the ending stress that other forms give
-  // the paradigm (сера́, имена́) is not for them.
+  // the paradigm (бела́, семена́) is not for them.
   const std::vector<int>* stresses = &answer.stresses;
   std::vector<int> trimmed;
   if (answer.kind == CLexicon::CAnswer::kHomograph && w.source != ESource::kUncertain && answer.listed >= 1) {
@@ -881,8 +881,8 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     }
     w.doubt = EStressDoubt::kAgainstMetre;
     w.learn = true;
-    // An adjective in -ый, -ий keeps the stress on its stem (се́рая, not
-    // сера́я): the metre may move it within the stem only.
+    // An adjective in -ый, -ий keeps the stress on its stem (бе́лая, not
+    // бела́я): the metre may move it within the stem only.
     bool onStem = false;
     if (const int stem = LongAdjectiveStem(lexicon, StringToLower(w.plain), &onStem);
         onStem && stem > 0 && w.stress <= stem) {
@@ -1100,8 +1100,8 @@ constexpr int kRhymeChosen = 2;
 // Phase 4: the rhyme chooses the stress of a line's last word that the metre
 // left in doubt. Where the stress it has rhymes with no certain line end near
 // it in its stanza, and another of its stresses alone rhymes closely with one
-// of two or more syllables that has no rhyme yet, that one is taken (до́рог :
-// со́рок, сона́та : когда́-то). Where the metre settled the word, the rhyme
+// of two or more syllables that has no rhyme yet, that one is taken (те́ни :
+// сире́ни, ве́село : пове́сила). Where the metre settled the word, the rhyme
 // only puts it in doubt.
 void FollowRhymes(CPoemWords& poem) {
   // What the rhyme needs of a verse line.
@@ -1210,8 +1210,8 @@ void FollowRhymes(CPoemWords& poem) {
 
 // The unstressed parts of a compound written with a hyphen: the particles
 // after it (кто-то, где-нибудь, скажи-ка) and кое-, кой- before it.
-// Phase 5: a compound written with a hyphen (нежно-золотой, день-деньской,
-// давным-давно) has a stress in each part. Where the metre is clear and the
+// Phase 5: a compound written with a hyphen (нежно-голубой, ярко-красный)
+// has a stress in each part. Where the metre is clear and the
 // first part's own stress falls on a strong place, it is marked too: the
 // metre counts it. Not кое-, кой- before the hyphen nor the particles after
 // it (кто-то, где-нибудь, скажи-ка).
