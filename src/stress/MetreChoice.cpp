@@ -54,7 +54,7 @@ struct CWord {
   int stress = 0;                    // chosen syllable, 1-based; 0 for none
   CInlineVector<int, 8> candidates;  // for the uncertain kinds, likeliest first
   std::size_t guesses = 0;           // candidates that the lexicon gave; the rest only the metre may take
-  CInlineVector<int, 4> listed;      // of a homograph, the stresses the lexicon lists for the form itself
+  std::vector<int> listed;           // of a homograph, the stresses the lexicon lists for the form itself
   int agreement = 100;               // of a guess, the share of the forms it comes from that agree with it
   EStressDoubt doubt = EStressDoubt::kNone;
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
@@ -578,8 +578,8 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       int best = -1;
       int bestPoints = -1;
       bool tie = false;
-      bool bestOnRhyme = false;       // the best stands on the rhyme's place
-      CInlineVector<int, 16> scored;  // the points of each candidate
+      bool bestOnRhyme = false;      // the best stands on the rhyme's place
+      CInlineVector<int, 8> scored;  // the points of each candidate
       for (const int c : w.candidates) {
         // Where the metre is not clear, a homograph keeps a stress the lexicon
         // lists for it: the other stresses of its paradigm need the metre.
