@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/Cp1251.h"
+#include "common/InlineVector.h"
 #include "common/Letters.h"
 #include "common/ShortSort.h"
 #include "common/StopAsking.h"
@@ -46,15 +47,15 @@ struct CWord {
   std::size_t line = 0;
   std::size_t begin = 0;  // in the line as it came
   std::size_t end = 0;
-  std::string text;                 // the word as it comes out
-  std::string plain;                // without marks
-  std::vector<std::size_t> vowels;  // indices of the vowels in plain
+  std::string text;                      // the word as it comes out
+  std::string plain;                     // without marks
+  CInlineVector<std::size_t, 6> vowels;  // indices of the vowels in plain
   ESource source = ESource::kNone;
-  int stress = 0;               // chosen syllable, 1-based; 0 for none
-  std::vector<int> candidates;  // for the uncertain kinds, likeliest first
-  std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
-  std::vector<int> listed;      // of a homograph, the stresses the lexicon lists for the form itself
-  int agreement = 100;          // of a guess, the share of the forms it comes from that agree with it
+  int stress = 0;                    // chosen syllable, 1-based; 0 for none
+  CInlineVector<int, 8> candidates;  // for the uncertain kinds, likeliest first
+  std::size_t guesses = 0;           // candidates that the lexicon gave; the rest only the metre may take
+  std::vector<int> listed;           // of a homograph, the stresses the lexicon lists for the form itself
+  int agreement = 100;               // of a guess, the share of the forms it comes from that agree with it
   EStressDoubt doubt = EStressDoubt::kNone;
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
@@ -139,7 +140,8 @@ void FollowContext(CWord& w, const std::string& previous, const CLexicon& lexico
   if (w.source != ESource::kUncertain || w.vowels.empty() || w.vowels.back() + 1 != w.plain.size()) {
     return;
   }
-  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain), w.candidates);
+  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain),
+                                     std::span<const int>(w.candidates.begin(), w.candidates.size()));
   if (stress < 1) {
     return;
   }
@@ -210,7 +212,7 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
     return;
   }
   // The stress on the preposition comes right after the word's likeliest own.
-  std::erase(w.candidates, 0);
+  w.candidates.erase(std::remove(w.candidates.begin(), w.candidates.end(), 0), w.candidates.end());
   w.candidates.insert(w.candidates.begin() + (w.candidates.empty() ? 0 : 1), 0);
   w.leaning = true;
 }
@@ -576,8 +578,8 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       int best = -1;
       int bestPoints = -1;
       bool tie = false;
-      bool bestOnRhyme = false;  // the best stands on the rhyme's place
-      std::vector<int> scored;   // the points of each candidate
+      bool bestOnRhyme = false;      // the best stands on the rhyme's place
+      CInlineVector<int, 8> scored;  // the points of each candidate
       for (const int c : w.candidates) {
         // Where the metre is not clear, a homograph keeps a stress the lexicon
         // lists for it: the other stresses of its paradigm need the metre.
@@ -1149,7 +1151,7 @@ void FollowRhymes(CPoemWords& poem) {
         e.stresses.push_back(c);
       }
     } else if (w.source == ESource::kGuessed) {
-      e.stresses = w.candidates;
+      e.stresses.assign(w.candidates.begin(), w.candidates.end());
     } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
       e.stresses = {w.stress, w.own};
     }
