@@ -7,7 +7,8 @@ namespace {
 constexpr unsigned char kLowerBe = 0xE1;
 constexpr unsigned char kOpeningGuillemet = 0xAB;
 
-int IsWordLetter(char c) { return IsLetter(c, 0, 1); }
+// A letter or the stress mark: IsLetter(c, 0, 1) by the table of word characters.
+int IsWordLetter(char c) { return IsWordChar(c) && c != '-' ? 1 : 0; }
 
 // Calls take(begin, end) for each token of the line in turn: the tokens are
 // the pieces of the line from its start to its end.
