@@ -783,6 +783,7 @@ CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& c
 struct CMetre {
   std::vector<int> feet;
   double margin = 0.0;  // how much better a line the poem's foot fits than any other
+  int global = -1;      // the poem's foot, which a position may leave
 };
 
 // The margin of a metre clear enough to correct the lexicon, and to settle a
@@ -825,6 +826,7 @@ CMetre ChooseFeet(const CPoemWords& poem) {
     }
   }
   metre.margin = (total[static_cast<std::size_t>(global)] - second) / static_cast<double>(verses.size());
+  metre.global = global;
   std::vector<int>& feet = metre.feet;
   feet.assign(static_cast<std::size_t>(positions), global);
   for (std::size_t j = 0; j < feet.size(); ++j) {
@@ -1043,8 +1045,11 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         // the stanza's certain stresses fall off it, however few they are:
         // dolnik and dactyl lines read as trochees too often.
         const bool trocheeKept = weak * 4 <= strong + weak;
+        // A position that leaves the poem's foot gives a homograph no
+        // stress that only its paradigm has.
+        const bool kept = own >= 0 || foot == metre.global;
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
-                      metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
+                      kept && metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, trocheeKept);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);

@@ -163,6 +163,16 @@ TEST(StressDoubt, AnUnclearMetreMovesNoLexiconStress) {
   EXPECT_EQ(placed.doubtful[1], CDoubtful("гор*ой", "homograph"));
 }
 
+TEST(StressDoubt, AStanzaPlaceThatLeavesThePoemsFootMovesNoHomograph) {
+  // The odd lines lean to a trochee, the even ones keep the poem's iamb: the
+  // first line's шумит and глухом keep the stress the lexicon lists, not the
+  // stem's stress that their paradigms give other forms (ш*умит, гл*ухом).
+  const CPlaced placed = Place(
+      "Балалайка шумит в лесу глухом,\nЯ жду весну, и мой сосед\nЁлка спит под белым льдом,\n"
+      "В окне горит огонь с ручьём.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Балал*айка шум*ит в лес*у глух*ом,");
+}
+
 TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
   CStressDatabase dictionary;
   CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, false}, {}};
