@@ -24,7 +24,7 @@ bool In(const std::vector<std::string>& sorted, std::string_view word) {
                             [](std::string_view a, std::string_view b) { return a < b; });
 }
 
-bool Has(const std::vector<int>& list, int s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+bool Has(std::span<const int> list, int s) { return std::find(list.begin(), list.end(), s) != list.end(); }
 
 char Letter(const char* utf8) { return Cp1251FromUtf8(utf8)[0]; }
 
@@ -41,8 +41,8 @@ bool Listed(const CLexicon& lexicon, const std::string& form) { return !lexicon.
 // в ночи́), a masculine noun in -у, -ю (в лесу́, в саду́, в краю́); the
 // masculine is told from a feminine accusative (в ду́шу) by its instrumental
 // in -ом, -ем beside no -ой, -ей.
-int Locative(const CLexicon& lexicon, std::string_view previous, std::string_view word,
-             const std::vector<int>& candidates, int vowels) {
+int Locative(const CLexicon& lexicon, std::string_view previous, std::string_view word, std::span<const int> candidates,
+             int vowels) {
   static const std::vector<std::string> prepositions = SortedCp1251({"в", "во", "на"});
   if (!In(prepositions, previous) || !Has(candidates, vowels) || IsVowel(word.back()) == 0) {
     return 0;
@@ -176,7 +176,7 @@ int PluralStress(const CLexicon& lexicon, std::string_view word, int vowels) {
 }  // namespace
 
 int StressByContext(const CLexicon& lexicon, std::string_view previous, std::string_view word,
-                    const std::vector<int>& candidates) {
+                    std::span<const int> candidates) {
   int vowels = 0;
   for (const char c : word) {
     vowels += IsVowel(c) != 0 ? 1 : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 class CLexicon;
 
@@ -11,4 +11,4 @@ class CLexicon;
 // stresses the lexicon allows the word (1-based syllables). 0 when the
 // context decides nothing.
 int StressByContext(const CLexicon& lexicon, std::string_view previous, std::string_view word,
-                    const std::vector<int>& candidates);
+                    std::span<const int> candidates);

@@ -372,7 +372,7 @@ CLexicon::CAnswer CLexicon::Guess(std::string_view word) const {
     return list;
   }();
   for (const std::string& suffix : nounSuffixes) {
-    if (word.size() > suffix.size() && word.ends_with(suffix)) {
+    if (word.size() > suffix.size() && word.back() == suffix.back() && word.ends_with(suffix)) {
       const int before = Vowels(word.substr(0, word.size() - suffix.size()));
       if (before >= 1) {
         answer.kind = CAnswer::kKnown;

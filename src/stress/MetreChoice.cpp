@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/Cp1251.h"
+#include "common/InlineVector.h"
 #include "common/Letters.h"
 #include "common/ShortSort.h"
 #include "common/StopAsking.h"
@@ -46,15 +47,15 @@ struct CWord {
   std::size_t line = 0;
   std::size_t begin = 0;  // in the line as it came
   std::size_t end = 0;
-  std::string text;                 // the word as it comes out
-  std::string plain;                // without marks
-  std::vector<std::size_t> vowels;  // indices of the vowels in plain
+  std::string text;                      // the word as it comes out
+  std::string plain;                     // without marks
+  CInlineVector<std::size_t, 6> vowels;  // indices of the vowels in plain
   ESource source = ESource::kNone;
-  int stress = 0;               // chosen syllable, 1-based; 0 for none
-  std::vector<int> candidates;  // for the uncertain kinds, likeliest first
-  std::size_t guesses = 0;      // candidates that the lexicon gave; the rest only the metre may take
-  std::vector<int> listed;      // of a homograph, the stresses the lexicon lists for the form itself
-  int agreement = 100;          // of a guess, the share of the forms it comes from that agree with it
+  int stress = 0;                    // chosen syllable, 1-based; 0 for none
+  CInlineVector<int, 8> candidates;  // for the uncertain kinds, likeliest first
+  std::size_t guesses = 0;           // candidates that the lexicon gave; the rest only the metre may take
+  std::vector<int> listed;           // of a homograph, the stresses the lexicon lists for the form itself
+  int agreement = 100;               // of a guess, the share of the forms it comes from that agree with it
   EStressDoubt doubt = EStressDoubt::kNone;
   bool leaning = false;      // after a preposition that may take its stress: 0 stresses the preposition
   bool learn = false;        // an answer of the user may be learnt
@@ -139,7 +140,8 @@ void FollowContext(CWord& w, const std::string& previous, const CLexicon& lexico
   if (w.source != ESource::kUncertain || w.vowels.empty() || w.vowels.back() + 1 != w.plain.size()) {
     return;
   }
-  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain), w.candidates);
+  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain),
+                                     std::span<const int>(w.candidates.begin(), w.candidates.size()));
   if (stress < 1) {
     return;
   }
@@ -210,7 +212,7 @@ void AllowStressOnPreposition(CWord& w, const CWord& preposition, const std::str
     return;
   }
   // The stress on the preposition comes right after the word's likeliest own.
-  std::erase(w.candidates, 0);
+  w.candidates.erase(std::remove(w.candidates.begin(), w.candidates.end(), 0), w.candidates.end());
   w.candidates.insert(w.candidates.begin() + (w.candidates.empty() ? 0 : 1), 0);
   w.leaning = true;
 }
@@ -254,8 +256,8 @@ int Vowels(std::string_view text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return IsVowel(c) != 0; }));
 }
 
-// The syllables of the stem of a form of a long adjective (серая, нового,
-// девятой), or 0 for another word: a word with an adjective's ending whose
+// The syllables of the stem of a form of a long adjective (белая, старого,
+// светлая), or 0 for another word: a word with an adjective's ending whose
 // stem's masculine and feminine long forms the lexicon lists.
 int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* onStem = nullptr) {
   // The masculine's endings first.
@@ -286,7 +288,7 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
     }
     if (onStem != nullptr) {
       // Stressed on the stem throughout: its masculine ends in -ый, -ий
-      // (се́рый), and no masculine in -ой stressed on the ending (большо́й).
+      // (бе́лый), and no masculine in -ой stressed on the ending (большо́й).
       const std::string_view oj = lexicon.ListedStressBytes(stem + endings[2]);
       *onStem = yj && oj.find(static_cast<char>('0' + vowels + 1)) == std::string_view::npos;
     }
@@ -297,7 +299,7 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
 
 // The syllables of the stem of a form whose paradigm keeps its stress on the
 // stem there, or 0: a long adjective, the singular of a neuter noun in -мя
-// (и́мя, и́мени, вре́менем: only its plural may take the ending, имена́).
+// (пла́мя, пла́мени, се́менем: only its plural may take the ending, семена́).
 int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
   if (const int stem = LongAdjectiveStem(lexicon, lower); stem > 0) {
     return stem;
@@ -401,7 +403,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   }
   // A long adjective keeps its stem's stress in all its long forms, and a
   // neuter in -мя in its singular: the ending stress that other forms give
-  // the paradigm (сера́, имена́) is not for them.
+  // the paradigm (бела́, семена́) is not for them.
   const std::vector<int>* stresses = &answer.stresses;
   std::vector<int> trimmed;
   if (answer.kind == CLexicon::CAnswer::kHomograph && w.source != ESource::kUncertain && answer.listed >= 1) {
@@ -576,8 +578,8 @@ void ChooseByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, int
       int best = -1;
       int bestPoints = -1;
       bool tie = false;
-      bool bestOnRhyme = false;  // the best stands on the rhyme's place
-      std::vector<int> scored;   // the points of each candidate
+      bool bestOnRhyme = false;      // the best stands on the rhyme's place
+      CInlineVector<int, 8> scored;  // the points of each candidate
       for (const int c : w.candidates) {
         // Where the metre is not clear, a homograph keeps a stress the lexicon
         // lists for it: the other stresses of its paradigm need the metre.
@@ -781,6 +783,7 @@ CPoemWords ReadWords(const std::vector<std::string>& lines, CPlacementContext& c
 struct CMetre {
   std::vector<int> feet;
   double margin = 0.0;  // how much better a line the poem's foot fits than any other
+  int global = -1;      // the poem's foot, which a position may leave
 };
 
 // The margin of a metre clear enough to correct the lexicon, and to settle a
@@ -823,6 +826,7 @@ CMetre ChooseFeet(const CPoemWords& poem) {
     }
   }
   metre.margin = (total[static_cast<std::size_t>(global)] - second) / static_cast<double>(verses.size());
+  metre.global = global;
   std::vector<int>& feet = metre.feet;
   feet.assign(static_cast<std::size_t>(positions), global);
   for (std::size_t j = 0; j < feet.size(); ++j) {
@@ -879,8 +883,8 @@ void CorrectByMetre(std::vector<CWord>& words, const CVerse& verse, int foot, bo
     }
     w.doubt = EStressDoubt::kAgainstMetre;
     w.learn = true;
-    // An adjective in -ый, -ий keeps the stress on its stem (се́рая, not
-    // сера́я): the metre may move it within the stem only.
+    // An adjective in -ый, -ий keeps the stress on its stem (бе́лая, not
+    // бела́я): the metre may move it within the stem only.
     bool onStem = false;
     if (const int stem = LongAdjectiveStem(lexicon, StringToLower(w.plain), &onStem);
         onStem && stem > 0 && w.stress <= stem) {
@@ -1041,8 +1045,11 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         // the stanza's certain stresses fall off it, however few they are:
         // dolnik and dactyl lines read as trochees too often.
         const bool trocheeKept = weak * 4 <= strong + weak;
+        // A position that leaves the poem's foot gives a homograph no
+        // stress that only its paradigm has.
+        const bool kept = own >= 0 || foot == metre.global;
         ChooseByMetre(poem.words, verses[v], foot, own >= 0 ? -1 : clausulae[v % positions], settles,
-                      metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
+                      kept && metre.margin >= kCorrectMargin && (foot != kTrochee || trocheeKept));
         CorrectByMetre(poem.words, verses[v], foot, metre.margin >= kCorrectMargin, lexicon, trocheeKept);
         if (metre.margin >= kCorrectMargin) {
           LeaveAnacrusisBare(poem.words, verses[v], foot);
@@ -1098,8 +1105,8 @@ constexpr int kRhymeChosen = 2;
 // Phase 4: the rhyme chooses the stress of a line's last word that the metre
 // left in doubt. Where the stress it has rhymes with no certain line end near
 // it in its stanza, and another of its stresses alone rhymes closely with one
-// of two or more syllables that has no rhyme yet, that one is taken (до́рог :
-// со́рок, сона́та : когда́-то). Where the metre settled the word, the rhyme
+// of two or more syllables that has no rhyme yet, that one is taken (те́ни :
+// сире́ни, ве́село : пове́сила). Where the metre settled the word, the rhyme
 // only puts it in doubt.
 void FollowRhymes(CPoemWords& poem) {
   // What the rhyme needs of a verse line.
@@ -1144,7 +1151,7 @@ void FollowRhymes(CPoemWords& poem) {
         e.stresses.push_back(c);
       }
     } else if (w.source == ESource::kGuessed) {
-      e.stresses = w.candidates;
+      e.stresses.assign(w.candidates.begin(), w.candidates.end());
     } else if (w.fromLexicon && w.own > 0 && w.own != w.stress) {
       e.stresses = {w.stress, w.own};
     }
@@ -1208,8 +1215,8 @@ void FollowRhymes(CPoemWords& poem) {
 
 // The unstressed parts of a compound written with a hyphen: the particles
 // after it (кто-то, где-нибудь, скажи-ка) and кое-, кой- before it.
-// Phase 5: a compound written with a hyphen (нежно-золотой, день-деньской,
-// давным-давно) has a stress in each part. Where the metre is clear and the
+// Phase 5: a compound written with a hyphen (нежно-голубой, ярко-красный)
+// has a stress in each part. Where the metre is clear and the
 // first part's own stress falls on a strong place, it is marked too: the
 // metre counts it. Not кое-, кой- before the hyphen nor the particles after
 // it (кто-то, где-нибудь, скажи-ка).

@@ -7,53 +7,62 @@ namespace {
 constexpr unsigned char kLowerBe = 0xE1;
 constexpr unsigned char kOpeningGuillemet = 0xAB;
 
-int IsWordLetter(char c) { return IsLetter(c, 0, 1); }
+// A letter or the stress mark: IsLetter(c, 0, 1) by the table of word characters.
+int IsWordLetter(char c) { return IsWordChar(c) && c != '-' ? 1 : 0; }
 
-}  // namespace
-
-std::vector<std::string> TokenizeLine(const std::string& line) {
-  std::vector<std::string> tokens;
-  std::string token;
+// Calls take(begin, end) for each token of the line in turn: the tokens are
+// the pieces of the line from its start to its end.
+template <typename Take>
+void ForEachToken(const std::string& line, Take take) {
+  std::size_t start = 0;
+  bool vowel = false;  // the token so far has a vowel
   bool inside = true;
   const std::size_t length = line.size();
   for (std::size_t i = 0; i < length; ++i) {
     const char c = line[i];
     const bool letter = IsWordLetter(c) != 0;
     if (inside) {
-      token += c;
+      vowel = vowel || IsVowel(c) != 0;
       if (!letter) {
         inside = false;
       }
       continue;
     }
     if (letter) {
-      // The rules in their order; the first and the third have the same effect.
-      // NOLINTNEXTLINE(bugprone-branch-clone)
-      if (HasVowel(token) == 0) {
-        token += c;
+      // The rules in their order: a letter joins a token without a vowel, a
+      // word going on, or a lone б after it; else it starts the next token.
+      if (!vowel) {
+        vowel = IsVowel(c) != 0;
         inside = true;
-      } else if (IsWordChar(token.back())) {
-        token += c;
+      } else if (IsWordChar(line[i - 1])) {
+        // The word goes on after its own last character.
       } else if (static_cast<unsigned char>(CharToLower(c)) == kLowerBe && i + 1 < length &&
                  IsWordLetter(line[i + 1]) == 0) {
-        token += c;
         inside = true;
       } else {
-        tokens.push_back(std::move(token));
-        token.assign(1, c);
+        take(start, i);
+        start = i;
+        vowel = IsVowel(c) != 0;
         inside = true;
       }
       continue;
     }
     if (static_cast<unsigned char>(c) == kOpeningGuillemet) {
-      tokens.push_back(std::move(token));
-      token.assign(1, c);
+      take(start, i);
+      start = i;
+      vowel = false;
       inside = true;
       continue;
     }
-    token += c;
   }
-  tokens.push_back(std::move(token));
+  take(start, length);
+}
+
+}  // namespace
+
+std::vector<std::string> TokenizeLine(const std::string& line) {
+  std::vector<std::string> tokens;
+  ForEachToken(line, [&](std::size_t begin, std::size_t end) { tokens.push_back(line.substr(begin, end - begin)); });
   return tokens;
 }
 
@@ -69,11 +78,12 @@ int CObjLine::Parse(const std::string& line) {
   if (FindMisplacedMark(line) != std::string::npos) {
     return 0;
   }
-  const std::vector<std::string> tokens = TokenizeLine(line);
-  m_words.reserve(tokens.size());
-  for (const std::string& token : tokens) {
-    m_words.emplace_back().Create(token);
-  }
+  std::size_t count = 0;
+  ForEachToken(line, [&count](std::size_t, std::size_t) { ++count; });
+  m_words.reserve(count);
+  ForEachToken(line, [&](std::size_t begin, std::size_t end) {
+    m_words.emplace_back().Create(std::string_view(line).substr(begin, end - begin));
+  });
   m_verse = 1;
   return 1;
 }

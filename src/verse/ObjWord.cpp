@@ -16,14 +16,14 @@ bool IsSign(char c) {
 
 }  // namespace
 
-void CObjWord::Create(const std::string& token) {
+void CObjWord::Create(std::string_view token) {
   const std::size_t length = token.size();
   if (length == 0) {
     Clear();
     return;
   }
-  if (HasVowel(token) == 0) {
-    m_syllables.emplace_back().Create(token, HasStressMark(token));
+  if (std::none_of(token.begin(), token.end(), [](char c) { return IsVowel(c) != 0; })) {
+    m_syllables.emplace_back().Create(token, token.find(kStressMark) != std::string_view::npos ? 1 : 0);
     return;
   }
 
@@ -35,7 +35,7 @@ void CObjWord::Create(const std::string& token) {
   std::size_t added = 0;
   // Closes the syllable at the token's byte upto.
   const auto close = [&](std::size_t upto, int stressed) {
-    m_syllables.emplace_back().Create(std::string_view(token).substr(from, upto - from), stressed, true);
+    m_syllables.emplace_back().Create(token.substr(from, upto - from), stressed, true);
     from = upto;
     added = 0;
   };

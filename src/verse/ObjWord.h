@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verse/ObjSyllable.h"
@@ -10,7 +11,7 @@
 class CObjWord {
  public:
   // Splits the token into syllables. Every "*" must be followed by a vowel.
-  void Create(const std::string& token);
+  void Create(std::string_view token);
   int GetCount() const;
   void Clear();
 

@@ -163,6 +163,16 @@ TEST(StressDoubt, AnUnclearMetreMovesNoLexiconStress) {
   EXPECT_EQ(placed.doubtful[1], CDoubtful("гор*ой", "homograph"));
 }
 
+TEST(StressDoubt, AStanzaPlaceThatLeavesThePoemsFootMovesNoHomograph) {
+  // The odd lines lean to a trochee, the even ones keep the poem's iamb: the
+  // first line's шумит and глухом keep the stress the lexicon lists, not the
+  // stem's stress that their paradigms give other forms (ш*умит, гл*ухом).
+  const CPlaced placed = Place(
+      "Балалайка шумит в лесу глухом,\nЯ жду весну, и мой сосед\nЁлка спит под белым льдом,\n"
+      "В окне горит огонь с ручьём.");
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Балал*айка шум*ит в лес*у глух*ом,");
+}
+
 TEST(StressDoubt, WithoutTheLexiconNothingIsInDoubt) {
   CStressDatabase dictionary;
   CPlacementContext context{dictionary, CLexicon::Get(), CStressOptions{false, false}, {}};
@@ -236,18 +246,18 @@ TEST(StressDoubt, AHomographRhymesOnAStressItsLexiconLacks) {
 }
 
 TEST(StressDoubt, AnAdjectiveInYjKeepsItsStemAgainstTheMetre) {
-  // The iamb asks for сера́я; an adjective whose masculine ends in -ый never
-  // takes its ending's stress, so се́рая stays, in doubt.
+  // The iamb asks for бела́я; an adjective whose masculine ends in -ый never
+  // takes its ending's stress, so бе́лая stays, in doubt.
   const CPlaced placed = Place(
-      "Вдали серая пыль встаёт,\nНад ней туман ночной плывёт,\nИ тихо дремлет старый сад,\n"
+      "Вдали белая пыль встаёт,\nНад ней туман ночной плывёт,\nИ тихо дремлет старый сад,\n"
       "И звёзды над рекой горят.");
-  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Вдал*и с*ерая п*ыль вста*ёт,");
-  EXPECT_EQ(placed.doubtful, std::vector<CDoubtful>{CDoubtful("с*ерая", "against the metre")});
+  EXPECT_EQ(placed.text.substr(0, placed.text.find('\n')), "Вдал*и б*елая п*ыль вста*ёт,");
+  EXPECT_EQ(placed.doubtful, std::vector<CDoubtful>{CDoubtful("б*елая", "against the metre")});
 }
 
 TEST(StressDoubt, FormsThatKeepTheStressOnTheStem) {
-  // The short forms (сер, сера́; нов, нова́) give the paradigm an ending
-  // stress that the long forms never take, and the plural (имена́) one that
+  // The short forms (бел, бела́; стар, стара́) give the paradigm an ending
+  // stress that the long forms never take, and the plural (семена́) one that
   // the singular of a neuter in -мя never takes: alone, with no metre, each
   // is certain. The pronoun сам declines on its ending and stays a homograph
   // beside самый.
@@ -257,9 +267,9 @@ TEST(StressDoubt, FormsThatKeepTheStressOnTheStem) {
     std::vector<CDoubtful> doubtful;
   };
   const CCase cases[] = {
-      {"серая", "с*ерая", {}},     {"нового", "н*ового", {}},
-      {"девятой", "дев*ятой", {}}, {"самой", "с*амой", {{"с*амой", "homograph"}}},
-      {"имя", "*имя", {}},         {"времени", "вр*емени", {}},
+      {"белая", "б*елая", {}},     {"старого", "ст*арого", {}},
+      {"светлая", "св*етлая", {}}, {"самой", "с*амой", {{"с*амой", "homograph"}}},
+      {"пламени", "пл*амени", {}}, {"семени", "с*емени", {}},
   };
   for (const CCase& c : cases) {
     const CPlaced placed = Place(c.text);
@@ -272,10 +282,10 @@ TEST(StressDoubt, ACompoundWithAHyphenHasAStressInEachPart) {
   // Where the first part's own stress falls on a strong place of the iamb,
   // it is marked too; a particle after the hyphen (кто-то) takes none.
   const CPlaced placed = Place(
-      "Над речкой нежно-голубой\nТуман ложится полосой,\nИ день-деньской шумит листва,\n"
-      "И кто-то шепчет мне слова.");
+      "Над речкой нежно-голубой\nТуман ложится полосой,\nИ ярко-красный лист упал,\n"
+      "И кто-то тихо зашептал.");
   EXPECT_EQ(placed.text,
-            "Над р*ечкой н*ежно-голуб*ой\nТум*ан лож*ится полос*ой,\nИ д*ень-деньск*ой шум*ит листв*а,\n"
-            "И кт*о-то ш*епчет мн*е слов*а.");
+            "Над р*ечкой н*ежно-голуб*ой\nТум*ан лож*ится полос*ой,\nИ *ярко-кр*асный л*ист уп*ал,\n"
+            "И кт*о-то т*ихо зашепт*ал.");
   EXPECT_TRUE(placed.doubtful.empty());
 }
