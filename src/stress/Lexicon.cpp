@@ -95,6 +95,7 @@ std::size_t CLexicon::GetMemoryBytes() const {
 
 std::vector<int> CLexicon::StressesOf(const CEntry& e) const {
   std::vector<int> list;
+  list.reserve(std::max<std::size_t>(e.stressCount, e.ruledCount));
   for (std::size_t k = 0; k < e.stressCount; ++k) {
     list.push_back(m_tables.pool[e.offset + e.length + k] - '0');
   }

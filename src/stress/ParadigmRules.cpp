@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -446,7 +447,11 @@ std::array<int, 16> StemFormVotes(const CLexicon& lexicon, std::string_view word
 }
 
 int UnstressedTail(std::string_view lower) {
-  static const std::vector<std::pair<std::string, int>> tails = [] {
+  struct CTails {
+    std::vector<std::pair<std::string, int>> list;  // by their last byte, each byte's longest first
+    std::array<std::uint16_t, 257> from{};          // where each last byte's tails begin in list
+  };
+  static const CTails tails = [] {
     std::vector<std::pair<std::string, int>> list;
     for (const char* e : {"ый", "ий"}) {
       list.emplace_back(Cp1251FromUtf8(e), 1);
@@ -470,16 +475,28 @@ int UnstressedTail(std::string_view lower) {
     // Longest first: маленький ends in -еньк-ий, not only in -ий.
     StableSortShort(list.begin(), list.end(),
                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    return list;
+    StableSortShort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+      return static_cast<unsigned char>(a.first.back()) < static_cast<unsigned char>(b.first.back());
+    });
+    CTails made;
+    for (const auto& tail : list) {
+      ++made.from[static_cast<unsigned char>(tail.first.back()) + 1U];
+    }
+    for (std::size_t b = 1; b < made.from.size(); ++b) {
+      made.from[b] = static_cast<std::uint16_t>(made.from[b] + made.from[b - 1]);
+    }
+    made.list = std::move(list);
+    return made;
   }();
   if (lower.empty()) {
     return 0;
   }
   const int vowels = Vowels(lower);
-  const char last = lower.back();
-  for (const auto& [tail, syllables] : tails) {
-    // The last letter first: few tails end in it.
-    if (tail.back() == last && lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
+  const auto last = static_cast<unsigned char>(lower.back());
+  // Only the tails that end in the word's last letter, longest first.
+  for (std::size_t k = tails.from[last]; k < tails.from[last + 1U]; ++k) {
+    const auto& [tail, syllables] = tails.list[k];
+    if (lower.size() > tail.size() && lower.ends_with(tail) && vowels > syllables) {
       return syllables;
     }
   }
