@@ -10,10 +10,12 @@
 
 namespace {
 
-// The closest sounds first, then the nearest lines: one comparison for every
-// sort of pairs below, so that the sort's code is made once.
+// The closest sounds first, then the nearest lines, then the earlier: the
+// pairs below are taken in the order of their lines, so this is the order a
+// stable sort by sound and distance gives them, in less code.
 bool CloserFirst(const CRhymePair& p, const CRhymePair& q) {
-  return std::tuple(p.m_cost, p.m_second - p.m_first) < std::tuple(q.m_cost, q.m_second - q.m_first);
+  return std::tuple(p.m_cost, p.m_second - p.m_first, p.m_first, p.m_second) <
+         std::tuple(q.m_cost, q.m_second - q.m_first, q.m_first, q.m_second);
 }
 
 int Root(std::vector<int>& parent, int i) {
@@ -228,7 +230,7 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
       chosen = CMatcher(lines, costs).Pairs();
     } else {
       // A long stanza: the closest sounds first, then the nearest lines.
-      std::stable_sort(candidates.begin(), candidates.end(), CloserFirst);
+      std::sort(candidates.begin(), candidates.end(), CloserFirst);
       std::vector<bool> used(lines.size(), false);
       for (const CRhymePair& p : candidates) {
         const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
@@ -252,7 +254,7 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
       rest.push_back(p);
     }
   }
-  std::stable_sort(rest.begin(), rest.end(), CloserFirst);
+  std::sort(rest.begin(), rest.end(), CloserFirst);
   for (const CRhymePair& p : rest) {
     if (alone(p.m_first) != alone(p.m_second)) {
       join(p.m_first, p.m_second);
