@@ -1,6 +1,5 @@
 #include "common/Settings.h"
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -27,23 +26,34 @@ constexpr std::array<COptionField, 7> kOptions = {{
     {"m_rhyme", "Рифмы и окончания строк", &CSettings::m_showRhymes, false, true, 6},
 }};
 
+// The rows number the options from 0, each once: each option has its place.
+constexpr bool RowsArePlaces() {
+  std::array<bool, kOptions.size()> taken{};
+  for (const COptionField& field : kOptions) {
+    if (field.row < 0 || field.row >= static_cast<int>(kOptions.size()) || taken[static_cast<std::size_t>(field.row)]) {
+      return false;
+    }
+    taken[static_cast<std::size_t>(field.row)] = true;
+  }
+  return true;
+}
+static_assert(RowsArePlaces());
+
 }  // namespace
 
 std::span<const COptionField> CSettings::Fields() { return kOptions; }
 
 std::vector<const COptionField*> CSettings::Rows() {
-  std::vector<const COptionField*> rows;
-  rows.reserve(kOptions.size());
+  std::vector<const COptionField*> rows(kOptions.size());
   for (const COptionField& field : kOptions) {
-    rows.push_back(&field);
+    rows[static_cast<std::size_t>(field.row)] = &field;
   }
-  std::sort(rows.begin(), rows.end(), [](const COptionField* a, const COptionField* b) { return a->row < b->row; });
   return rows;
 }
 
-CSettings g_Settings;
+CSettings::CSettings() : CSettings(CNoFile{}) { m_path = SettingsPath(); }
 
-CSettings::CSettings() : m_path(SettingsPath()) {
+CSettings::CSettings(CNoFile) {
   for (const COptionField& option : kOptions) {
     SetOn(option, option.defaultOn);
   }

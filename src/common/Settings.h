@@ -28,6 +28,10 @@ struct COptionField {
 class CSettings {
  public:
   CSettings();
+  // The defaults, bound to no file: for a program that keeps its options
+  // elsewhere (the page).
+  struct CNoFile {};
+  explicit CSettings(CNoFile);
   virtual ~CSettings() = default;
 
   // The most "Settings.dat" may hold (it holds some 180 bytes); a larger

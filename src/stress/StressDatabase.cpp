@@ -180,11 +180,13 @@ void CStressDatabase::Load(const std::filesystem::path& path, CStressQuestions* 
   m_content = CFileContent();
   m_unreadable = false;
   m_problem = EFileProblem::None;
-  m_error.clear();
+  m_error.reset();
   std::string bytes;
   m_utf8 = false;
   m_byteOrderMark = false;
-  if (!ReadDictionary(path, bytes, m_problem, m_error, m_utf8, m_byteOrderMark)) {
+  std::error_code error;
+  if (!ReadDictionary(path, bytes, m_problem, error, m_utf8, m_byteOrderMark)) {
+    m_error = error;
     m_unreadable = m_problem != EFileProblem::None;
     return;
   }
@@ -235,7 +237,7 @@ void CStressDatabase::LoadBytes(std::string_view bytes, CStressQuestions* questi
   m_content = CFileContent();
   m_unreadable = false;
   m_problem = EFileProblem::None;
-  m_error.clear();
+  m_error.reset();
   Clear();
   AddEntries(m_entries, EntriesOfLines(bytes), EAddMode::Load, questions);
 }
@@ -373,7 +375,7 @@ bool CStressDatabase::Save() {
   m_content = written;
   StampFile();
   m_problem = EFileProblem::None;
-  m_error.clear();
+  m_error.reset();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -108,7 +109,7 @@ class CStressDatabase {
   // The problem of the last Load or Save, with the system's reason where
   // there is one.
   EFileProblem GetFileProblem() const { return m_problem; }
-  const std::error_code& GetFileError() const { return m_error; }
+  std::error_code GetFileError() const { return m_error ? *m_error : std::error_code(); }
   // The lock file taken around a save.
   std::filesystem::path GetLockPath() const;
   // How long the last save waited, or would wait, for the lock.
@@ -146,7 +147,9 @@ class CStressDatabase {
   // The keys taken out by Forget since the last save, to be taken out of the file.
   std::vector<std::string> m_forgotten;
   EFileProblem m_problem = EFileProblem::None;
-  std::error_code m_error;
+  // Unset rather than a default std::error_code, whose category (and the
+  // system's messages) the page would otherwise carry.
+  std::optional<std::error_code> m_error;
   bool m_unreadable = false;  // the file at m_path exists and is not to be written over
   bool m_utf8 = false;        // the file was UTF-8, and is written so
   bool m_byteOrderMark = false;

@@ -48,7 +48,7 @@ val Options() {
 // the option's default. With offer a poem with lines without any mark is not
 // checked: unmarked says how many there are.
 val Check(const std::string& poem, const val& options, bool offer) {
-  CSettings settings;
+  CSettings settings{CSettings::CNoFile{}};
   for (const COptionField& option : CSettings::Fields()) {
     const val value = options[option.key];
     if (!value.isUndefined()) {
