@@ -54,8 +54,11 @@ void FitLine(const CObjLine& line, CLineAnalysisRes& result) {
   std::string pattern;
   for (int k = 0; k < g_FootCount; ++k) {
     int stresses = 0;
-    const int score = g_PoemSizes[static_cast<std::size_t>(k)].Fit(result.m_lineScheme, stresses, pattern);
+    const CPoemSize& size = g_PoemSizes[static_cast<std::size_t>(k)];
+    // The pattern written only for a foot that fits better than those before.
+    const int score = size.Score(result.m_lineScheme, stresses);
     if (score > result.m_score) {
+      size.Fit(result.m_lineScheme, stresses, pattern);
       result.m_score = score;
       static_cast<CFootFit&>(result) = FitOf(k, stresses, pattern);
     }

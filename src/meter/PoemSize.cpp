@@ -69,6 +69,21 @@ std::size_t PatternLength(std::string_view pattern) {
   return pattern.size() - static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '|'));
 }
 
+int CPoemSize::Score(const std::string& scheme, int& stresses) const {
+  const int n = static_cast<int>(scheme.size());
+  if (m_length <= 0 || n < m_length) {
+    return 0;
+  }
+  stresses = 0;
+  int total = 0;
+  for (int j = 0; j < n; ++j) {
+    const char c = m_footScheme[static_cast<std::size_t>(j % m_length)];
+    stresses += c == '/' ? 1 : 0;
+    total += SyllablePoints(scheme[static_cast<std::size_t>(j)], c);
+  }
+  return total / n;
+}
+
 int CPoemSize::Fit(const std::string& scheme, int& stresses, std::string& pattern) const {
   const int n = static_cast<int>(scheme.size());
   if (m_length <= 0 || n < m_length) {

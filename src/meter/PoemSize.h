@@ -16,6 +16,8 @@ class CPoemSize {
   // and its number of stresses, returns the score. A scheme shorter than the
   // foot scores 0 and leaves stresses and pattern untouched.
   int Fit(const std::string& scheme, int& stresses, std::string& pattern) const;
+  // Fit's score and stresses alone, without the pattern.
+  int Score(const std::string& scheme, int& stresses) const;
 
   std::string m_footScheme;
   int m_length = 0;

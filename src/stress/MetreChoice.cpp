@@ -321,7 +321,8 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
   if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
     return;
   }
-  if (HasStressMark(original) == 0 && IsProclitic(StringToLower(w.plain))) {
+  const std::string lower = StringToLower(w.plain);
+  if (HasStressMark(original) == 0 && IsProclitic(lower)) {
     w.proclitic = true;
     return;
   }
@@ -331,7 +332,7 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
       w.source = ESource::kCertain;
       w.stress = 1;
     } else {
-      const CLexicon::CAnswer& answer = cache.Stresses(StringToLower(w.plain));
+      const CLexicon::CAnswer& answer = cache.Stresses(lower);
       if (answer.kind == CLexicon::CAnswer::kKnown && answer.stresses[0] == 0) {
         // A preposition or a particle: it leans on its neighbour.
         return;
@@ -344,7 +345,6 @@ void ClassifyWord(CWord& w, const std::string& line, const std::string& original
     return;
   }
   const std::size_t yo = FindStressedYo(w.plain);
-  const std::string lower = StringToLower(w.plain);
   if (yo != std::string::npos && (userMarked || !HasSecondaryYo(lower))) {
     w.source = ESource::kCertain;
     w.stress = static_cast<int>(std::find(w.vowels.begin(), w.vowels.end(), yo) - w.vowels.begin()) + 1;
@@ -709,13 +709,14 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
         w.plain += c;
       }
     }
+    const std::string lower = StringToLower(w.plain);
     ClassifyWord(w, line, original, context, cache);
     const bool adjacent = !previous.empty() && line.find_first_not_of(' ', previousEnd) == i;
     if (adjacent) {
       FollowContext(w, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);
-        if (HasStressMark(original) == 0 && GivesStressToNegation(previous, StringToLower(w.plain))) {
+        if (HasStressMark(original) == 0 && GivesStressToNegation(previous, lower)) {
           CWord& particle = words.back();
           particle.source = ESource::kCertain;
           particle.stress = 1;
@@ -732,7 +733,7 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
         }
       }
     }
-    previous = StringToLower(w.plain);
+    previous = lower;
     previousEnd = end;
     // Syllables of this word as the metre sees them.
     const bool open =

@@ -59,3 +59,26 @@ TEST_F(MeterTest, FitLineExamples) {
 }
 
 }  // namespace
+
+TEST(PoemSize, TheScoreAloneIsTheFitsScoreForEveryScheme) {
+  // Every scheme of up to 12 syllables against every foot: the score the
+  // line fitting takes first is the one of the fit it then writes out.
+  for (int length = 0; length <= 12; ++length) {
+    for (int bits = 0; bits < (1 << length); ++bits) {
+      std::string scheme;
+      for (int s = 0; s < length; ++s) {
+        scheme += ((bits >> s) & 1) != 0 ? '/' : '-';
+      }
+      for (const CPoemSize& size : g_PoemSizes) {
+        int scoredStresses = -1;
+        int fitStresses = -1;
+        std::string pattern;
+        const int score = size.Score(scheme, scoredStresses);
+        ASSERT_EQ(score, size.Fit(scheme, fitStresses, pattern)) << scheme << " " << size.m_footScheme;
+        if (score > 0) {
+          ASSERT_EQ(scoredStresses, fitStresses) << scheme << " " << size.m_footScheme;
+        }
+      }
+    }
+  }
+}
