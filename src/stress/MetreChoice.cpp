@@ -274,16 +274,21 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
     if (vowels == 0 || stem == self) {
       return 0;
     }
+    std::string form = stem;
+    const auto lists = [&](const std::string& ending) {
+      form.resize(stem.size());
+      form += ending;
+      return ending != e && lexicon.Lists(form);
+    };
     bool masculine = false;
-    bool other = false;
     bool yj = e == endings[0] || e == endings[1];
-    for (std::size_t k = 0; k < endings.size(); ++k) {
-      if (endings[k] != e && lexicon.Lists(stem + endings[k])) {
-        (k < 3 ? masculine : other) = true;
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (lists(endings[k])) {
+        masculine = true;
         yj = yj || k < 2;
       }
     }
-    if (!masculine || !other) {
+    if (!masculine || std::none_of(endings.begin() + 3, endings.end(), lists)) {
       return 0;
     }
     if (onStem != nullptr) {
