@@ -108,18 +108,25 @@ int AnacrusisCost(int syllables) { return syllables <= 2 ? 0 : syllables == 3 ? 
 }  // namespace
 
 std::string MetreFamilyName(EMetreFamily family) {
-  static const std::array<const char*, 11> kNames = {"Я", "Х", "Д", "Аф", "Ан", "Дк", "Тк", "Ак", "Л", "Гек", "Пен"};
+  static const std::array<std::string, 11> kNames = [] {
+    const std::array<const char*, 11> utf8 = {"Я", "Х", "Д", "Аф", "Ан", "Дк", "Тк", "Ак", "Л", "Гек", "Пен"};
+    std::array<std::string, 11> names;
+    std::transform(utf8.begin(), utf8.end(), names.begin(), [](const char* name) { return Cp1251FromUtf8(name); });
+    return names;
+  }();
   const auto index = static_cast<std::size_t>(family);
-  return index < kNames.size() ? Cp1251FromUtf8(kNames[index]) : std::string();
+  return index < kNames.size() ? kNames[index] : std::string();
 }
 
 std::string CLineMetre::GetNotation() const {
   if (m_family == EMetreFamily::kNone || m_clausula < 0) {
     return {};
   }
-  static const std::array<const char*, 4> kEndings = {"м", "ж", "д", "г"};
-  return MetreFamilyName(m_family) + std::to_string(m_feet) +
-         Cp1251FromUtf8(kEndings[static_cast<std::size_t>(m_clausula < 3 ? m_clausula : 3)]);
+  static const std::string kEndings = Cp1251FromUtf8("мждг");
+  std::string notation = MetreFamilyName(m_family);
+  notation += std::to_string(m_feet);
+  notation += kEndings[static_cast<std::size_t>(m_clausula < 3 ? m_clausula : 3)];
+  return notation;
 }
 
 std::string CLineMetre::GetIntervals() const {
@@ -141,6 +148,11 @@ std::vector<CMetreSyllable> MetreSyllables(const CObjLine& line) {
   if (line.IsVerse() == 0) {
     return syllables;
   }
+  std::size_t count = 0;
+  for (const auto& word : line.m_words) {
+    count += word.m_syllables.size();
+  }
+  syllables.reserve(count);
   std::size_t lastWordStart = 0;
   std::string lastWord;
   for (const auto& word : line.m_words) {
@@ -268,31 +280,42 @@ CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot
 
 CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool omitted) {
   CLineMetre metre;
-  std::vector<int> stresses;
-  std::vector<bool> optional;
-  stresses.reserve(syllables.size());
-  optional.reserve(syllables.size());
+  // Room kept from line to line.
+  struct CRoom {
+    std::vector<int> stresses;
+    std::vector<char> optional;
+    std::vector<int> best;
+    std::vector<int> from;
+    std::vector<int> ictuses;
+  };
+  thread_local CRoom room;
+  std::vector<int>& stresses = room.stresses;
+  std::vector<char>& optional = room.optional;
+  stresses.clear();
+  optional.clear();
   for (std::size_t i = 0; i < syllables.size(); ++i) {
     if (syllables[i].stressed) {
       stresses.push_back(static_cast<int>(i));
-      optional.push_back(syllables[i].light);
+      optional.push_back(static_cast<char>(syllables[i].light));
     }
   }
   if (stresses.empty()) {
     return metre;
   }
-  optional.back() = false;
+  optional.back() = 0;
   const std::size_t count = stresses.size();
   constexpr int kUnreached = std::numeric_limits<int>::max();
   // best[i]: the least cost of a run of ictuses that ends at stress i and
   // keeps every stress of a longer word before it.
-  std::vector<int> best(count, kUnreached);
-  std::vector<int> from(count, -1);
+  std::vector<int>& best = room.best;
+  std::vector<int>& from = room.from;
+  best.assign(count, kUnreached);
+  from.assign(count, -1);
   for (std::size_t i = 0; i < count; ++i) {
-    const int own = optional[i] ? 2 : 0;
+    const int own = optional[i] != 0 ? 2 : 0;
     bool firstAllowed = true;
     for (std::size_t j = 0; j < i; ++j) {
-      firstAllowed = firstAllowed && optional[j];
+      firstAllowed = firstAllowed && optional[j] != 0;
     }
     if (firstAllowed) {
       best[i] = own + AnacrusisCost(stresses[i]);
@@ -305,13 +328,13 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool 
           from[i] = static_cast<int>(j);
         }
       }
-      if (!optional[j]) {
+      if (optional[j] == 0) {
         break;
       }
     }
   }
-  std::vector<int> ictuses;
-  ictuses.reserve(count);
+  std::vector<int>& ictuses = room.ictuses;
+  ictuses.clear();
   for (int i = static_cast<int>(count) - 1; i >= 0; i = from[static_cast<std::size_t>(i)]) {
     ictuses.push_back(stresses[static_cast<std::size_t>(i)]);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "common/Cp1251.h"
 #include "meter/PoemAnalysis.h"
@@ -30,21 +31,35 @@ bool EveryIctusStressed(const CLineMetre& ictuses) {
          std::all_of(intervals.begin() + 1, intervals.end() - 1, [](int gap) { return gap == 1; });
 }
 
-// The most frequent value, the smallest of equals.
-int Mode(const std::vector<int>& values) {
-  std::map<int, int> counts;
-  for (const int value : values) {
-    ++counts[value];
+// Of the values, the most frequent, the smallest of equals; counts is room
+// for the tally, its pairs of value and count.
+template <typename T, typename Values>
+T MostFrequent(const Values& values, std::vector<std::pair<T, int>>& counts) {
+  counts.clear();
+  for (const T& value : values) {
+    const auto found =
+        std::find_if(counts.begin(), counts.end(), [&](const std::pair<T, int>& c) { return c.first == value; });
+    if (found == counts.end()) {
+      counts.emplace_back(value, 1);
+    } else {
+      ++found->second;
+    }
   }
-  int best = 0;
+  T best{};
   int bestCount = 0;
   for (const auto& [value, count] : counts) {
-    if (count > bestCount) {
+    if (count > bestCount || (count == bestCount && value < best)) {
       best = value;
       bestCount = count;
     }
   }
   return best;
+}
+
+// The most frequent value, the smallest of equals.
+int Mode(const std::vector<int>& values) {
+  std::vector<std::pair<int, int>> counts;
+  return MostFrequent(values, counts);
 }
 
 // The feet of a classical family: one number, numbers that alternate, or a range.
@@ -91,7 +106,7 @@ std::string FeetOf(const std::vector<int>& feet) {
 
 // Classical lines whose family and feet repeat with a short period, most of
 // them: "Я4", "Я6-5", "Аф4-Ан3"; empty when none does.
-std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
+std::string PeriodicMetre(std::span<const CLineMetre> lines) {
   std::vector<std::pair<EMetreFamily, int>> tokens;
   for (const CLineMetre& line : lines) {
     if (line.m_family != EMetreFamily::kNone) {
@@ -99,6 +114,8 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
     }
   }
   const int n = static_cast<int>(tokens.size());
+  std::vector<std::pair<EMetreFamily, int>> place;
+  std::vector<std::pair<std::pair<EMetreFamily, int>, int>> counts;
   // A period that all but a few lines keep, with three lines or more at each
   // place, comes first, as long as a stanza of eight; else the shortest, up
   // to four, that three lines in four keep, with four lines at each place, or
@@ -108,13 +125,11 @@ std::string PeriodicMetre(const std::vector<CLineMetre>& lines) {
          ++period) {
       std::vector<std::pair<EMetreFamily, int>> expected;
       for (int j = 0; j < period; ++j) {
-        std::map<std::pair<EMetreFamily, int>, int> counts;
+        place.clear();
         for (int i = j; i < n; i += period) {
-          ++counts[tokens[static_cast<std::size_t>(i)]];
+          place.push_back(tokens[static_cast<std::size_t>(i)]);
         }
-        const auto most = std::max_element(counts.begin(), counts.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        expected.push_back(most->first);
+        expected.push_back(MostFrequent(place, counts));
       }
       int matching = 0;
       for (int i = 0; i < n; ++i) {
@@ -289,22 +304,19 @@ bool Displaced(const std::vector<CMetreSyllable>& syllables, int foot) {
 
 }  // namespace
 
-std::string StanzaMetre(const std::vector<CLineMetre>& lines) {
-  std::map<EMetreFamily, int> counts;
+std::string StanzaMetre(std::span<const CLineMetre> lines) {
+  std::array<int, static_cast<std::size_t>(EMetreFamily::kNone) + 1> counts{};
   int measured = 0;
   for (const CLineMetre& line : lines) {
     if (line.m_family != EMetreFamily::kNone) {
-      ++counts[line.m_family];
+      ++counts[static_cast<std::size_t>(line.m_family)];
       ++measured;
     }
   }
   if (measured == 0) {
     return {};
   }
-  const auto count = [&](EMetreFamily family) {
-    const auto found = counts.find(family);
-    return found == counts.end() ? 0 : found->second;
-  };
+  const auto count = [&](EMetreFamily family) { return counts[static_cast<std::size_t>(family)]; };
   // Six dactyls with a feminine ending are a hexameter too, and two halves of
   // three dactyls each beside them a pentameter.
   int hexameter = count(EMetreFamily::kHexameter);
@@ -540,9 +552,7 @@ CPoemMetres AnalyseMetres(const CPoem& poem, const CPoemAnalysis& analysis) {
     }
   }
   for (const auto& [begin, end] : groups) {
-    metres.m_stanzas.push_back(
-        StanzaMetre(std::vector<CLineMetre>(metres.m_lines.begin() + static_cast<std::ptrdiff_t>(begin),
-                                            metres.m_lines.begin() + static_cast<std::ptrdiff_t>(end))));
+    metres.m_stanzas.push_back(StanzaMetre(std::span<const CLineMetre>(metres.m_lines).subspan(begin, end - begin)));
   }
   const auto familyOf = [](const std::string& notation) {
     std::size_t letters = 0;

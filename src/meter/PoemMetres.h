@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class CPoemMetres {
 // The metre of a stanza's lines as a reader writes it: the family most of
 // them keep with its feet, "Я6-5" for feet that alternate, "Я4-6 вольный" for
 // feet that follow no period, "Дк3", "Тк3", "Ак4", "Л", "Гек", "Пен".
-std::string StanzaMetre(const std::vector<CLineMetre>& lines);
+std::string StanzaMetre(std::span<const CLineMetre> lines);
 
 // Every verse line measured on its own: the classical foot it keeps (among
 // several, the one its stanza keeps most, then the poem), else its ictuses;
