@@ -269,7 +269,7 @@ CLineMetre ClassicalMetre(const std::vector<CMetreSyllable>& syllables, int foot
 CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool omitted) {
   CLineMetre metre;
   std::vector<int> stresses;
-  std::vector<bool> optional;
+  std::vector<char> optional;  // not std::vector<bool>: the page carries no packed-vector code
   stresses.reserve(syllables.size());
   optional.reserve(syllables.size());
   for (std::size_t i = 0; i < syllables.size(); ++i) {
