@@ -283,7 +283,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool 
   // Room kept from line to line.
   struct CRoom {
     std::vector<int> stresses;
-    std::vector<char> optional;
+    std::vector<char> optional;  // not std::vector<bool>: the page carries no packed-vector code
     std::vector<int> best;
     std::vector<int> from;
     std::vector<int> ictuses;

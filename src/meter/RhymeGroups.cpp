@@ -109,7 +109,9 @@ class CMatcher {
   const std::vector<int>& m_lines;
   const std::vector<std::vector<int>>& m_costs;
   std::vector<CChoice> m_memo;
-  std::vector<bool> m_known;
+  // Flags in chars rather than std::vector<bool>, whose packed code the page's
+  // module would carry for nothing.
+  std::vector<char> m_known;
   std::vector<int> m_partner;
 };
 
@@ -150,7 +152,7 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
   }
 
   // A stanza that rhymes exactly somewhere keeps only the closer approximate rhymes.
-  std::vector<bool> exactIn(static_cast<std::size_t>(n), false);
+  std::vector<char> exactIn(static_cast<std::size_t>(n), false);
   for (const CRhymePair& p : pairs) {
     if (p.m_cost == 0) {
       exactIn[static_cast<std::size_t>(stanzaStart[static_cast<std::size_t>(p.m_first)])] = true;
@@ -231,7 +233,7 @@ CRhymes FindRhymes(const std::vector<CRhymeEnding>& endings, const std::vector<i
     } else {
       // A long stanza: the closest sounds first, then the nearest lines.
       std::sort(candidates.begin(), candidates.end(), CloserFirst);
-      std::vector<bool> used(lines.size(), false);
+      std::vector<char> used(lines.size(), false);
       for (const CRhymePair& p : candidates) {
         const auto i = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_first)]);
         const auto j = static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_second)]);
