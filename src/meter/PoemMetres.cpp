@@ -108,6 +108,7 @@ std::string FeetOf(const std::vector<int>& feet) {
 // them: "Я4", "Я6-5", "Аф4-Ан3"; empty when none does.
 std::string PeriodicMetre(std::span<const CLineMetre> lines) {
   std::vector<std::pair<EMetreFamily, int>> tokens;
+  tokens.reserve(lines.size());
   for (const CLineMetre& line : lines) {
     if (line.m_family != EMetreFamily::kNone) {
       tokens.emplace_back(line.m_family, line.m_feet);
@@ -116,6 +117,10 @@ std::string PeriodicMetre(std::span<const CLineMetre> lines) {
   const int n = static_cast<int>(tokens.size());
   std::vector<std::pair<EMetreFamily, int>> place;
   std::vector<std::pair<std::pair<EMetreFamily, int>, int>> counts;
+  std::vector<std::pair<EMetreFamily, int>> expected;
+  place.reserve(tokens.size());
+  counts.reserve(tokens.size());
+  expected.reserve(8);
   // A period that all but a few lines keep, with three lines or more at each
   // place, comes first, as long as a stanza of eight; else the shortest, up
   // to four, that three lines in four keep, with four lines at each place, or
@@ -123,7 +128,7 @@ std::string PeriodicMetre(std::span<const CLineMetre> lines) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int period = 1; period <= (pass == 0 ? 8 : 4) && (period == 1 || period * (pass == 0 ? 3 : 2) <= n);
          ++period) {
-      std::vector<std::pair<EMetreFamily, int>> expected;
+      expected.clear();
       for (int j = 0; j < period; ++j) {
         place.clear();
         for (int i = j; i < n; i += period) {
@@ -340,6 +345,7 @@ std::string StanzaMetre(std::span<const CLineMetre> lines) {
   const int taktovik = count(EMetreFamily::kTaktovik) + accentual;
   const int free = count(EMetreFamily::kDolnik) + taktovik;
   std::vector<int> feet;
+  feet.reserve(lines.size());
   if (free * 3 > measured) {
     for (const CLineMetre& line : lines) {
       if (line.m_family != EMetreFamily::kNone) {
