@@ -264,6 +264,17 @@ int LongAdjectiveStem(const CLexicon& lexicon, const std::string& lower, bool* o
   static const std::vector<std::string> endings =
       Cp1251Words("ый ий ой ыми ими ого его ому ему ая яя ое ые ие ым им ых их ую юю");
   static const std::string self = Cp1251FromUtf8("сам");
+  // The last letters of the endings: most words end in none of them.
+  static const std::array<bool, 256> last = [] {
+    std::array<bool, 256> letters{};
+    for (const std::string& e : endings) {
+      letters[static_cast<unsigned char>(e.back())] = true;
+    }
+    return letters;
+  }();
+  if (lower.empty() || !last[static_cast<unsigned char>(lower.back())]) {
+    return 0;
+  }
   for (const std::string& e : endings) {
     if (lower.size() <= e.size() + 1 || !lower.ends_with(e)) {
       continue;
