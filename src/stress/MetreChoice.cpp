@@ -523,15 +523,23 @@ double SyllableScore(int known, bool strong, std::size_t i) {
 }
 
 // How well a line fits a foot: its certain words in full, and each word of
-// several possible stresses by the one that fits best, at half weight.
-double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot, double openWeight) {
+// several possible stresses by the one that fits best, at half weight; into
+// certain, when given, the score of its certain words alone.
+double FootScore(const CVerse& verse, const std::vector<CWord>& words, int foot, double openWeight,
+                 double* certain = nullptr) {
   const std::size_t footLength = FootScheme(foot).size();
   if (verse.known.size() < footLength) {
+    if (certain != nullptr) {
+      *certain = -1.0;
+    }
     return -1.0;
   }
   double score = 0.0;
   for (std::size_t i = 0; i < verse.known.size(); ++i) {
     score += SyllableScore(verse.known[i], PatternAt(foot, i) == '/', i);
+  }
+  if (certain != nullptr) {
+    *certain = score;
   }
   std::size_t offset = 0;
   for (const std::size_t index : verse.words) {
@@ -825,10 +833,11 @@ CMetre ChooseFeet(const CPoemWords& poem) {
   std::array<double, g_FootCount> certain{};
   for (std::size_t v = 0; v < verses.size(); ++v) {
     for (int k = 0; k < g_FootCount; ++k) {
-      const double s = FootScore(verses[v], poem.words, k, kOpenWeight);
+      double own = 0.0;
+      const double s = FootScore(verses[v], poem.words, k, kOpenWeight, &own);
       scores[v % static_cast<std::size_t>(positions)][static_cast<std::size_t>(k)] += s;
       total[static_cast<std::size_t>(k)] += s;
-      certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
+      certain[static_cast<std::size_t>(k)] += own;
     }
   }
   const int global = static_cast<int>(std::max_element(total.begin(), total.end()) - total.begin());
@@ -1032,10 +1041,14 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
     std::array<double, g_FootCount> certain{};
     double assigned = 0.0;
     for (std::size_t v = begin; v < end; ++v) {
+      std::array<double, g_FootCount> line{};
       for (int k = 0; k < g_FootCount; ++k) {
-        certain[static_cast<std::size_t>(k)] += FootScore(verses[v], poem.words, k, 0.0);
+        line[static_cast<std::size_t>(k)] = FootScore(verses[v], poem.words, k, 0.0);
+        certain[static_cast<std::size_t>(k)] += line[static_cast<std::size_t>(k)];
       }
-      assigned += FootScore(verses[v], poem.words, feet[v % positions], 0.0);
+      const int foot = feet[v % positions];
+      assigned += foot >= 0 && foot < g_FootCount ? line[static_cast<std::size_t>(foot)]
+                                                  : FootScore(verses[v], poem.words, foot, 0.0);
     }
     const auto best = std::max_element(certain.begin(), certain.end());
     const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 &&
