@@ -136,12 +136,12 @@ bool IsStressedLetterWord(const std::string& plain) {
 
 // The case a preposition governs or the number a modifier agrees in decides a
 // homograph after it (в тени́, из руки́, мои́ глаза́).
-void FollowContext(CWord& w, const std::string& previous, const CLexicon& lexicon) {
+void FollowContext(CWord& w, const std::string& lower, const std::string& previous, const CLexicon& lexicon) {
   if (w.source != ESource::kUncertain || w.vowels.empty() || w.vowels.back() + 1 != w.plain.size()) {
     return;
   }
-  const int stress = StressByContext(lexicon, previous, StringToLower(w.plain),
-                                     std::span<const int>(w.candidates.begin(), w.candidates.size()));
+  const int stress =
+      StressByContext(lexicon, previous, lower, std::span<const int>(w.candidates.begin(), w.candidates.size()));
   if (stress < 1) {
     return;
   }
@@ -331,13 +331,13 @@ int StemStressedForm(const CLexicon& lexicon, const std::string& lower) {
   return 0;
 }
 
-void ClassifyWord(CWord& w, const std::string& line, const std::string& original, CPlacementContext& context,
-                  CLexiconAnswers& cache) {
+// lower: the word's plain text in lower case.
+void ClassifyWord(CWord& w, const std::string& lower, const std::string& line, const std::string& original,
+                  CPlacementContext& context, CLexiconAnswers& cache) {
   w.text = w.plain;
   if (IsUnstressedByRule(w.plain) && !IsStressedLetterWord(w.plain)) {
     return;
   }
-  const std::string lower = StringToLower(w.plain);
   if (HasStressMark(original) == 0 && IsProclitic(lower)) {
     w.proclitic = true;
     return;
@@ -734,10 +734,10 @@ void ReadLine(std::size_t l, const std::string& line, CPlacementContext& context
       }
     }
     const std::string lower = StringToLower(w.plain);
-    ClassifyWord(w, line, original, context, cache);
+    ClassifyWord(w, lower, line, original, context, cache);
     const bool adjacent = !previous.empty() && line.find_first_not_of(' ', previousEnd) == i;
     if (adjacent) {
-      FollowContext(w, previous, cache.Lexicon());
+      FollowContext(w, lower, previous, cache.Lexicon());
       if (!words.empty() && words.back().line == l) {
         AllowStressOnPreposition(w, words.back(), original);
         if (HasStressMark(original) == 0 && GivesStressToNegation(previous, lower)) {
