@@ -1046,9 +1046,7 @@ void FollowMetre(CPoemWords& poem, const CMetre& metre, const CLexicon& lexicon)
         line[static_cast<std::size_t>(k)] = FootScore(verses[v], poem.words, k, 0.0);
         certain[static_cast<std::size_t>(k)] += line[static_cast<std::size_t>(k)];
       }
-      const int foot = feet[v % positions];
-      assigned += foot >= 0 && foot < g_FootCount ? line[static_cast<std::size_t>(foot)]
-                                                  : FootScore(verses[v], poem.words, foot, 0.0);
+      assigned += line[static_cast<std::size_t>(feet[v % positions])];
     }
     const auto best = std::max_element(certain.begin(), certain.end());
     const int own = (begin > 0 || end < verses.size()) && end - begin >= 2 &&
