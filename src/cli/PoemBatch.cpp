@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "cli/CliCommand.h"
 #include "common/PathText.h"
 #include "common/TextEncoding.h"
+#include "common/ThreadRoom.h"
 #include "stress/Lexicon.h"
 #include "stress/LexiconAnswers.h"
 
@@ -95,18 +95,7 @@ CLexiconAnswers* ThreadLexiconAnswers(const CStressDatabase* place) {
   if (place == nullptr) {
     return nullptr;
   }
-  // The memos live until the process ends; a thread keeps only a plain
-  // pointer to its own, since MinGW's runtime may free a thread's storage
-  // before it runs the destructors of its thread_local objects.
-  static std::mutex guard;
-  static std::vector<std::unique_ptr<CLexiconAnswers>> memos;
-  thread_local CLexiconAnswers* mine = nullptr;
-  if (mine == nullptr) {
-    const std::lock_guard<std::mutex> lock(guard);
-    memos.push_back(std::make_unique<CLexiconAnswers>(CLexicon::Get()));
-    mine = memos.back().get();
-  }
-  return mine;
+  return &ThreadRoom<CLexiconAnswers>([] { return std::make_unique<CLexiconAnswers>(CLexicon::Get()); });
 }
 
 CBatchInput ReadBatchInput(const std::vector<std::string>& names, std::istream& in) {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "common/Cp1251.h"
 #include "common/Letters.h"
+#include "common/ThreadRoom.h"
 #include "meter/PoemSize.h"
 #include "verse/ObjLine.h"
 #include "verse/WordRules.h"
@@ -291,18 +291,7 @@ CLineMetre NonClassicalMetre(const std::vector<CMetreSyllable>& syllables, bool 
     std::vector<int> from;
     std::vector<int> ictuses;
   };
-  // The room lives until the process ends; a thread keeps only a plain
-  // pointer to its own, since MinGW's runtime may free a thread's storage
-  // before it runs the destructors of its thread_local objects.
-  static std::mutex guard;
-  static std::vector<std::unique_ptr<CRoom>> rooms;
-  thread_local CRoom* mine = nullptr;
-  if (mine == nullptr) {
-    const std::lock_guard<std::mutex> lock(guard);
-    rooms.push_back(std::make_unique<CRoom>());
-    mine = rooms.back().get();
-  }
-  CRoom& room = *mine;
+  CRoom& room = ThreadRoom<CRoom>([] { return std::make_unique<CRoom>(); });
   std::vector<int>& stresses = room.stresses;
   std::vector<char>& optional = room.optional;
   stresses.clear();
